@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+// Values shared by all three games.
+namespace zelvo::fixed {
+
+inline constexpr std::array<int, 8> kSetCounts = {50, 100, 250, 500, 1000, 2500, 5000, 10000};
+inline constexpr int kDefaultSetCounter = 49;  // counters hold the chosen count minus one
+inline constexpr int kPastFiveMinHits = 5;
+inline constexpr int kPastFiveMaxHits = 7;
+inline constexpr int kGapLimit = 6;
+inline constexpr int kAttemptsPerDraw = 1000;
+inline constexpr int kJumpChoiceMinRows = 49;  // more rows than this offer Jump & Choice
+inline constexpr std::array<int, 4> kJumpChoiceCounts = {5, 10, 25, 50};
+inline constexpr int kDefaultJumpChoiceCounter = 4;
+inline constexpr int kJumpDraws = 74999;
+inline constexpr int kDuplicateDraws = 5000;
+inline constexpr const char* kResultsHost = "www.mizuhobank.co.jp";
+inline constexpr const char* kMakerPage = "https://zelvo.example.com/";
+
+}  // namespace zelvo::fixed

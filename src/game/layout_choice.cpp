@@ -1,0 +1,9 @@
+#include "layout_choice.h"
+
+namespace zelvo {
+
+const ChoiceLayout kChoiceLayout7{};
+const ChoiceLayout kChoiceLayout6{};
+const ChoiceLayout kChoiceLayout5{};
+
+}  // namespace zelvo

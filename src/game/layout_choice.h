@@ -1,0 +1,14 @@
+#pragma once
+
+// Window geometry and texts of the choice windows that differ between the games.
+namespace zelvo {
+
+struct ChoiceLayout {
+    int unused = 0;
+};
+
+extern const ChoiceLayout kChoiceLayout7;
+extern const ChoiceLayout kChoiceLayout6;
+extern const ChoiceLayout kChoiceLayout5;
+
+}  // namespace zelvo

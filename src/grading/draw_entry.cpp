@@ -1,0 +1,183 @@
+#include "grading/draw_entry.h"
+
+#include "game/game.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zelvo::grading {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Start of the number after the leading blanks.
+qsizetype skipBlanks(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    return i;
+}
+
+// Decimal text as the runtime's Str writes a whole number: no leading zero, sign or blank.
+QString decimalText(int value)
+{
+    return QString::number(value);
+}
+
+// "1" .. "9" become "01" .. "09"; everything else (two-digit numbers, "0") stays as it is.
+QString twoDigits(const QString& text)
+{
+    if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'9')
+        return QLatin1Char('0') + text;
+    return text;
+}
+
+}  // namespace
+
+double textValue(QStringView text)
+{
+    const qsizetype start = skipBlanks(text);
+    qsizetype end = start;
+    if (end < text.size() && (text[end] == u'+' || text[end] == u'-'))
+        ++end;
+    qsizetype digits = 0;
+    while (end < text.size() && isDigit(text[end])) {
+        ++end;
+        ++digits;
+    }
+    if (end < text.size() && text[end] == u'.') {
+        qsizetype fraction = end + 1;
+        while (fraction < text.size() && isDigit(text[fraction]))
+            ++fraction;
+        if (fraction > end + 1 || digits > 0) {
+            digits += fraction - end - 1;
+            end = fraction;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    bool ok = false;
+    const double value = text.sliced(start, end - start).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+int textToInt(QStringView text)
+{
+    // Truncation toward zero only needs the whole part, so the fraction is never read.
+    qsizetype i = skipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    qint64 value = 0;
+    constexpr qint64 limit = qint64(std::numeric_limits<int>::max()) + 1;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > limit)
+            value = limit;
+    }
+    if (negative)
+        return int(std::max(-value, qint64(std::numeric_limits<int>::min())));
+    return int(std::min(value, qint64(std::numeric_limits<int>::max())));
+}
+
+QStringList idleResultCaptions(const Game& g, const QString& bonusMark)
+{
+    QStringList captions;
+    captions.reserve(g.K + g.B);
+    for (int i = 1; i <= g.K; ++i)
+        captions.append(QChar(char16_t(u'０' + i)));
+    for (int i = 0; i < g.B; ++i)
+        captions.append(bonusMark);
+    return captions;
+}
+
+DrawEntry confirmDraw(const Game& g, const QStringList& fields)
+{
+    const int K = g.K;
+    const int B = g.B;
+    DrawEntry entry;
+
+    // Every field is converted first; nothing is checked yet, and an empty field gives 0.
+    entry.match.resize(K);
+    entry.bonus.resize(B);
+    for (int i = 0; i < K; ++i)
+        entry.match[i] = textToInt(fields.value(i));
+    for (int i = 0; i < B; ++i)
+        entry.bonus[i] = textToInt(fields.value(K + i));
+
+    const auto inRange = [&g](int v) { return v >= 1 && v <= g.N; };
+
+    // The main fields are rewritten from a sorted copy with out-of-range values zeroed; the bonus numbers are
+    // zeroed in place, so the check below sees them as out of range too.
+    QList<int> shown = entry.match;
+    for (int& v : shown) {
+        if (!inRange(v))
+            v = 0;
+    }
+    std::sort(shown.begin(), shown.end());
+    for (int& v : entry.bonus) {
+        if (!inRange(v))
+            v = 0;
+    }
+    for (int v : shown)
+        entry.fieldTexts.append(decimalText(v));
+    for (int v : entry.bonus)
+        entry.fieldTexts.append(decimalText(v));
+
+    // Valid only when all K + B values lie in 1 .. N and no two of them are equal, bonus numbers included.
+    QList<int> all = entry.match + entry.bonus;
+    entry.valid = std::all_of(all.cbegin(), all.cend(), inRange);
+    if (entry.valid) {
+        std::sort(all.begin(), all.end());
+        entry.valid = std::adjacent_find(all.cbegin(), all.cend()) == all.cend();
+    }
+    if (!entry.valid) {
+        entry.match.fill(0);
+        entry.bonus.fill(0);
+    }
+
+    // Texts of the draw: two digits, ascending. Once every number has two digits, text order is numeric order.
+    QStringList mainTexts;
+    for (int v : entry.match)
+        mainTexts.append(twoDigits(decimalText(v)));
+    QStringList bonusTexts;
+    for (int v : entry.bonus)
+        bonusTexts.append(twoDigits(decimalText(v)));
+    std::sort(mainTexts.begin(), mainTexts.end());
+    std::sort(bonusTexts.begin(), bonusTexts.end());
+
+    // The draw row is written on both paths, so an invalid entry leaves its zeros there.
+    entry.drawRow = mainTexts;
+    for (const QString& t : bonusTexts)
+        entry.drawRow.append(QStringLiteral("( ") + t + QStringLiteral(" )"));
+
+    entry.R_List.append(QString());
+    entry.B_List.append(QString());
+    if (entry.valid) {
+        entry.R_List += mainTexts;
+        entry.B_List += bonusTexts;
+        entry.buttonCaptions = mainTexts + bonusTexts;
+    } else {
+        for (int i = 0; i < K; ++i)
+            entry.R_List.append(QString());
+        for (int i = 0; i < B; ++i)
+            entry.B_List.append(QString());
+        entry.buttonCaptions = idleResultCaptions(g);
+    }
+    entry.buttonsEnabled = entry.valid;
+    return entry;
+}
+
+}  // namespace zelvo::grading

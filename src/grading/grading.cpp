@@ -1,0 +1,175 @@
+#include "grading/grading.h"
+
+#include "game/game.h"
+#include "grading/draw_entry.h"
+
+#include <algorithm>
+
+namespace zelvo::grading {
+
+namespace {
+
+const QString& blank()
+{
+    static const QString text = QStringLiteral(" ");
+    return text;
+}
+
+const QString& noPrize()
+{
+    static const QString text = QStringLiteral("ハズレ");
+    return text;
+}
+
+}  // namespace
+
+GradeRule gradeRule(const Game& g)
+{
+    GradeRule rule;
+    rule.K = g.K;
+    rule.N = g.N;
+    rule.lowestTier = g.lowestTier;
+    // The game that draws two bonus numbers pays its lowest tier only with one of them in the set.
+    rule.lowestTierNeedsBonus = g.lowestTierNeedsBonus;
+    for (int tier = 1; tier <= g.lowestTier; ++tier)
+        rule.tierTexts.append(g.tierText(tier));
+    return rule;
+}
+
+int prizeTier(const GradeRule& rule, int mainMatches, bool bonusHolds)
+{
+    if (mainMatches <= 0 || mainMatches > rule.K)
+        return 0;
+    int tier = 0;
+    if (mainMatches == rule.K)
+        tier = 1;
+    else if (mainMatches == rule.K - 1)
+        tier = bonusHolds ? 2 : 3;
+    else
+        tier = 3 + (rule.K - 1 - mainMatches);
+    if (tier > rule.lowestTier)
+        return 0;
+    if (tier == rule.lowestTier && rule.lowestTierNeedsBonus && !bonusHolds)
+        return 0;
+    return tier;
+}
+
+Grader::Grader(const GradeRule& rule, const QList<int>& mainNumbers, const QList<int>& bonusNumbers)
+    : m_rule(rule)
+{
+    m_rule.K = std::clamp(m_rule.K, 0, kMaxNumbers);
+    // A drawn value outside the game's range can never be a set's number; leaving it out keeps empty and
+    // non-numeric cells (which read as 0) from matching anything.
+    const auto drawable = [this](int v) { return v >= 1 && v <= m_rule.N; };
+    for (int v : mainNumbers) {
+        if (drawable(v) && !m_main.contains(v))
+            m_main.append(v);
+    }
+    for (int v : bonusNumbers) {
+        if (drawable(v) && !m_bonus.contains(v))
+            m_bonus.append(v);
+    }
+
+    // Every (main matches, bonus condition) pair gets its texts once, so grading a row allocates nothing.
+    m_outcomes.resize(2 * (m_rule.K + 1));
+    for (int m = 0; m <= m_rule.K; ++m) {
+        for (int b = 0; b < 2; ++b) {
+            Grade& outcome = m_outcomes[2 * m + b];
+            outcome.tier = prizeTier(m_rule, m, b == 1);
+            outcome.hit = outcome.tier > 0;
+            outcome.text = outcome.hit ? m_rule.tierTexts.value(outcome.tier - 1) : noPrize();
+            outcome.marker = (outcome.hit || m == 0) ? blank() : QString::number(m);
+        }
+    }
+}
+
+Grader Grader::fromLists(const Game& g, const QStringList& R_List, const QStringList& B_List)
+{
+    QList<int> mainNumbers;
+    for (int i = 1; i <= g.K; ++i)
+        mainNumbers.append(textToInt(R_List.value(i)));
+    QList<int> bonusNumbers;
+    for (int i = 1; i <= g.B; ++i)
+        bonusNumbers.append(textToInt(B_List.value(i)));
+    return Grader(gradeRule(g), mainNumbers, bonusNumbers);
+}
+
+int Grader::readCells(const QStringList& cells, Values& values) const
+{
+    const int count = int(std::min<qsizetype>(cells.size(), m_rule.K));
+    for (int c = 0; c < count; ++c)
+        values[c] = textToInt(cells[c]);
+    return count;
+}
+
+int Grader::countMain(const Values& values, int count) const
+{
+    // Counted per drawn number, not per cell: a number repeated in the cells matches once.
+    int m = 0;
+    for (int drawn : m_main) {
+        for (int c = 0; c < count; ++c) {
+            if (values[c] == drawn) {
+                ++m;
+                break;
+            }
+        }
+    }
+    return m;
+}
+
+bool Grader::anyBonus(const Values& values, int count) const
+{
+    for (int drawn : m_bonus) {
+        for (int c = 0; c < count; ++c) {
+            if (values[c] == drawn)
+                return true;
+        }
+    }
+    return false;
+}
+
+int Grader::mainMatches(const QStringList& cells) const
+{
+    Values values {};
+    return countMain(values, readCells(cells, values));
+}
+
+bool Grader::bonusHolds(const QStringList& cells) const
+{
+    Values values {};
+    return anyBonus(values, readCells(cells, values));
+}
+
+const Grade& Grader::grade(const QStringList& cells) const
+{
+    Values values {};
+    const int count = readCells(cells, values);
+    return m_outcomes[2 * countMain(values, count) + (anyBonus(values, count) ? 1 : 0)];
+}
+
+HitRow Grader::hitRow(const QStringList& cells, const Grade& grade, int row) const
+{
+    HitRow hit;
+    hit.reserve(m_rule.K + 3);
+    for (int c = 0; c < m_rule.K; ++c)
+        hit.append(cells.value(c));
+    hit.append(grade.text);
+    hit.append(QString());
+    hit.append(QString::number(row + 1));
+    return hit;
+}
+
+GradedList gradeRows(const Grader& grader, const QList<QStringList>& rows)
+{
+    GradedList result;
+    result.grades.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Grade& g = grader.grade(rows[i]);
+        result.grades.append(g);
+        if (g.hit)
+            result.hitRows.append(grader.hitRow(rows[i], g, int(i)));
+    }
+    return result;
+}
+
+}  // namespace zelvo::grading

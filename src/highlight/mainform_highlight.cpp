@@ -1,0 +1,7 @@
+#include "shell/mainform.h"
+
+namespace zelvo {
+
+void Mainform::x_Func(int) {}
+
+}  // namespace zelvo

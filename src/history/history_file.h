@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace zelvo {
+
+struct Game;
+
+// Text-to-number conversion the history file is read with: leading blanks skipped, then the longest leading
+// decimal number (sign, digits, fraction); 0 where there is none.
+double leadingNumber(const QString& text);
+
+// The count line as a whole number: truncated toward zero and clamped to the 32-bit range.
+int countValue(const QString& countLine);
+
+// Field k (counted from 1) of a line split at every ","; the empty text when the line has fewer fields.
+QString nthField(const QString& line, int k);
+
+// Chart column (0 .. highest - 1) of a number text: "7", "07" and " 7" give 6. Empty when the text is no number
+// 1 .. highest, so a stray value never indexes a chart or a board.
+std::optional<int> numberColumn(const QString& text, int highest);
+
+// One read of the history file.
+struct HistoryFile {
+    QString countLine; // line 1 exactly as written
+    int count = 0; // what the count line says; may be 0 or less, or more than the lines present
+    QStringList drawLines; // draw line i at index i - 1, whole, exactly as written
+    QList<QStringList> rows; // the history list: one row per draw line, K + B fields each
+
+    qsizetype rowCount() const { return rows.size(); }
+    // Cell of the history list; "" outside its rows or columns, so a missing draw reads as empty.
+    QString cell(qsizetype row, qsizetype column) const;
+};
+
+// Builds the history from the file's lines (line ends and byte-order mark already removed). Reads
+// min(count, lines present) draw lines: the count is never trusted to size anything, and lines the file does not
+// have are not invented (a missing recent draw still reads as empty through cell()). Lines after the counted ones
+// are never looked at.
+HistoryFile parseHistory(const QStringList& lines, const Game& game);
+
+// Splits decoded text into lines at LF, CRLF or CR; a line end at the very end starts no further line.
+QStringList splitLines(const QString& text);
+
+// Reads a text file as UTF-8 with its byte-order mark stripped. Empty when it does not exist or cannot be read.
+std::optional<QStringList> readTextLines(const QString& path);
+
+// Reads and parses a history file; empty when it does not exist or cannot be read.
+std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game);
+
+// The recent-draw table: element 0 the count line, main number c of recent draw r at mainElement(r, c), bonus
+// number j at bonusElement(r, j), every value the field's text unchanged; above the two blocks the tail of raw
+// draw lines the line buffer leaves behind.
+int mainElement(const Game& game, int draw, int index);
+int bonusElement(const Game& game, int draw, int index);
+int recentTableUpperBound(const Game& game); // D * (K + B)
+
+// The table as the main window creates it: elements 0 .. D * (K + B), all empty.
+QStringList emptyRecentTable(const Game& game);
+
+// One load into an existing table: element 0 the count line, one element appended per draw line read and draw line
+// i stored at element i, then the first D draws copied over elements 1 .. D * (K + B). The table only grows.
+void loadRecentTable(QStringList& table, const HistoryFile& history, const Game& game);
+
+// A fresh table after one load.
+QStringList recentTable(const HistoryFile& history, const Game& game);
+
+// One cell write of the draw chart, in the order the chart is written.
+struct ChartWrite {
+    int row = 0;
+    int column = 0;
+    QString text; // the number as the file writes it, or "★" for a bonus number
+
+    bool operator==(const ChartWrite&) const = default;
+};
+
+inline constexpr QStringView kBonusMark = u"★";
+inline constexpr QStringView kBlankCell = u" ";
+
+// The chart's writes for a table: row 0 always, later rows until the first whose first main number is empty.
+// Values that are no number 1 .. N are skipped.
+QList<ChartWrite> drawChartWrites(const QStringList& table, const Game& game);
+
+// The whole chart after a load into a blank chart: D rows of N cells, " " where nothing was written.
+QList<QStringList> drawChart(const QStringList& table, const Game& game);
+
+// One recent-draw field of the winning-numbers window.
+struct RecentDrawField {
+    QString name; // control name: "a_Text1", "a_Textb1" (two bonus numbers) or "a_Textb" (one)
+    int element = 0; // element of the recent-draw table it shows
+    QString text;
+    quint32 textColour = 0x000000; // 0xRRGGBB
+};
+
+// Every recent-draw field in the order a load writes their texts: the main-number fields row by row, then the bonus
+// fields row by row. A load first sets all of them black, then writes all texts.
+QList<RecentDrawField> recentDrawFields(const QStringList& table, const Game& game);
+
+} // namespace zelvo

@@ -1,0 +1,437 @@
+#include "listbox.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "services.h"
+
+namespace rb {
+
+namespace {
+
+quint64 cellKey(int row, int column)
+{
+    return (quint64(quint32(row)) << 32) | quint32(column);
+}
+
+const QStringList& emptyRow()
+{
+    static const QStringList empty;
+    return empty;
+}
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        m_list->paintCell(painter, option.rect, index.row(), index.column(),
+                          option.state.testFlag(QStyle::State_Selected));
+    }
+
+private:
+    ListBox* m_list;
+};
+
+}  // namespace
+
+void Graphics::setForeColor(unsigned rgb)
+{
+    m_color = RGBColor(rgb);
+}
+
+void Graphics::FillRect(int x, int y, int width, int height)
+{
+    if (m_painter)
+        m_painter->fillRect(QRect(x, y, width, height), m_color);
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_shownRows;
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_owner->m_columns;
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::DisplayRole)
+        return m_owner->Cell(index.row(), index.column());
+    return QVariant();
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_owner->Heading(section);
+    return QVariant();
+}
+
+ListBox::ListBox(QWidget* parent) : QTableView(parent), m_model(new ListModel(this))
+{
+    m_model->setParent(this);
+    setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);  // the delegate draws grid lines and cell borders
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(16);
+    verticalHeader()->setMinimumSectionSize(10);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(4);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setFixedHeight(18);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::Box);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { headingClicked(c); });
+}
+
+ListBox::~ListBox() = default;
+
+void ListBox::setColumnCount(int count)
+{
+    m_model->beginResetModel();
+    m_columns = std::max(1, count);
+    for (auto& row : m_rows)
+        while (row.size() < m_columns)
+            row.append(QString());
+    m_model->endResetModel();
+}
+
+void ListBox::setColumnWidths(const QString& widths)
+{
+    const QStringList parts = widths.split(QLatin1Char(','));
+    for (int c = 0; c < parts.size() && c < m_columns; ++c)
+        setColumnWidth(c, parts[c].trimmed().toInt());
+}
+
+void ListBox::setHasHeading(bool on)
+{
+    horizontalHeader()->setVisible(on);
+}
+
+void ListBox::setHeading(int column, const QString& text)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    while (m_headings.size() <= column)
+        m_headings.append(QString());
+    m_headings[column] = text;
+    emit m_model->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ListBox::setGridLines(bool horizontal, bool vertical)
+{
+    m_gridH = horizontal;
+    m_gridV = vertical;
+    viewport()->update();
+}
+
+void ListBox::setTextSize(int size)
+{
+    QFont f = font();
+    f.setPixelSize(size > 0 ? size + 3 : 12);
+    setFont(f);
+    horizontalHeader()->setFont(f);
+    verticalHeader()->setDefaultSectionSize(std::max(14, f.pixelSize() + 5));
+}
+
+void ListBox::setScrollBarVertical(bool on)
+{
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void ListBox::scheduleFlush()
+{
+    if (m_flushScheduled)
+        return;
+    m_flushScheduled = true;
+    QTimer::singleShot(0, this, [this] { flushRows(); });
+}
+
+void ListBox::flushRows()
+{
+    m_flushScheduled = false;
+    const int total = int(m_rows.size());
+    if (m_model->m_shownRows == total)
+        return;
+    if (m_model->m_shownRows > total) {
+        m_model->beginResetModel();
+        m_model->m_shownRows = total;
+        m_model->endResetModel();
+        return;
+    }
+    m_model->beginInsertRows(QModelIndex(), m_model->m_shownRows, total - 1);
+    m_model->m_shownRows = total;
+    m_model->endInsertRows();
+}
+
+void ListBox::AddRow(const QString& first)
+{
+    QStringList cells;
+    cells.reserve(m_columns);
+    cells.append(first);
+    while (cells.size() < m_columns)
+        cells.append(QString());
+    m_rows.push_back(std::move(cells));
+    ++m_revision;
+    scheduleFlush();
+}
+
+void ListBox::AddRow(const QStringList& given)
+{
+    QStringList cells = given.mid(0, m_columns);
+    while (cells.size() < m_columns)
+        cells.append(QString());
+    m_rows.push_back(std::move(cells));
+    ++m_revision;
+    scheduleFlush();
+}
+
+void ListBox::AddRows(std::vector<QStringList>&& rows)
+{
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (auto& r : rows) {
+        if (r.size() != m_columns) {
+            r = r.mid(0, m_columns);
+            while (r.size() < m_columns)
+                r.append(QString());
+        }
+        m_rows.push_back(std::move(r));
+    }
+    ++m_revision;
+    scheduleFlush();
+}
+
+void ListBox::RemoveRow(int row)
+{
+    if (row < 0 || row >= ListCount())
+        return;
+    flushRows();
+    m_model->beginRemoveRows(QModelIndex(), row, row);
+    m_rows.erase(m_rows.begin() + row);
+    m_model->m_shownRows = int(m_rows.size());
+    m_model->endRemoveRows();
+    ++m_revision;
+    if (m_listIndex == row)
+        m_listIndex = -1;
+    else if (m_listIndex > row)
+        --m_listIndex;
+    showSelection();
+}
+
+void ListBox::DeleteAllRows()
+{
+    m_model->beginResetModel();
+    m_rows.clear();
+    m_model->m_shownRows = 0;
+    m_model->endResetModel();
+    m_listIndex = -1;
+    ++m_revision;
+    showSelection();
+}
+
+QString ListBox::Cell(int row, int column) const
+{
+    if (row < 0 || row >= ListCount() || column < 0 || column >= m_columns)
+        return QString();
+    return m_rows[size_t(row)].at(column);
+}
+
+void ListBox::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= ListCount() || column < 0 || column >= m_columns)
+        return;
+    m_rows[size_t(row)][column] = text;
+    if (row < m_model->m_shownRows) {
+        QModelIndex idx = m_model->index(row, column);
+        emit m_model->dataChanged(idx, idx, {Qt::DisplayRole});
+    }
+}
+
+const QStringList& ListBox::RowCells(int row) const
+{
+    if (row < 0 || row >= ListCount())
+        return emptyRow();
+    return m_rows[size_t(row)];
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= ListCount())
+        return;
+    m_listIndex = index;
+    showSelection();
+    if (Change)
+        Guard(Change);
+}
+
+void ListBox::showSelection()
+{
+    m_updatingSelection = true;
+    if (m_listIndex < 0) {
+        clearSelection();
+    } else {
+        flushRows();
+        selectRow(m_listIndex);
+        scrollTo(m_model->index(m_listIndex, 0));
+    }
+    m_updatingSelection = false;
+}
+
+void ListBox::userSelected(int row)
+{
+    if (row < 0 || row >= ListCount() || row == m_listIndex)
+        return;
+    m_listIndex = row;
+    showSelection();
+    if (Change)
+        Guard(Change);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e)
+{
+    if (!isEnabled())
+        return;
+    QModelIndex idx = indexAt(e->position().toPoint());
+    if (idx.isValid())
+        userSelected(idx.row());
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Up && m_listIndex > 0) {
+        userSelected(m_listIndex - 1);
+        return;
+    }
+    if (e->key() == Qt::Key_Down && m_listIndex + 1 < ListCount()) {
+        userSelected(m_listIndex + 1);
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void ListBox::setCellBorderLeft(int row, int column, int style)
+{
+    m_borderLeft.insert(cellKey(row, column), style);
+    viewport()->update();
+}
+
+void ListBox::setCellBorderBottom(int row, int column, int style)
+{
+    m_borderBottom.insert(cellKey(row, column), style);
+    viewport()->update();
+}
+
+void ListBox::setColumnSortDirection(int column, int direction)
+{
+    m_sortDirections.insert(column, direction);
+}
+
+void ListBox::headingClicked(int column)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    bool handled = false;
+    if (SortColumn)
+        Guard([&] { handled = SortColumn(column); });
+    if (handled)
+        return;
+    // A second click on the sorted column turns the order round.
+    if (m_sortedColumn == column)
+        m_sortDirections.insert(column, ColumnSortDirection(column) == -1 ? 1 : -1);
+    else if (ColumnSortDirection(column) == 0)
+        m_sortDirections.insert(column, 1);
+    Sort(column);
+}
+
+void ListBox::Sort(int column)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    flushRows();
+    const bool descending = ColumnSortDirection(column) == -1;
+    const QStringList* selected = m_listIndex >= 0 ? &m_rows[size_t(m_listIndex)] : nullptr;
+    QStringList keep = selected ? *selected : QStringList();
+    std::vector<size_t> order(m_rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        int cmp = QString::compare(m_rows[a].at(column), m_rows[b].at(column));
+        return descending ? cmp > 0 : cmp < 0;
+    });
+    std::vector<QStringList> sorted;
+    sorted.reserve(m_rows.size());
+    int newIndex = -1;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (int(order[i]) == m_listIndex)
+            newIndex = int(i);
+        sorted.push_back(std::move(m_rows[order[i]]));
+    }
+    m_model->beginResetModel();
+    m_rows = std::move(sorted);
+    m_model->endResetModel();
+    m_sortedColumn = column;
+    ++m_revision;
+    m_listIndex = newIndex;
+    showSelection();
+}
+
+void ListBox::paintCell(QPainter* painter, const QRect& rect, int row, int column, bool selected)
+{
+    painter->save();
+    painter->setClipRect(rect);
+    painter->translate(rect.topLeft());
+    Graphics g(painter, rect.width(), rect.height());
+    painter->fillRect(QRect(0, 0, rect.width(), rect.height()), Qt::white);
+    bool skipText = false;
+    if (CellBackgroundPaint)
+        Guard([&] { skipText = CellBackgroundPaint(g, row, column); });
+    if (selected) {
+        QColor hl(0x3A, 0x6E, 0xC8);
+        painter->fillRect(QRect(0, 0, rect.width(), rect.height()), isEnabled() ? hl : hl.lighter(140));
+    }
+    if (!skipText) {
+        painter->setPen(selected ? Qt::white : Qt::black);
+        painter->setFont(font());
+        painter->drawText(QRect(2, 0, rect.width() - 3, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          Cell(row, column));
+    }
+    QColor gridColor(0xC8, 0xC8, 0xC8);
+    if (m_gridH) {
+        painter->setPen(gridColor);
+        painter->drawLine(0, rect.height() - 1, rect.width() - 1, rect.height() - 1);
+    }
+    if (m_gridV) {
+        painter->setPen(gridColor);
+        painter->drawLine(rect.width() - 1, 0, rect.width() - 1, rect.height() - 1);
+    }
+    int left = m_borderLeft.value(cellKey(row, column), 0);
+    if (left > 1) {
+        painter->setPen(QPen(Qt::black, left >= 3 ? 2 : 1));
+        painter->drawLine(0, 0, 0, rect.height());
+    }
+    int bottom = m_borderBottom.value(cellKey(row, column), 0);
+    if (bottom > 1) {
+        painter->setPen(QPen(Qt::black, bottom >= 3 ? 2 : 1));
+        painter->drawLine(0, rect.height() - 1, rect.width(), rect.height() - 1);
+    }
+    painter->restore();
+}
+
+}  // namespace rb

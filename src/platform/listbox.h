@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+namespace rb {
+
+// The drawing surface of one cell, in the cell's own coordinates.
+class Graphics {
+public:
+    Graphics(QPainter* painter, int width, int height) : m_painter(painter), m_width(width), m_height(height) {}
+    void setForeColor(unsigned rgb);
+    void setForeColor(const QColor& c) { m_color = c; }
+    QColor ForeColor() const { return m_color; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void FillRect(int x, int y, int width, int height);
+    QPainter* painter() const { return m_painter; }  // null in tests that paint into nothing
+
+private:
+    QPainter* m_painter;
+    int m_width;
+    int m_height;
+    QColor m_color = Qt::black;
+};
+
+class ListBox;
+
+class ListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ListModel(ListBox* owner) : QAbstractTableModel(), m_owner(owner) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    friend class ListBox;
+    ListBox* m_owner;
+    int m_shownRows = 0;  // rows the view has been told of; appended rows are announced in batches
+};
+
+// A list of text cells. Setting ListIndex from code runs Change at once, every time; a user's click runs Change
+// when it changes the selection. Rows are appended in batches, so very long lists stay fast.
+class ListBox : public QTableView {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    ~ListBox() override;
+
+    std::function<void()> Change;
+    // Runs for every painted cell before its text; return true to suppress the text.
+    std::function<bool(Graphics& g, int row, int column)> CellBackgroundPaint;
+    // Heading click: return false to let the list sort by that column.
+    std::function<bool(int column)> SortColumn;
+
+    // Geometry like the other controls.
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void setHeight(int h) { resize(width(), h); }
+    bool Enabled() const { return isEnabled(); }
+
+    void setColumnCount(int count);
+    int ColumnCount() const { return m_columns; }
+    void setColumnWidths(const QString& widths);  // "25,25,30"
+    void setHasHeading(bool on);
+    void setHeading(int column, const QString& text);
+    QString Heading(int column) const { return m_headings.value(column); }
+    void setGridLines(bool horizontal, bool vertical);
+    void setTextSize(int size);
+    void setScrollBarVertical(bool on);
+
+    int ListCount() const { return int(m_rows.size()); }
+    int ListIndex() const { return m_listIndex; }
+    void setListIndex(int index);
+
+    void AddRow(const QString& first = QString());
+    void AddRow(const QStringList& cells);
+    // Appends many rows with one notification of the view.
+    void AddRows(std::vector<QStringList>&& rows);
+    void RemoveRow(int row);
+    void DeleteAllRows();
+    QString Cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    const QStringList& RowCells(int row) const;  // all cells of a row (an empty list outside the rows)
+    const std::vector<QStringList>& rows() const { return m_rows; }
+
+    // Borders of single cells; style 0 keeps the grid line, others draw a line (3 thick).
+    void setCellBorderLeft(int row, int column, int style);
+    void setCellBorderBottom(int row, int column, int style);
+
+    void setColumnSortDirection(int column, int direction);
+    int ColumnSortDirection(int column) const { return m_sortDirections.value(column, 0); }
+    // Sorts the rows by the column's text, as a heading click does; keeps the selected row selected.
+    void Sort(int column);
+    int SortedColumn() const { return m_sortedColumn; }
+
+    // Grows whenever rows are added, removed, replaced or reordered: a position taken earlier is still good only
+    // while this is unchanged.
+    quint64 Revision() const { return m_revision; }
+
+    void Refresh() { viewport()->update(); }
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+    // Draws one cell as the list would (used by the delegate and by tests that read painted colours).
+    void paintCell(QPainter* painter, const QRect& rect, int row, int column, bool selected);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    friend class ListModel;
+    void flushRows();
+    void scheduleFlush();
+    void showSelection();
+    void userSelected(int row);
+    void headingClicked(int column);
+
+    ListModel* m_model;
+    std::vector<QStringList> m_rows;
+    int m_columns = 1;
+    QStringList m_headings;
+    bool m_gridH = true;
+    bool m_gridV = true;
+    int m_listIndex = -1;
+    bool m_flushScheduled = false;
+    bool m_updatingSelection = false;
+    QHash<quint64, int> m_borderLeft;
+    QHash<quint64, int> m_borderBottom;
+    QHash<int, int> m_sortDirections;
+    int m_sortedColumn = -1;
+    quint64 m_revision = 0;
+};
+
+}  // namespace rb

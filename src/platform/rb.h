@@ -1,0 +1,8 @@
+#pragma once
+
+// The runtime layer the windows are written against.
+#include "platform/controls.h"
+#include "platform/listbox.h"
+#include "platform/services.h"
+#include "platform/thread.h"
+#include "platform/window.h"

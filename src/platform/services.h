@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+
+// Application services of the runtime layer. Every outside effect (message boxes, dialogs, the browser, the
+// screen, the pointer, the random source and the clock) goes through here so that tests can steer it.
+namespace rb {
+
+// --- Message boxes and dialogs -------------------------------------------------------------------------------
+void MsgBox(const QString& text);
+// Full path chosen in a save dialog filtered by the file type name ("text/plain"), or empty when cancelled.
+QString GetSaveFolderItem(const QString& fileType, const QString& defaultName);
+// Full path chosen in an open dialog filtered by the file type name, or empty when cancelled.
+QString GetOpenFolderItem(const QString& fileType);
+
+// --- Folder items ------------------------------------------------------------------------------------------
+QString ApplicationFolder();
+// The file of that bare name in the application's folder (no dialog); the path whether or not it exists.
+QString GetFolderItem(const QString& name);
+// Opens the file in the application the system assigns to it.
+void Launch(const QString& path);
+void ShowURL(const QString& url);
+
+// --- Screen, pointer, random source, clock -------------------------------------------------------------------
+QSize ScreenSize();
+QPoint MousePosition();  // global pointer position
+double Rnd();            // uniform in [0, 1)
+int RandomInRange(int low, int high);  // inclusive
+double TotalSeconds();   // wall clock, seconds
+double MonotonicSeconds();  // for elapsed times: never goes back
+
+// --- Quitting -----------------------------------------------------------------------------------------------
+// Works before the event loop has started too: the start-up then returns the code without entering the loop.
+void Quit(int code = 0);
+bool QuitRequested();
+int QuitCode();
+
+// --- Handler guard -------------------------------------------------------------------------------------------
+// Runs fn; an exception shows its message in a message box and the program keeps running. Returns false when
+// fn threw.
+bool Guard(const std::function<void()>& fn);
+
+// --- Text and numbers ----------------------------------------------------------------------------------------
+// Skips leading blanks and reads the longest leading decimal number; 0 where there is none.
+double Val(const QString& text);
+double CDbl(const QString& text);
+// Converts a real to an integer, truncating toward zero; values beyond the Int32 range clamp.
+int CInt(double value);
+QString Str(double value);
+// Field k (from 1) of text split at sep; empty when there are fewer fields.
+QString NthField(const QString& text, const QString& sep, int k);
+int CountFields(const QString& text, const QString& sep);
+// 0xRRGGBB
+inline QColor RGBColor(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// --- Text files ----------------------------------------------------------------------------------------------
+// UTF-8, LF, CRLF or CR line ends, a byte-order mark stripped. nullopt when the file cannot be opened.
+std::optional<QStringList> ReadTextLines(const QString& path);
+QStringList SplitTextLines(const QByteArray& bytes);
+// UTF-8 with LF line ends, atomically: a failed write keeps the old file. Shows "ファイルを保存できませんでした"
+// on failure when report is true.
+bool WriteTextLines(const QString& path, const QStringList& lines, bool report = true);
+
+// --- Test seams ----------------------------------------------------------------------------------------------
+struct Seams {
+    bool enabled = false;                 // tests: no real modal window, browser or launch
+    QStringList messages;                 // every MsgBox text, in order
+    std::deque<QString> nextFileNames;    // answers of the next dialogs; "" = cancelled
+    QStringList dialogFilters;            // the file type each dialog was asked for
+    QStringList dialogDefaultNames;       // default names proposed by save dialogs
+    QStringList openedUrls;
+    QStringList launchedFiles;
+    std::optional<QSize> screen;
+    std::optional<QPoint> mouse;
+    std::optional<double> clock;          // overrides both clocks when set
+    QString applicationFolder;            // overrides the executable's folder when not empty
+    std::function<void(const QString&)> onMessage;  // runs inside MsgBox (a modal box would run events there)
+};
+Seams& seams();
+void seedRandom(std::uint64_t seed);
+// Clears the quit request and the recorded seams (tests).
+void resetServices();
+
+}  // namespace rb

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <vector>
+
+// Cooperative threads: a thread body is a C++20 coroutine run on the GUI thread. Control passes between the
+// event loop and the bodies only where a body awaits rb::Yield() (or returns), so no lock is ever needed.
+namespace rb {
+
+class Thread;
+
+// The coroutine type of a thread body and of any helper a body awaits (co_await helper()).
+class [[nodiscard]] Task {
+public:
+    struct promise_type {
+        std::coroutine_handle<> continuation;
+        std::exception_ptr error;
+
+        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept
+            {
+                auto next = h.promise().continuation;
+                return next ? next : std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+
+    Task() = default;
+    explicit Task(std::coroutine_handle<promise_type> h) : m_handle(h) {}
+    Task(Task&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
+    Task& operator=(Task&& other) noexcept
+    {
+        if (this != &other) {
+            if (m_handle)
+                m_handle.destroy();
+            m_handle = std::exchange(other.m_handle, {});
+        }
+        return *this;
+    }
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    ~Task()
+    {
+        if (m_handle)
+            m_handle.destroy();
+    }
+
+    // Awaiting a helper task runs it to completion inside the awaiting body.
+    bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept
+    {
+        m_handle.promise().continuation = parent;
+        return m_handle;
+    }
+    void await_resume()
+    {
+        if (m_handle && m_handle.promise().error)
+            std::rethrow_exception(m_handle.promise().error);
+    }
+
+    std::coroutine_handle<promise_type> handle() const { return m_handle; }
+    bool done() const { return !m_handle || m_handle.done(); }
+
+private:
+    std::coroutine_handle<promise_type> m_handle;
+};
+
+// Runs thread bodies; one per program.
+class Scheduler {
+public:
+    static Scheduler& instance();
+
+    // Called by every yield: true when the running slice is used up and the body must give way.
+    bool sliceUsedUp();
+    Thread* running() const { return m_running.empty() ? nullptr : m_running.back(); }
+    // Destroys every suspended body; nothing is resumed afterwards (closing the main window, Quit).
+    void killAll();
+    bool shutDown() const { return m_shutDown; }
+    void reopen() { m_shutDown = false; }  // tests start a new program in the same process
+
+    void registerThread(Thread* t);
+    void unregisterThread(Thread* t);
+
+    // Slice length in milliseconds (a few, so windows stay responsive).
+    void setSliceMs(int ms) { m_sliceMs = ms; }
+
+private:
+    friend class Thread;
+    friend struct YieldAwaiter;
+    void beginSlice();
+
+    std::vector<Thread*> m_threads;
+    std::vector<Thread*> m_running;
+    bool m_shutDown = false;
+    unsigned m_yieldCount = 0;
+    double m_sliceStart = 0;
+    int m_sliceMs = 8;
+};
+
+struct YieldAwaiter {
+    bool await_ready();
+    void await_suspend(std::coroutine_handle<> h);
+    void await_resume() const noexcept {}
+};
+
+// A yield point of a thread body: co_await rb::Yield(); costs next to nothing while the slice lasts.
+inline YieldAwaiter Yield()
+{
+    return {};
+}
+
+// A thread control of a window. Run starts the body from the event loop; End runs after the body finished or
+// failed (never after Kill), so a body's end block lives there.
+class Thread : public QObject {
+    Q_OBJECT
+public:
+    explicit Thread(QObject* owner = nullptr, const QString& name = QString());
+    ~Thread() override;
+
+    std::function<Task()> RunHandler;  // the body
+    std::function<void()> End;         // the end block
+
+    int Priority = 5;
+    int StackSize = 0;
+
+    void Run();
+    void Kill();
+    bool IsRunning() const { return m_started; }
+
+private:
+    friend class Scheduler;
+    friend struct YieldAwaiter;
+    void start();
+    void resume();
+    void finish(bool failed);
+    void destroyBody();
+
+    Task m_body;
+    std::coroutine_handle<> m_resumePoint;
+    bool m_started = false;     // Run was called and the body has not ended
+    bool m_onStack = false;     // the body is executing right now
+    bool m_killRequested = false;
+    unsigned m_generation = 0;  // tells a stale queued resume from the current body
+};
+
+}  // namespace rb

@@ -1,0 +1,217 @@
+#include "window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeySequence>
+#include <QGuiApplication>
+
+#include "services.h"
+#include "thread.h"
+
+namespace rb {
+
+namespace {
+
+QHash<QString, Window*>& registry()
+{
+    static QHash<QString, Window*> r;
+    return r;
+}
+
+}  // namespace
+
+Window::Window(const QString& className) : QWidget(nullptr), m_className(className)
+{
+    setObjectName(className.section(QLatin1Char('.'), 0, 0));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("content"));
+    m_content->setAutoFillBackground(true);
+    QPalette pal = m_content->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    m_content->setPalette(pal);
+    // The registry holds the window from its creation on, so a getter called while it is built finds it.
+    registry().insert(className, this);
+    move(m_left, m_top);
+    applyLayoutHeight();
+}
+
+Window::~Window()
+{
+    if (registry().value(m_className) == this)
+        registry().remove(m_className);
+}
+
+Window* Window::lookup(const QString& className)
+{
+    return registry().value(className, nullptr);
+}
+
+void Window::closeAll()
+{
+    const auto windows = registry().values();
+    registry().clear();
+    for (Window* w : windows) {
+        w->m_closing = true;
+        delete w;
+    }
+}
+
+void Window::build()
+{
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    if (m_visibleSetting)
+        show();
+    Event_Open();
+}
+
+void Window::applyLayoutHeight()
+{
+    int bar = 0;
+    if (m_menuBar) {
+        bar = m_menuBar->sizeHint().height();
+        m_menuBar->setGeometry(0, 0, m_width, bar);
+    }
+    m_content->setGeometry(0, bar, m_width, m_height);
+    setFixedSize(m_width, m_height + bar);
+}
+
+void Window::setContentSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    applyLayoutHeight();
+}
+
+void Window::setLeft(int left)
+{
+    m_left = left;
+    move(m_left, m_top);
+}
+
+void Window::setTop(int top)
+{
+    m_top = top;
+    move(m_left, m_top);
+}
+
+void Window::Show()
+{
+    show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+}
+
+void Window::setHasCloseBox(bool has)
+{
+    m_hasCloseBox = has;
+    setWindowFlag(Qt::WindowCloseButtonHint, has);
+}
+
+void Window::setMinimizeButton(bool has)
+{
+    setWindowFlag(Qt::WindowMinimizeButtonHint, has);
+}
+
+int Window::MouseX() const
+{
+    return m_content->mapFromGlobal(MousePosition()).x();
+}
+
+int Window::MouseY() const
+{
+    return m_content->mapFromGlobal(MousePosition()).y();
+}
+
+MenuItem* MenuItem::Child(const QString& name) const
+{
+    for (MenuItem* c : m_children)
+        if (c->Name == name)
+            return c;
+    return nullptr;
+}
+
+MenuItem* MenuItem::Lookup(const QString& name)
+{
+    if (Name == name)
+        return this;
+    for (MenuItem* c : m_children)
+        if (MenuItem* found = c->Lookup(name))
+            return found;
+    return nullptr;
+}
+
+static QKeySequence shortcutOf(const QString& text)
+{
+    if (text.isEmpty())
+        return QKeySequence();
+    QString t = text;
+    t.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
+    return QKeySequence(t);
+}
+
+void Window::setMenuBar(MenuItem* bar)
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        m_menuBar->setObjectName(QStringLiteral("MenuBar1"));
+        m_menuBar->setNativeMenuBar(false);
+    }
+    m_menuBar->clear();
+    for (MenuItem* menu : bar->children()) {
+        QMenu* m = m_menuBar->addMenu(menu->Text);
+        m->setObjectName(menu->Name);
+        for (MenuItem* item : menu->children()) {
+            QAction* a = m->addAction(item->Text);
+            a->setObjectName(item->Name);
+            a->setShortcut(shortcutOf(item->KeyboardShortcut));
+            const QString name = item->Name;
+            connect(a, &QAction::triggered, this, [this, name] { triggerMenu(name); });
+        }
+    }
+    applyLayoutHeight();
+}
+
+void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    m_menuHandlers.insert(itemName, std::move(handler));
+}
+
+void Window::triggerMenu(const QString& name)
+{
+    auto it = m_menuHandlers.find(name);
+    if (it != m_menuHandlers.end()) {
+        auto handler = it.value();
+        Guard([&] { handler(); });
+    }
+}
+
+QWidget* Window::control(const QString& name, int index) const
+{
+    const auto children = m_content->findChildren<QWidget*>(name);
+    for (QWidget* w : children) {
+        QVariant idx = w->property("Index");
+        if (index < 0 ? !idx.isValid() : (idx.isValid() && idx.toInt() == index))
+            return w;
+    }
+    return nullptr;
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    if (!m_hasCloseBox && !m_closing) {
+        event->ignore();  // its lists would be lost with it
+        return;
+    }
+    Guard([this] { Event_Close(); });
+    if (registry().value(m_className) == this)
+        registry().remove(m_className);
+    event->accept();
+}
+
+}  // namespace rb

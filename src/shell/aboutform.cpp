@@ -1,0 +1,63 @@
+#include "aboutform.h"
+
+#include "game/fixed.h"
+#include "game/game.h"
+#include "game/layout_shell.h"
+
+namespace zelvo {
+
+AboutForm::AboutForm() : rb::Window(QString::fromLatin1(kClassName)) {}
+
+void AboutForm::Layout()
+{
+    setContentSize(200, 260);
+    setTitle(QStringLiteral("Zelvoについて..."));
+    setHasCloseBox(true);
+    setMinimizeButton(true);
+}
+
+void AboutForm::CreateControls()
+{
+    const Game& g = game();
+    for (const ResultButtonSpec& spec : g.shell->aboutBalls) {
+        auto* b = new rb::BevelButton(content());
+        rb::placeControl(b, this, QString::fromLatin1(spec.name), spec.left, spec.top, 30, 22);
+        rb::setTextSize(b, spec.textSize);
+        b->setBevel(5);
+        b->setCaption(QString::fromUtf8(spec.caption));
+        if (g.hasAboutLink && QLatin1String(spec.name) == QLatin1String("bonus2Button"))
+            b->Action = [this] { bonus2Button_Action(); };
+    }
+    struct TextSpec {
+        const char* name;
+        int top;
+        int height;
+        QString text;
+        int size;
+    };
+    const TextSpec texts[] = {{"Qtitle", 128, 50, QStringLiteral("Zelvo"), 30},
+                              {"ver", 186, 20, g.aboutVersion, 10},
+                              {"rev", 230, 20, QStringLiteral("Rev.5 / 2014"), 10}};
+    for (const TextSpec& t : texts) {
+        auto* s = new rb::StaticText(content());
+        rb::placeControl(s, this, QString::fromLatin1(t.name), 0, t.top, 200, t.height);
+        rb::setTextSize(s, t.size);
+        s->setText(t.text);
+        s->setTextAlign(1);
+    }
+}
+
+void AboutForm::Event_Open()
+{
+    // Centred on the main screen wherever the main window is; not clamped to the screen.
+    const QSize screen = rb::ScreenSize();
+    setTop(rb::CInt(screen.height() / 2.0 - Height() / 2.0));
+    setLeft(rb::CInt(screen.width() / 2.0 - Width() / 2.0));
+}
+
+void AboutForm::bonus2Button_Action()
+{
+    rb::ShowURL(QString::fromLatin1(fixed::kMakerPage));
+}
+
+}  // namespace zelvo

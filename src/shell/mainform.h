@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/rb.h"
+
+namespace zelvo {
+
+struct GenerateState;
+struct SetListState;
+struct GradingState;
+
+// The main window: the hub of the program. Its properties hold what the jobs share; its methods are the handlers
+// of its controls, the bodies of its four threads and the operations other windows call on it. Handlers are
+// defined in the folder of the subsystem that owns them.
+class Mainform : public rb::Window {
+    Q_OBJECT
+public:
+    static constexpr const char* kClassName = "Mainform.Mainform";
+    static Mainform& instance() { return rb::Window::instance<Mainform>(); }
+
+    Mainform();
+    ~Mainform() override;
+
+    // --- Properties ------------------------------------------------------------------------------------------
+    int OverFlow_Counter = 0;
+    std::vector<int> RndNumber;   // 0..N
+    QStringList R_List;           // 0..K
+    int SelectNumber_Flag = 0;    // members pressed through the picker (a count, despite its name)
+    QStringList Data1_List;       // 0..K
+    QStringList DataBase_List;    // element 0 the count line
+    int GenerateCounter = 0;      // sets per run minus one
+    bool Drawer_flag = false;
+    QStringList match_List;       // 0..K+B
+    QStringList matchBase_List;   // the recent-draw table; element 0 the count line
+    bool matchOpen_Flag = false;
+    int JumpMath = 0;
+    double startTime = 0.0;
+    double endTime = 0.0;
+    int JumpChoiceCounter = 0;    // Jump & Choice count minus one
+    std::array<int, 8> mathG{};   // mathG[1] .. mathG[K]: ball k's number minus one
+    bool Generate_Flag = false;
+    bool color_flag1 = false;
+    bool JumpChoice_Flag = false;
+
+    // --- Controls --------------------------------------------------------------------------------------------
+    rb::ListBox* StrGrid = nullptr;
+    rb::ListBox* matchGrid = nullptr;
+    rb::ControlArray<rb::BevelButton> Number;
+    rb::ControlArray<rb::BevelButton> SelectNumberButton;
+    std::vector<rb::BevelButton*> resultMain;   // match1Button .. matchKButton
+    std::vector<rb::BevelButton*> resultBonus;  // bonus1Button, bonus2Button / bonusButton
+    rb::BevelButton *SetButton = nullptr, *ResetButton = nullptr, *ChoiceButton = nullptr, *matchButton = nullptr,
+                    *SaveButton = nullptr, *LoadButton = nullptr, *JumpButton = nullptr,
+                    *JumpChoiceButton = nullptr, *DrawerButton = nullptr;
+    rb::StaticText *SetText = nullptr, *ResetText = nullptr, *ChoiceText = nullptr, *matchText = nullptr,
+                   *SaveText = nullptr, *LoadText = nullptr, *JumpText = nullptr, *JumpChoiceText = nullptr,
+                   *CounterText = nullptr, *CountLabel = nullptr, *TimerLabel = nullptr, *SettingLabel = nullptr,
+                   *JumpSelectText = nullptr, *JumpChoiceSelectText = nullptr;
+    rb::PopupMenu *CounterPop = nullptr, *JumpSelectPop = nullptr, *JumpMathPop = nullptr, *JumpChoicePop = nullptr;
+    rb::CheckBox *old5Check = nullptr, *check25 = nullptr, *DoubleNumberCheck = nullptr, *JumpNumberCheck = nullptr,
+                 *ShiftCheck = nullptr;
+    rb::ProgressWheel* SetProgress = nullptr;
+    rb::ProgressBar* SetBar = nullptr;
+    rb::Separator* Separator1 = nullptr;
+    rb::Thread *Generate = nullptr, *Gen25 = nullptr, *JumpThread = nullptr, *JumpChoiceThread = nullptr;
+
+    // --- Handlers and operations -----------------------------------------------------------------------------
+    // Set generation
+    void SetButton_Action();
+    void ResetButton_Action();
+    void CounterPop_Change();
+    void old5Check_Action();
+    void check25_Action();
+    rb::Task Generate_Run();
+    rb::Task Gen25_Run();
+    void Generate_End();
+    void SetCountTime_Func();
+    // Set list
+    void StrGrid_Change();
+    bool StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    bool matchGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    bool StrGrid_SortColumn(int column);
+    void SaveButton_Action();
+    void LoadButton_Action();
+    // Draw entry and grading
+    void matchButton_Action();
+    void resultButton_Action();  // match1Button_Action .. bonusButton_Action: each shows the hit list
+    void Matching_Func();
+    // Draw history file
+    void RLoad_Func();
+    void R7Load_Func() { RLoad_Func(); }
+    void R6Load_Func() { RLoad_Func(); }
+    void R5Load_Func() { RLoad_Func(); }
+    // Highlighting of recent draws: one entry per ball
+    void x_Func(int ball);
+    void x1_Func() { x_Func(1); }
+    void x2_Func() { x_Func(2); }
+    void x3_Func() { x_Func(3); }
+    void x4_Func() { x_Func(4); }
+    void x5_Func() { x_Func(5); }
+    void x6_Func() { x_Func(6); }
+    void x7_Func() { x_Func(7); }
+    // Jump selection
+    void JumpButton_Action();
+    void JumpSelectPop_Change();
+    void JumpMathPop_Change();
+    void JumpChoicePop_Change();
+    void JumpChoiceButton_Action();
+    rb::Task JumpThread_Run();
+    rb::Task JumpChoiceThread_Run();
+    void JumpChoiceThread_End();
+    // Chosen list
+    void ChoiceButton_Action();
+    void DrawerButton_Action();
+    // Shell
+    void SelectNumberButton_Action();
+    bool _aboutMenu_Action();
+    bool _FileQuit_Action();
+
+    // Puts the result buttons back to their digit captions with the given star and disables them.
+    void resetResultButtons(const QString& star);
+    // Label colours follow their control's enabled state.
+    static void setLabelEnabled(rb::StaticText* label, bool enabled);
+    static constexpr unsigned kBlack = 0x000000;
+    static constexpr unsigned kGrey = 0x999999;
+    static constexpr unsigned kPink = 0xFF0080;
+
+    // Working state of the subsystems, kept beside the window (each defined in its subsystem's folder).
+    std::unique_ptr<GenerateState> generateState;
+    std::unique_ptr<SetListState> setListState;
+    std::unique_ptr<GradingState> gradingState;
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+    void AddMenuHandlers() override;
+    void Event_Open() override;
+    void Event_Close() override;
+
+private:
+    void createListsAndBoards();
+    void createCommands();
+};
+
+}  // namespace zelvo

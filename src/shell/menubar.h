@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/window.h"
+
+namespace zelvo {
+
+// The one menu bar of the program: a single menu with the Quit and About commands, which the main window handles.
+class MenuBar1 {
+public:
+    static MenuBar1& instance();
+    static void release();
+    rb::MenuItem* root() { return &m_root; }
+
+private:
+    MenuBar1();
+    void Untitled0();
+    rb::MenuItem m_root{QStringLiteral("MenuBar1")};
+};
+
+}  // namespace zelvo

@@ -1,0 +1,169 @@
+#include "game/game.h"
+#include "grading/draw_entry.h"
+#include "grading/grading.h"
+
+#include <QtTest>
+
+using namespace zelvo;
+using namespace zelvo::grading;
+
+namespace {
+
+const Game& gameOf(int K)
+{
+    return K == 7 ? zelvo7Game() : K == 6 ? zelvo6Game() : zelvo5Game();
+}
+
+QStringList split(const char* text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(','));
+}
+
+// The draw of each game used below, as the dialog confirms it.
+Grader graderFor(const Game& g)
+{
+    QStringList fields;
+    if (g.K == 7)
+        fields = split("1,3,5,7,12,20,30,2,9");
+    else if (g.K == 6)
+        fields = split("1,3,5,7,12,20,9");
+    else
+        fields = split("1,3,5,7,12,9");
+    const DrawEntry entry = confirmDraw(g, fields);
+    Q_ASSERT(entry.valid);
+    return Grader::fromLists(g, entry.R_List, entry.B_List);
+}
+
+}  // namespace
+
+class TestGrading : public QObject {
+    Q_OBJECT
+
+private slots:
+    void grade_data();
+    void grade();
+    void gradeRows();
+    void emptyList();
+    void invalidDrawMatchesNothing();
+};
+
+void TestGrading::grade_data()
+{
+    QTest::addColumn<int>("K");
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("marker");
+
+    // Draw 01 03 05 07 12 20 30, bonus 02 09.
+    QTest::newRow("7: 7 main") << 7 << split("01,03,05,07,12,20,30") << "1等" << " ";
+    QTest::newRow("7: 6 main + first bonus") << 7 << split("01,02,03,05,07,12,20") << "2等" << " ";
+    QTest::newRow("7: 6 main + second bonus") << 7 << split("01,03,05,07,09,12,20") << "2等" << " ";
+    QTest::newRow("7: 6 main, no bonus") << 7 << split("01,03,05,07,12,20,37") << "3等" << " ";
+    QTest::newRow("7: 5 main") << 7 << split("01,03,05,07,12,36,37") << "4等" << " ";
+    QTest::newRow("7: 5 main + both bonus") << 7 << split("01,02,03,05,07,09,12") << "4等" << " ";
+    QTest::newRow("7: 4 main") << 7 << split("01,03,05,07,35,36,37") << "5等" << " ";
+    QTest::newRow("7: 4 main + bonus") << 7 << split("01,03,05,07,09,36,37") << "5等" << " ";
+    QTest::newRow("7: 3 main + first bonus") << 7 << split("01,02,03,05,35,36,37") << "6等" << " ";
+    QTest::newRow("7: 3 main + second bonus") << 7 << split("01,03,05,09,35,36,37") << "6等" << " ";
+    QTest::newRow("7: 3 main + both bonus") << 7 << split("01,02,03,05,09,36,37") << "6等" << " ";
+    QTest::newRow("7: 3 main, no bonus") << 7 << split("01,03,05,34,35,36,37") << "ハズレ" << "3";
+    QTest::newRow("7: 2 main + bonus") << 7 << split("01,02,03,09,35,36,37") << "ハズレ" << "2";
+    QTest::newRow("7: 1 main") << 7 << split("01,31,32,34,35,36,37") << "ハズレ" << "1";
+    QTest::newRow("7: 0 main + both bonus") << 7 << split("02,09,32,34,35,36,37") << "ハズレ" << " ";
+    QTest::newRow("7: 0 main") << 7 << split("31,32,33,34,35,36,37") << "ハズレ" << " ";
+    QTest::newRow("7: unpadded cells match") << 7 << split("1,3,5,7,12,20,30") << "1等" << " ";
+    QTest::newRow("7: unsorted cells") << 7 << split("30,20,12,7,5,3,1") << "1等" << " ";
+    QTest::newRow("7: repeated drawn number counts once") << 7 << split("01,01,01,01,01,01,01") << "ハズレ" << "1";
+    QTest::newRow("7: repeated cell of a 6-match set") << 7 << split("01,01,03,05,07,12,20") << "3等" << " ";
+    QTest::newRow("7: repeated bonus cell") << 7 << split("02,02,03,05,07,36,37") << "6等" << " ";
+    QTest::newRow("7: non-numeric cells") << 7 << split("ab,,x1,-3,0,99999999999,05") << "ハズレ" << "1";
+    QTest::newRow("7: short row") << 7 << split("01,03") << "ハズレ" << "2";
+    QTest::newRow("7: no cells") << 7 << QStringList() << "ハズレ" << " ";
+
+    // Draw 01 03 05 07 12 20, bonus 09.
+    QTest::newRow("6: 6 main") << 6 << split("01,03,05,07,12,20") << "1等" << " ";
+    QTest::newRow("6: 5 main + bonus") << 6 << split("01,03,05,07,09,12") << "2等" << " ";
+    QTest::newRow("6: 5 main, no bonus") << 6 << split("01,03,05,07,12,43") << "3等" << " ";
+    QTest::newRow("6: 4 main") << 6 << split("01,03,05,07,42,43") << "4等" << " ";
+    QTest::newRow("6: 4 main + bonus") << 6 << split("01,03,05,07,09,43") << "4等" << " ";
+    QTest::newRow("6: 3 main") << 6 << split("01,03,05,41,42,43") << "5等" << " ";
+    QTest::newRow("6: 3 main + bonus") << 6 << split("01,03,05,09,42,43") << "5等" << " ";
+    QTest::newRow("6: 2 main + bonus") << 6 << split("01,03,09,41,42,43") << "ハズレ" << "2";
+    QTest::newRow("6: 1 main") << 6 << split("01,39,40,41,42,43") << "ハズレ" << "1";
+    QTest::newRow("6: 0 main + bonus") << 6 << split("09,39,40,41,42,43") << "ハズレ" << " ";
+    QTest::newRow("6: unpadded cells") << 6 << split("1,3,5,7,9,12") << "2等" << " ";
+    QTest::newRow("6: repeated drawn number counts once") << 6 << split("05,05,05,05,05,05") << "ハズレ" << "1";
+    QTest::newRow("6: repeated cell of a 5-match set") << 6 << split("01,01,03,05,07,12") << "3等" << " ";
+
+    // Draw 01 03 05 07 12, bonus 09.
+    QTest::newRow("5: 5 main") << 5 << split("01,03,05,07,12") << "1等" << " ";
+    QTest::newRow("5: 4 main + bonus") << 5 << split("01,03,05,07,09") << "2等" << " ";
+    QTest::newRow("5: 4 main, no bonus") << 5 << split("01,03,05,07,31") << "3等" << " ";
+    QTest::newRow("5: 3 main") << 5 << split("01,03,05,30,31") << "4等" << " ";
+    QTest::newRow("5: 3 main + bonus") << 5 << split("01,03,05,09,31") << "4等" << " ";
+    QTest::newRow("5: 2 main + bonus") << 5 << split("01,03,09,30,31") << "ハズレ" << "2";
+    QTest::newRow("5: 1 main") << 5 << split("12,28,29,30,31") << "ハズレ" << "1";
+    QTest::newRow("5: 0 main + bonus") << 5 << split("09,28,29,30,31") << "ハズレ" << " ";
+    QTest::newRow("5: repeated drawn number counts once") << 5 << split("07,07,07,07,07") << "ハズレ" << "1";
+    QTest::newRow("5: repeated cell of a 4-match set") << 5 << split("01,03,03,05,07") << "3等" << " ";
+}
+
+void TestGrading::grade()
+{
+    QFETCH(int, K);
+    QFETCH(QStringList, set);
+    QFETCH(QString, grade);
+    QFETCH(QString, marker);
+    const Game& g = gameOf(K);
+    const Grader grader = graderFor(g);
+
+    const Grade& result = grader.grade(set);
+    QCOMPARE(result.text, grade);
+    QCOMPARE(result.marker, marker);
+    QCOMPARE(result.hit, grade != QStringLiteral("ハズレ"));
+    QCOMPARE(result.hit, result.tier > 0);
+}
+
+void TestGrading::gradeRows()
+{
+    const Game& g = zelvo7Game();
+    const Grader grader = graderFor(g);
+    const QList<QStringList> rows = {
+        split("31,32,33,34,35,36,37,old,3"),  // grades and markers of an earlier draw are not read
+        split("1,3,5,7,12,20,30"),
+        split("01,03,05,34,35,36,37"),
+        split("01,02,03,05,35,36,37"),
+    };
+
+    const GradedList graded = grading::gradeRows(grader, rows);
+    QCOMPARE(graded.grades.size(), 4);
+    QCOMPARE(graded.grades[0].text, QStringLiteral("ハズレ"));
+    QCOMPARE(graded.grades[1].text, QStringLiteral("1等"));
+    QCOMPARE(graded.grades[2].marker, QStringLiteral("3"));
+    QCOMPARE(graded.grades[3].text, QStringLiteral("6等"));
+
+    // Hit rows in list order: the cells as they stand, the grade, an empty cell and the 1-based position.
+    QCOMPARE(graded.hitRows.size(), 2);
+    QCOMPARE(graded.hitRows[0], split("1,3,5,7,12,20,30,1等,,2"));
+    QCOMPARE(graded.hitRows[1], split("01,02,03,05,35,36,37,6等,,4"));
+}
+
+void TestGrading::emptyList()
+{
+    const GradedList graded = grading::gradeRows(graderFor(zelvo5Game()), {});
+    QVERIFY(graded.grades.isEmpty());
+    QVERIFY(graded.hitRows.isEmpty());
+}
+
+void TestGrading::invalidDrawMatchesNothing()
+{
+    // A draw of zeros (what an invalid entry leaves) must not let empty or non-numeric cells, which read as 0, win.
+    const Game& g = zelvo6Game();
+    const Grader grader = Grader::fromLists(g, QStringList(g.K + 1, QStringLiteral("0")), QStringList(g.B + 1));
+    const Grade& result = grader.grade(split(",,ab,0,00,"));
+    QCOMPARE(result.text, QStringLiteral("ハズレ"));
+    QCOMPARE(result.marker, QStringLiteral(" "));
+}
+
+QTEST_GUILESS_MAIN(TestGrading)
+#include "tst_grading.moc"

@@ -1,0 +1,474 @@
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+#include "platform/rb.h"
+
+using namespace rb;
+
+namespace {
+
+class TestWindow : public Window {
+public:
+    static constexpr const char* kClassName = "TestWindow.TestWindow";
+    TestWindow() : Window(QString::fromLatin1(kClassName)) { ++built; }
+    static inline int built = 0;
+    static inline QStringList events;
+    static inline TestWindow* seenInOpen = nullptr;
+
+protected:
+    void Layout() override
+    {
+        events << "Layout";
+        setContentSize(200, 100);
+    }
+    void CreateControls() override { events << "CreateControls"; }
+    void AddMenuHandlers() override { events << "AddMenuHandlers"; }
+    void Event_Open() override
+    {
+        events << "Open";
+        seenInOpen = &Window::instance<TestWindow>();
+    }
+};
+
+}  // namespace
+
+class TestRuntime : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        seams().enabled = true;
+        resetServices();
+        Scheduler::instance().reopen();
+    }
+
+    void windowIsSingleInstanceAndBuiltInOrder()
+    {
+        TestWindow::events.clear();
+        TestWindow::built = 0;
+        TestWindow& a = Window::instance<TestWindow>();
+        TestWindow& b = Window::instance<TestWindow>();
+        QCOMPARE(&a, &b);
+        QCOMPARE(TestWindow::built, 1);
+        QCOMPARE(TestWindow::seenInOpen, &a);
+        QCOMPARE(TestWindow::events, QStringList({"Layout", "CreateControls", "AddMenuHandlers", "Open"}));
+        QCOMPARE(a.Width(), 200);
+        QCOMPARE(a.content()->height(), 100);
+        a.close();
+        QCoreApplication::processEvents();
+        Window::instance<TestWindow>();
+        QCOMPARE(TestWindow::built, 2);  // closing forgets the window; the next use builds a new one
+        Window::closeAll();
+    }
+
+    void windowWithoutCloseBoxIgnoresCloseRequests()
+    {
+        TestWindow& w = Window::instance<TestWindow>();
+        w.setHasCloseBox(false);
+        w.Show();
+        QCloseEvent fromManager;
+        QApplication::sendEvent(&w, &fromManager);
+        QVERIFY(!fromManager.isAccepted());
+        QCOMPARE(Window::lookup(QString::fromLatin1(TestWindow::kClassName)), &w);
+        w.Close();  // the program itself may close it
+        QCOMPARE(Window::lookup(QString::fromLatin1(TestWindow::kClassName)), nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    void listIndexRunsChange_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("assigned");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("index");
+        QTest::newRow("new row") << 3 << -1 << 1 << 1 << 1;
+        QTest::newRow("same row again") << 3 << 1 << 1 << 1 << 1;
+        QTest::newRow("clear selection") << 3 << 1 << -1 << 1 << -1;
+        QTest::newRow("last row") << 3 << -1 << 2 << 1 << 2;
+        QTest::newRow("past the end") << 3 << 1 << 3 << 0 << 1;
+        QTest::newRow("below -1") << 3 << 1 << -2 << 0 << 1;
+        QTest::newRow("empty list") << 0 << -1 << 0 << 0 << -1;
+    }
+
+    void listIndexRunsChange()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, start);
+        QFETCH(int, assigned);
+        QFETCH(int, changes);
+        QFETCH(int, index);
+        ListBox list;
+        list.setColumnCount(2);
+        for (int i = 0; i < rows; ++i)
+            list.AddRow(QStringList{QString::number(i), QStringLiteral("x")});
+        list.setListIndex(start);
+        int seen = 0;
+        int indexInside = -99;
+        list.Change = [&] {
+            ++seen;
+            indexInside = list.ListIndex();
+        };
+        list.setListIndex(assigned);  // Change must have run before the assignment returns
+        QCOMPARE(seen, changes);
+        QCOMPARE(list.ListIndex(), index);
+        if (changes)
+            QCOMPARE(indexInside, index);
+    }
+
+    void listRowsAndCells()
+    {
+        ListBox list;
+        list.setColumnCount(3);
+        list.AddRow(QStringLiteral("a"));
+        list.AddRow(QStringList{"b", "c", "d", "extra"});
+        QCOMPARE(list.ListCount(), 2);
+        QCOMPARE(list.Cell(0, 0), QStringLiteral("a"));
+        QCOMPARE(list.Cell(0, 2), QString());
+        QCOMPARE(list.Cell(1, 2), QStringLiteral("d"));
+        QCOMPARE(list.Cell(1, 3), QString());  // outside the columns
+        QCOMPARE(list.Cell(5, 0), QString());  // outside the rows
+        list.setCell(7, 0, QStringLiteral("ignored"));
+        list.setCell(1, 0, QStringLiteral("B"));
+        QCOMPARE(list.Cell(1, 0), QStringLiteral("B"));
+
+        int changes = 0;
+        list.setListIndex(1);
+        list.Change = [&] { ++changes; };
+        list.AddRow(QStringLiteral("e"));
+        QCOMPARE(list.ListIndex(), 1);  // adding leaves the selection alone
+        list.RemoveRow(1);
+        QCOMPARE(list.ListIndex(), -1);
+        list.setListIndex(0);
+        changes = 0;
+        list.DeleteAllRows();
+        QCOMPARE(list.ListIndex(), -1);
+        QCOMPARE(list.ListCount(), 0);
+        QCOMPARE(changes, 0);  // neither removal runs Change
+    }
+
+    void headingClickSortsUnlessHandled()
+    {
+        ListBox list;
+        list.setColumnCount(2);
+        list.setHasHeading(true);
+        list.AddRow(QStringList{"09", "x"});
+        list.AddRow(QStringList{"01", "y"});
+        list.AddRow(QStringList{"05", "z"});
+        list.setListIndex(0);
+        bool handled = true;
+        list.SortColumn = [&](int) { return handled; };
+        list.resize(200, 200);
+        list.show();
+        QTest::qWait(0);
+        auto clickHeading = [&] {
+            QHeaderView* h = list.horizontalHeader();
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionPosition(0) + 3, 5));
+        };
+        clickHeading();
+        QCOMPARE(list.Cell(0, 0), QStringLiteral("09"));  // the handler took the click
+        handled = false;
+        clickHeading();
+        QCOMPARE(list.Cell(0, 0), QStringLiteral("01"));
+        QCOMPARE(list.Cell(2, 0), QStringLiteral("09"));
+        QCOMPARE(list.ListIndex(), 2);  // the selected row moves with the sort
+        QCOMPARE(list.Cell(list.ListIndex(), 1), QStringLiteral("x"));
+    }
+
+    void userClickRunsChangeOnlyOnNewRow()
+    {
+        ListBox list;
+        list.setColumnCount(1);
+        for (int i = 0; i < 5; ++i)
+            list.AddRow(QString::number(i));
+        list.resize(100, 200);
+        list.show();
+        QTest::qWait(0);
+        int changes = 0;
+        list.Change = [&] { ++changes; };
+        QRect r = list.visualRect(list.model()->index(2, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(list.ListIndex(), 2);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(changes, 1);
+    }
+
+    void popupStartsUnselected()
+    {
+        PopupMenu pop;
+        int changes = 0;
+        pop.Change = [&] { ++changes; };
+        pop.AddRow(QStringLiteral("a"));
+        pop.AddSeparator();
+        pop.AddRow(QStringLiteral("b"));
+        QCOMPARE(pop.ListIndex(), -1);
+        QCOMPARE(pop.ListCount(), 3);  // the separator takes a row of its own
+        QCOMPARE(changes, 0);
+        pop.setListIndex(2);
+        QCOMPARE(changes, 1);
+        QCOMPARE(pop.Text(), QStringLiteral("b"));
+        pop.setListIndex(2);
+        QCOMPARE(changes, 2);  // also when unchanged
+        pop.setListIndex(7);
+        QCOMPARE(changes, 2);
+        pop.DeleteAllRows();
+        QCOMPARE(pop.ListIndex(), -1);
+        pop.AddRow(QStringLiteral("c"));
+        QCOMPARE(pop.ListIndex(), -1);
+    }
+
+    void bevelClickLeavesValue_data()
+    {
+        QTest::addColumn<bool>("value");
+        QTest::newRow("released") << false;
+        QTest::newRow("pressed") << true;
+    }
+
+    void bevelClickLeavesValue()
+    {
+        QFETCH(bool, value);
+        BevelButton b;
+        b.resize(40, 40);
+        b.setValue(value);
+        int actions = 0;
+        b.Action = [&] { ++actions; };
+        b.show();
+        QTest::mouseClick(&b, Qt::LeftButton);
+        QCOMPARE(actions, 1);
+        QCOMPARE(b.Value(), value);
+        b.setValue(!value);  // setting Value runs no Action
+        QCOMPARE(actions, 1);
+    }
+
+    void staticTextKeepsAmpersands()
+    {
+        StaticText t;
+        t.setText(QStringLiteral("ジャンプ&&チョイス"));
+        QCOMPARE(t.Text(), QStringLiteral("ジャンプ&&チョイス"));
+        QCOMPARE(t.text(), QStringLiteral("ジャンプ&チョイス"));
+    }
+
+    void exceptionInHandlerIsReportedAndProgramGoesOn()
+    {
+        BevelButton b;
+        b.resize(40, 40);
+        b.show();
+        int runs = 0;
+        b.Action = [&] {
+            ++runs;
+            if (runs == 1)
+                throw std::runtime_error("broken handler");
+        };
+        QTest::mouseClick(&b, Qt::LeftButton);
+        QCOMPARE(seams().messages, QStringList{QStringLiteral("broken handler")});
+        QTest::mouseClick(&b, Qt::LeftButton);
+        QCOMPARE(runs, 2);
+    }
+
+    void killSkipsEndBlock()
+    {
+        Thread t;
+        int steps = 0;
+        int ends = 0;
+        t.End = [&] { ++ends; };
+        t.Kill();  // idle: nothing happens
+        QCOMPARE(ends, 0);
+        Scheduler::instance().setSliceMs(0);
+        t.RunHandler = [&]() -> Task {
+            for (;;) {
+                ++steps;
+                co_await Yield();
+            }
+        };
+        t.Run();
+        QTRY_VERIFY(steps > 3);
+        t.Kill();
+        const int stepsAtKill = steps;
+        QTest::qWait(20);
+        QCOMPARE(steps, stepsAtKill);
+        QCOMPARE(ends, 0);
+        QVERIFY(!t.IsRunning());
+        Scheduler::instance().setSliceMs(8);
+    }
+
+    void runWhileRunningIsIgnored()
+    {
+        Thread t;
+        int starts = 0;
+        int ends = 0;
+        bool release = false;
+        t.End = [&] { ++ends; };
+        t.RunHandler = [&]() -> Task {
+            ++starts;
+            while (!release)
+                co_await Yield();
+        };
+        Scheduler::instance().setSliceMs(0);
+        t.Run();
+        QTRY_COMPARE(starts, 1);
+        t.Run();
+        QTest::qWait(10);
+        QCOMPARE(starts, 1);
+        release = true;
+        QTRY_COMPARE(ends, 1);
+        t.Run();  // idle again: a new run starts from the beginning
+        QTRY_COMPARE(starts, 2);
+        QTRY_COMPARE(ends, 2);
+        Scheduler::instance().setSliceMs(8);
+    }
+
+    void failingBodyStillRunsEndBlock()
+    {
+        Thread t;
+        int ends = 0;
+        t.End = [&] { ++ends; };
+        t.RunHandler = [&]() -> Task {
+            co_await Yield();
+            throw std::runtime_error("body failed");
+        };
+        t.Run();
+        QTRY_COMPARE(ends, 1);
+        QCOMPARE(seams().messages, QStringList{QStringLiteral("body failed")});
+    }
+
+    void nestedTasksRunInsideTheBody()
+    {
+        Thread t;
+        QStringList trace;
+        auto helper = [&](int n) -> Task {
+            for (int i = 0; i < n; ++i) {
+                trace << QStringLiteral("h%1").arg(i);
+                co_await Yield();
+            }
+        };
+        t.RunHandler = [&]() -> Task {
+            trace << "start";
+            co_await helper(2);
+            trace << "end";
+        };
+        t.Run();
+        QTRY_COMPARE(trace, QStringList({"start", "h0", "h1", "end"}));
+    }
+
+    void longBodyLetsTimersThrough()
+    {
+        Thread t;
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        bool done = false;
+        long long yields = 0;
+        int ticksSeenInside = 0;
+        t.RunHandler = [&]() -> Task {
+            for (long long i = 0; i < 50'000'000; ++i) {
+                ++yields;
+                co_await Yield();
+            }
+            ticksSeenInside = ticks;
+        };
+        t.End = [&] { done = true; };
+        timer.start();
+        t.Run();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        QCOMPARE(yields, 50'000'000LL);
+        QVERIFY2(ticksSeenInside > 0, "the event loop never ran while the body worked");
+    }
+
+    void yieldOutsideABodyDoesNothing()
+    {
+        // A handler that is not a body finishes without giving way.
+        QVERIFY(YieldAwaiter{}.await_ready());
+    }
+
+    void quitBeforeTheEventLoop()
+    {
+        QVERIFY(!QuitRequested());
+        Quit(3);
+        QVERIFY(QuitRequested());
+        QCOMPARE(QuitCode(), 3);
+        Thread t;
+        bool ran = false;
+        t.RunHandler = [&]() -> Task {
+            ran = true;
+            co_return;
+        };
+        t.Run();  // after a quit nothing starts
+        QTest::qWait(10);
+        QVERIFY(!ran);
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "7" << 7.0;
+        QTest::newRow("leading zero") << "07" << 7.0;
+        QTest::newRow("blanks") << "  12abc" << 12.0;
+        QTest::newRow("sign") << "-3.5x" << -3.5;
+        QTest::newRow("none") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("full width digits are not numbers") << "１" << 0.0;
+    }
+
+    void conversions()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(Val(text), value);
+    }
+
+    void textHelpers()
+    {
+        QCOMPARE(NthField(QStringLiteral("01,02,,04"), QStringLiteral(","), 2), QStringLiteral("02"));
+        QCOMPARE(NthField(QStringLiteral("01,02,,04"), QStringLiteral(","), 3), QString());
+        QCOMPARE(NthField(QStringLiteral("01,02"), QStringLiteral(","), 5), QString());
+        QCOMPARE(Str(12.0), QStringLiteral("12"));
+        QCOMPARE(CInt(-2.7), -2);
+        QCOMPARE(SplitTextLines(QByteArray("\xEF\xBB\xBF" "a\r\nb\rc\nd")), QStringList({"a", "b", "c", "d"}));
+    }
+
+    void filesAreWrittenAtomically()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        QVERIFY(WriteTextLines(path, {QStringLiteral("1"), QStringLiteral("01,02")}));
+        QCOMPARE(*ReadTextLines(path), QStringList({"1", "01,02"}));
+        // A folder in the file's place cannot be replaced: the write fails, is reported, and nothing is lost.
+        const QString blocked = dir.filePath(QStringLiteral("sub"));
+        QDir().mkdir(blocked);
+        QVERIFY(!WriteTextLines(blocked, {QStringLiteral("x")}));
+        QCOMPARE(seams().messages, QStringList{QStringLiteral("ファイルを保存できませんでした")});
+        QVERIFY(!ReadTextLines(dir.filePath(QStringLiteral("missing.txt"))));
+    }
+
+    void seamsAnswerDialogsAndRecordOutsideEffects()
+    {
+        seams().nextFileNames.push_back(QStringLiteral("/tmp/a.txt"));
+        QCOMPARE(GetSaveFolderItem(QStringLiteral("text/plain"), QStringLiteral("zelvo7.txt")),
+                 QStringLiteral("/tmp/a.txt"));
+        QCOMPARE(GetOpenFolderItem(QStringLiteral("text/plain")), QString());  // nothing queued: cancelled
+        QCOMPARE(seams().dialogDefaultNames.first(), QStringLiteral("zelvo7.txt"));
+        ShowURL(QStringLiteral("http://example.com/"));
+        Launch(QStringLiteral("/tmp/match7.txt"));
+        QCOMPARE(seams().openedUrls, QStringList{QStringLiteral("http://example.com/")});
+        QCOMPARE(seams().launchedFiles, QStringList{QStringLiteral("/tmp/match7.txt")});
+        seams().screen = QSize(1024, 768);
+        QCOMPARE(ScreenSize(), QSize(1024, 768));
+        seedRandom(42);
+        const double a = Rnd();
+        seedRandom(42);
+        QCOMPARE(Rnd(), a);
+        seams().clock = 100.0;
+        QCOMPARE(TotalSeconds(), 100.0);
+    }
+};
+
+QTEST_MAIN(TestRuntime)
+#include "tst_runtime.moc"

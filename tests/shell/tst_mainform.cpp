@@ -1,0 +1,317 @@
+#include <QtTest>
+
+#include "game/game.h"
+#include "game/layout_shell.h"
+#include "info/infoform.h"
+#include "shell/aboutform.h"
+#include "shell/mainform.h"
+#include "support/app_fixture.h"
+
+using namespace zelvo;
+
+class TestMainform : public QObject {
+    Q_OBJECT
+
+private:
+    static void addGames()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("zelvo7") << "zelvo7";
+        QTest::newRow("zelvo6") << "zelvo6";
+        QTest::newRow("zelvo5") << "zelvo5";
+    }
+
+private slots:
+    void startState_data() { addGames(); }
+
+    void startState()
+    {
+        QFETCH(QString, program);
+        const Game& g = test::gameByName(program);
+        test::AppFixture app;
+        app.start(g);
+        Mainform& m = Mainform::instance();
+        QCOMPARE(m.objectName(), QStringLiteral("Mainform"));
+        QCOMPARE(m.Title(), program);
+        QCOMPARE(m.Width(), g.shell->width);
+        QCOMPARE(m.Height(), 608);
+        QVERIFY(!rb::QuitRequested());
+
+        // Counters come from the pop-ups' change handling run by the first selections.
+        QCOMPARE(m.GenerateCounter, 49);
+        QCOMPARE(m.JumpChoiceCounter, 4);
+        QCOMPARE(m.CounterPop->ListIndex(), 0);
+        QCOMPARE(m.CounterPop->ListCount(), 8);
+        QCOMPARE(m.CounterPop->List(7), QStringLiteral("10000"));
+        QCOMPARE(m.JumpSelectPop->ListCount(), 5);
+        QCOMPARE(m.JumpSelectPop->List(4), QStringLiteral("最大 "));
+        QCOMPARE(m.JumpMathPop->ListCount(), 1);
+        QCOMPARE(m.JumpMathPop->List(0), QStringLiteral(" "));
+        QCOMPARE(m.JumpChoicePop->Text(), QStringLiteral("5"));
+
+        // Headings " 1" .. " K", "結果", " ".
+        QCOMPARE(m.StrGrid->ColumnCount(), g.K + 2);
+        QCOMPARE(m.StrGrid->Heading(0), QStringLiteral(" 1"));
+        QCOMPARE(m.StrGrid->Heading(g.K - 1), QStringLiteral(" %1").arg(g.K));
+        QCOMPARE(m.StrGrid->Heading(g.K), QStringLiteral("結果"));
+        QCOMPARE(m.StrGrid->Heading(g.K + 1), QStringLiteral(" "));
+        QCOMPARE(m.StrGrid->ListCount(), 0);
+        QCOMPARE(m.StrGrid->ListIndex(), -1);
+
+        // Enabled states and label colours.
+        const QList<QPair<rb::BevelButton*, rb::StaticText*>> commands = {
+            {m.SetButton, m.SetText},       {m.ResetButton, m.ResetText}, {m.ChoiceButton, m.ChoiceText},
+            {m.matchButton, m.matchText},   {m.SaveButton, m.SaveText},   {m.LoadButton, m.LoadText},
+            {m.JumpButton, m.JumpText},     {m.JumpChoiceButton, m.JumpChoiceText}};
+        for (const auto& [button, text] : commands) {
+            const bool enabled = button == m.SetButton || button == m.LoadButton;
+            QCOMPARE(button->isEnabled(), enabled);
+            QCOMPARE(text->TextColor(), rb::RGBColor(enabled ? 0x000000 : 0x999999));
+        }
+        QCOMPARE(m.SetText->Text(), QStringLiteral("セット"));
+        QCOMPARE(m.JumpChoiceText->Text(), QStringLiteral("ジャンプ&&チョイス"));
+        QVERIFY(m.DrawerButton->isEnabled());
+        QVERIFY(m.CounterPop->isEnabled());
+        QVERIFY(m.old5Check->isEnabled());
+        QVERIFY(!m.JumpSelectPop->isEnabled());
+        QVERIFY(!m.ShiftCheck->isEnabled());
+        QCOMPARE(m.check25->Caption(), QString::number(g.poolSize));
+        QVERIFY(!m.SettingLabel->Visible());
+        QVERIFY(!m.SetProgress->Visible());
+        QVERIFY(!m.SetBar->Visible());
+        QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：0"));
+        QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
+        QCOMPARE(m.CountLabel->Width(), g.countLabelWidthOnOpen ? g.countLabelWidthOnOpen : g.shell->CountLabel.width);
+
+        // Boards: N members each; the number board in columns of ten, the scratch board out of sight.
+        QCOMPARE(m.Number.count(), g.N);
+        QCOMPARE(m.SelectNumberButton.count(), g.N);
+        QCOMPARE(m.Number(0)->Caption(), QStringLiteral("01"));
+        QCOMPARE(m.Number(g.N - 1)->Caption(), Game::numberText(g.N));
+        QCOMPARE(m.Number(0)->pos(), QPoint(g.shell->numberX, g.shell->numberY));
+        QCOMPARE(m.Number(13)->pos(), QPoint(g.shell->numberX + 19, g.shell->numberY + 26 * 3));
+        QCOMPARE(m.Number(0)->size(), QSize(16, 24));
+        QCOMPARE(m.SelectNumberButton(8)->pos(), QPoint(522, 71));
+        for (rb::BevelButton* b : m.SelectNumberButton) {
+            QVERIFY(!b->isEnabled());
+            QVERIFY(b->x() >= m.Width());
+        }
+        QCOMPARE(m.findChild<rb::BevelButton*>(QStringLiteral("Number")) != nullptr, true);
+        QCOMPARE(m.control(QStringLiteral("Number"), g.N - 1), m.Number(g.N - 1));
+
+        // Result buttons: pressed, disabled, full-width digits and white stars.
+        QCOMPARE(int(m.resultMain.size()), g.K);
+        QCOMPARE(int(m.resultBonus.size()), g.B);
+        QCOMPARE(m.resultMain[0]->Caption(), QStringLiteral("１"));
+        QCOMPARE(m.resultMain[0]->objectName(), QStringLiteral("match1Button"));
+        QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("☆"));
+        QCOMPARE(m.resultBonus[0]->objectName(), QString::fromLatin1(g.B == 2 ? "bonus1Button" : "bonusButton"));
+        for (rb::BevelButton* b : m.resultMain) {
+            QVERIFY(b->Value());
+            QVERIFY(!b->isEnabled());
+        }
+
+        // The geometry table places the command buttons.
+        QCOMPARE(m.SetButton->geometry(),
+                 QRect(g.shell->SetButton.left, g.shell->SetButton.top, 40, 40));
+        QCOMPARE(m.DrawerButton->geometry().topLeft(),
+                 QPoint(g.shell->DrawerButton.left, g.shell->DrawerButton.top));
+
+        // The winning-numbers window exists after start-up.
+        QVERIFY(rb::Window::existing<infoForm>() != nullptr);
+    }
+
+    void mainWindowMovesToTheLeftEdgeOnlyOn1024_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("1024") << 1024 << true;
+        QTest::newRow("1023") << 1023 << false;
+        QTest::newRow("1280") << 1280 << false;
+    }
+
+    void mainWindowMovesToTheLeftEdgeOnlyOn1024()
+    {
+        QFETCH(int, screenWidth);
+        QFETCH(bool, moved);
+        test::AppFixture app;
+        rb::seams().screen = QSize(screenWidth, 768);
+        app.start(zelvo7Game());
+        // Without a move the window keeps the place the platform gave it, which the program never set.
+        QCOMPARE(Mainform::instance().Left() == 0, moved);
+        rb::seams().screen.reset();
+    }
+
+    void missingHistoryFileEndsTheProgram_data() { addGames(); }
+
+    void missingHistoryFileEndsTheProgram()
+    {
+        QFETCH(QString, program);
+        const Game& g = test::gameByName(program);
+        test::AppFixture app;
+        app.start(g, QString());
+        QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("matxh%1.txtがありません").arg(g.K)});
+        QVERIFY(rb::QuitRequested());
+        QCOMPARE(rb::QuitCode(), 0);
+    }
+
+    void runReturnsWithoutTheEventLoopWhenTheHistoryIsMissing()
+    {
+        test::AppFixture app;
+        rb::seams().enabled = true;
+        rb::resetServices();
+        rb::seams().applicationFolder = app.dir.path();
+        // run() would block in the event loop if the quit were lost.
+        QCOMPARE(run(zelvo5Game()), 0);
+        QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("matxh5.txtがありません")});
+    }
+
+    void aboutBoxIsCentredOnTheMainScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(412, 254);
+        QTest::newRow("1280x800") << QSize(1280, 800) << QPoint(540, 270);
+        QTest::newRow("1440x900") << QSize(1440, 900) << QPoint(620, 320);
+        QTest::newRow("1920x1200") << QSize(1920, 1200) << QPoint(860, 470);
+    }
+
+    void aboutBoxIsCentredOnTheMainScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, topLeft);
+        test::AppFixture app;
+        app.start(zelvo7Game());
+        rb::seams().screen = screen;
+        AboutForm& about = AboutForm::instance();
+        QCOMPARE(QPoint(about.Left(), about.Top()), topLeft);
+        QCOMPARE(about.Title(), QStringLiteral("Zelvoについて..."));
+        QCOMPARE(&AboutForm::instance(), &about);  // a second use finds the same box
+        rb::seams().screen.reset();
+    }
+
+    void aboutBoxLinkOnlyWhereTheGameHasIt_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("urls");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("zelvo7") << "zelvo7" << 1 << "バージョン oo.ooooooo";
+        QTest::newRow("zelvo6") << "zelvo6" << 0 << "バージョン o.oooooo";
+        QTest::newRow("zelvo5") << "zelvo5" << 0 << "バージョン o.ooooo";
+    }
+
+    void aboutBoxLinkOnlyWhereTheGameHasIt()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, urls);
+        QFETCH(QString, version);
+        const Game& g = test::gameByName(program);
+        test::AppFixture app;
+        app.start(g);
+        AboutForm& about = AboutForm::instance();
+        about.Show();
+        QCOMPARE(about.find<rb::StaticText>(QStringLiteral("ver"))->Text(), version);
+        for (auto* b : about.content()->findChildren<rb::BevelButton*>())
+            QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(rb::seams().openedUrls.size(), urls);
+        QCOMPARE(about.content()->findChildren<rb::BevelButton*>().size(), g.K + g.B);
+    }
+
+    void aboutMenuRebuildsAClosedBox()
+    {
+        test::AppFixture app;
+        app.start(zelvo6Game());
+        AboutForm* first = &AboutForm::instance();
+        first->Close();
+        QCoreApplication::processEvents();
+        QCOMPARE(rb::Window::existing<AboutForm>(), nullptr);
+        Mainform::instance()._aboutMenu_Action();
+        QVERIFY(rb::Window::existing<AboutForm>() != nullptr);
+    }
+
+    void picker_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("preset");  // a member pressed beforehand, or -1
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<int>("member");  // the member that changes, or -1
+        QTest::addColumn<int>("countAfter");
+        QTest::newRow("first cell") << "zelvo7" << 0 << -1 << QPoint(200, 410) << 0 << 1;
+        QTest::newRow("on the left bound") << "zelvo7" << 0 << -1 << QPoint(195, 410) << -1 << 0;
+        QTest::newRow("second column starts at 211") << "zelvo7" << 0 << -1 << QPoint(211, 410) << 1 << 1;
+        QTest::newRow("above the grid") << "zelvo7" << 0 << -1 << QPoint(200, 404) << -1 << 0;
+        QTest::newRow("below the grid") << "zelvo7" << 0 << -1 << QPoint(200, 485) << -1 << 0;
+        QTest::newRow("second row") << "zelvo7" << 0 << -1 << QPoint(200, 421) << 8 << 1;
+        QTest::newRow("wide eighth cell") << "zelvo7" << 0 << -1 << QPoint(325, 410) << 7 << 1;
+        QTest::newRow("ninth column") << "zelvo7" << 0 << -1 << QPoint(325, 430) << 16 << 1;
+        QTest::newRow("no ninth column in the last row") << "zelvo7" << 0 << -1 << QPoint(325, 475) << -1 << 0;
+        QTest::newRow("no member 37 in zelvo7") << "zelvo7" << 0 << -1 << QPoint(230, 475) << -1 << 0;
+        QTest::newRow("member 37 in zelvo6") << "zelvo6" << 0 << -1 << QPoint(230, 475) << 37 << 1;
+        QTest::newRow("member 42 in zelvo6") << "zelvo6" << 0 << -1 << QPoint(310, 475) << 42 << 1;
+        QTest::newRow("release at count 3") << "zelvo7" << 3 << 0 << QPoint(200, 410) << 0 << 2;
+        QTest::newRow("sixth is the limit") << "zelvo7" << 6 << -1 << QPoint(200, 410) << -1 << 6;
+        QTest::newRow("release at the limit") << "zelvo7" << 6 << 0 << QPoint(200, 410) << 0 << 5;
+        QTest::newRow("count 0 keeps a pressed member") << "zelvo7" << 0 << 0 << QPoint(200, 410) << -1 << 0;
+    }
+
+    void picker()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, count);
+        QFETCH(int, preset);
+        QFETCH(QPoint, pointer);
+        QFETCH(int, member);
+        QFETCH(int, countAfter);
+        test::AppFixture app;
+        app.start(test::gameByName(program));
+        Mainform& m = Mainform::instance();
+        m.SelectNumber_Flag = count;
+        if (preset >= 0)
+            m.SelectNumberButton(preset)->setValue(true);
+        QList<bool> before;
+        for (auto* b : m.SelectNumberButton)
+            before << b->Value();
+        rb::seams().mouse = m.content()->mapToGlobal(pointer);
+        m.SelectNumberButton(0)->Action();
+        rb::seams().mouse.reset();
+        QCOMPARE(m.SelectNumber_Flag, countAfter);
+        for (int i = 0; i < m.SelectNumberButton.count(); ++i)
+            QCOMPARE(m.SelectNumberButton(i)->Value(), i == member ? !before[i] : before[i]);
+    }
+
+    void noPickerInTheFiveNumberGame()
+    {
+        test::AppFixture app;
+        app.start(zelvo5Game());
+        QVERIFY(!Mainform::instance().SelectNumberButton(0)->Action);
+    }
+
+    void quitMenuEndsEveryThread()
+    {
+        test::AppFixture app;
+        app.start(zelvo7Game());
+        Mainform& m = Mainform::instance();
+        bool resumed = false;
+        m.Gen25->RunHandler = [&]() -> rb::Task {
+            for (;;) {
+                co_await rb::Yield();
+                if (rb::QuitRequested())
+                    resumed = true;
+            }
+        };
+        rb::Scheduler::instance().setSliceMs(0);
+        m.Gen25->Run();
+        QTest::qWait(20);
+        QVERIFY(m.Gen25->IsRunning());
+        m._FileQuit_Action();
+        QVERIFY(rb::QuitRequested());
+        QVERIFY(!m.Gen25->IsRunning());
+        QTest::qWait(20);
+        QVERIFY(!resumed);
+        rb::Scheduler::instance().setSliceMs(8);
+    }
+};
+
+QTEST_MAIN(TestMainform)
+#include "tst_mainform.moc"

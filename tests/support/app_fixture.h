@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "game/game.h"
+#include "platform/rb.h"
+#include "shell/startup.h"
+
+namespace zelvo::test {
+
+inline const Game& gameByName(const QString& name)
+{
+    if (name == QLatin1String("zelvo6"))
+        return zelvo6Game();
+    if (name == QLatin1String("zelvo5"))
+        return zelvo5Game();
+    return zelvo7Game();
+}
+
+// A history file of `draws` lines for the game: line i holds main numbers i+1 .. i+K and bonus numbers after
+// them, so every value is known to a test.
+inline QString historyText(const Game& g, int draws = 10)
+{
+    QStringList lines{QString::number(draws)};
+    for (int i = 0; i < draws; ++i) {
+        QStringList fields;
+        for (int c = 0; c < g.K + g.B; ++c)
+            fields << Game::numberText((i + c) % g.N + 1);
+        lines << fields.join(QLatin1Char(','));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// Starts a whole program in a temporary application folder with the test seams on.
+class AppFixture {
+public:
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // history: the history file's contents; a null string leaves the file out.
+    void start(const Game& g, const QString& history)
+    {
+        rb::seams().enabled = true;
+        const std::optional<QSize> screen = rb::seams().screen;
+        rb::resetServices();
+        rb::seams().applicationFolder = dir.path();
+        rb::seams().screen = screen ? *screen : QSize(1280, 800);
+        if (!history.isNull())
+            writeFile(g.historyFile, history.toUtf8());
+        startUp(g);
+    }
+    void start(const Game& g) { start(g, historyText(g)); }
+
+    void stop()
+    {
+        shutDown();
+        QCoreApplication::processEvents();
+        rb::resetServices();
+    }
+
+    ~AppFixture() { shutDown(); }
+};
+
+}  // namespace zelvo::test

@@ -21,6 +21,7 @@ struct Game {
     int D = 0;                // recent draws shown
     int poolSize = 0;         // numbers in the recent-five pool (caption of the pool check box)
     int lowestTier = 0;       // "1等" .. "<lowestTier>等"
+    bool lowestTierNeedsBonus = false;  // the lowest prize asks a bonus number beside its main matches
     QString historyFile;      // "match7.txt"
     QString missingHistoryMessage;  // "matxh7.txtがありません" (sic)
     QString listFile;         // default name of the set list file

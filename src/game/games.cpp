@@ -51,6 +51,7 @@ const Game& zelvo7Game()
     static const Game g = [] {
         Game r = make(7, 37, 2, 35, 6, "7", "ロト７", "loto7");
         r.hasAboutLink = true;
+        r.lowestTierNeedsBonus = true;
         r.hasPicker = true;
         r.shell = &kShellLayout7;
         r.info = &kInfoLayout7;

@@ -106,7 +106,7 @@ private:
     bool m_shutDown = false;
     unsigned m_yieldCount = 0;
     double m_sliceStart = 0;
-    int m_sliceMs = 8;
+    int m_sliceMs = 5;
 };
 
 struct YieldAwaiter {

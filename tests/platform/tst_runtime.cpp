@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(steps, stepsAtKill);
         QCOMPARE(ends, 0);
         QVERIFY(!t.IsRunning());
-        Scheduler::instance().setSliceMs(8);
+        Scheduler::instance().setSliceMs(5);
     }
 
     void runWhileRunningIsIgnored()
@@ -320,7 +320,7 @@ private slots:
         t.Run();  // idle again: a new run starts from the beginning
         QTRY_COMPARE(starts, 2);
         QTRY_COMPARE(ends, 2);
-        Scheduler::instance().setSliceMs(8);
+        Scheduler::instance().setSliceMs(5);
     }
 
     void failingBodyStillRunsEndBlock()

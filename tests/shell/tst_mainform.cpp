@@ -309,7 +309,7 @@ private slots:
         QVERIFY(!m.Gen25->IsRunning());
         QTest::qWait(20);
         QVERIFY(!resumed);
-        rb::Scheduler::instance().setSliceMs(8);
+        rb::Scheduler::instance().setSliceMs(5);
     }
 };
 

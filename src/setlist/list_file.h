@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The list file shared by the set list and the choice list: a count line, then one line per set with the texts of
+// cells 0..K-1 joined by "," (no blanks, no trailing comma). Written as UTF-8 with LF line ends.
+namespace zelvo {
+
+// NoData and CannotOpen leave the list as it was.
+struct ListFileContents {
+    enum class Status {
+        // rows holds the sets: at least one, at most the count line's number
+        Ok,
+        // no count line that is a positive whole number, or no set line behind it: "データがありません"
+        NoData,
+        // the file could not be read: "ファイルを開けませんでした"
+        CannotOpen,
+    };
+    Status status = Status::NoData;
+    // Each row holds exactly K texts, unchanged from the file (not trimmed, padded or sorted); missing fields are "".
+    QList<QStringList> rows;
+};
+
+// One set line: cells 0..columns-1 joined by ","; cells beyond the row are "".
+QString listFileSetLine(const QStringList& cells, int columns);
+// The whole file text, each line ended by LF.
+QString listFileText(const QList<QStringList>& rows, int columns);
+
+// Writes atomically: on failure the file that stood at `path` is kept and false is returned (with the reason in
+// *errorString when given).
+bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns, QString* errorString = nullptr);
+// The same for a list read cell by cell (row 0..rowCount-1, column 0..columns-1).
+bool writeListFile(const QString& path, int rowCount, const std::function<QString(int row, int column)>& cell,
+    int columns, QString* errorString = nullptr);
+
+// The count line as a positive whole number (digits only, blanks around it allowed); 0 when it is anything else.
+// Counts too large for 64 bits read as the largest value: reading stops at the end of the file anyway.
+qint64 listFileCount(QStringView countLine);
+
+// Reads up to `count` set lines after the count line, stopping at the end of the data; lines beyond are ignored.
+// Accepts UTF-8 with or without a byte-order mark and LF, CRLF or CR line ends.
+ListFileContents parseListFile(const QByteArray& data, int columns);
+ListFileContents readListFile(const QString& path, int columns);
+
+} // namespace zelvo

@@ -5,6 +5,8 @@ namespace zelvo {
 
 struct ChoiceLayout {
     int unused = 0;
+    int width = 500;   // the chosen-list window's content size
+    int height = 592;
 };
 
 extern const ChoiceLayout kChoiceLayout7;

@@ -1,80 +1,22 @@
 #include "history_file.h"
 
 #include "game/game.h"
-
-#include <QFile>
-#include <QStringDecoder>
+#include "platform/services.h"
 
 #include <cmath>
-#include <limits>
 
 namespace zelvo {
 
-double leadingNumber(const QString& text)
-{
-    qsizetype i = 0;
-    const qsizetype size = text.size();
-    while (i < size && (text.at(i) == u' ' || text.at(i) == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < size && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        negative = text.at(i) == u'-';
-        ++i;
-    }
-    double value = 0;
-    bool anyDigit = false;
-    while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9') {
-        value = value * 10 + (text.at(i).unicode() - u'0');
-        anyDigit = true;
-        ++i;
-    }
-    if (i < size && text.at(i) == u'.') {
-        ++i;
-        double scale = 0.1;
-        while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9') {
-            value += scale * (text.at(i).unicode() - u'0');
-            scale /= 10;
-            anyDigit = true;
-            ++i;
-        }
-    }
-    if (!anyDigit)
-        return 0;
-    return negative ? -value : value;
-}
-
 int countValue(const QString& countLine)
 {
-    const double value = std::trunc(leadingNumber(countLine));
-    if (!std::isfinite(value))
-        return value < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(value);
-}
-
-QString nthField(const QString& line, int k)
-{
-    if (k < 1)
-        return QString();
-    qsizetype start = 0;
-    for (int field = 1; field < k; ++field) {
-        const qsizetype comma = line.indexOf(u',', start);
-        if (comma < 0)
-            return QString();
-        start = comma + 1;
-    }
-    const qsizetype end = line.indexOf(u',', start);
-    return line.mid(start, end < 0 ? -1 : end - start);
+    return rb::CInt(rb::Val(countLine));
 }
 
 std::optional<int> numberColumn(const QString& text, int highest)
 {
     // The whole part of the leading number decides, so "7", "07" and " 7" agree; anything that is not 1 .. highest
     // (empty text, letters, 0, "38" in a 37-number game) gives no column rather than an index outside the chart.
-    const double value = std::trunc(leadingNumber(text));
+    const double value = std::trunc(rb::Val(text));
     if (value < 1 || value > highest)
         return std::nullopt;
     return int(value) - 1;
@@ -105,49 +47,15 @@ HistoryFile parseHistory(const QStringList& lines, const Game& game)
         QStringList row;
         row.reserve(fields);
         for (int k = 1; k <= fields; ++k)
-            row.append(nthField(line, k));
+            row.append(rb::NthField(line, QStringLiteral(","), k));
         history.rows.append(row);
     }
     return history;
 }
 
-QStringList splitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar ch = text.at(i);
-        if (ch != u'\n' && ch != u'\r')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (ch == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.mid(start));
-    return lines;
-}
-
-std::optional<QStringList> readTextLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return splitLines(text);
-}
-
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game)
 {
-    const std::optional<QStringList> lines = readTextLines(path);
+    const std::optional<QStringList> lines = rb::ReadTextLines(path);
     if (!lines)
         return std::nullopt;
     return parseHistory(*lines, game);

@@ -11,15 +11,9 @@ namespace zelvo {
 
 struct Game;
 
-// Text-to-number conversion the history file is read with: leading blanks skipped, then the longest leading
-// decimal number (sign, digits, fraction); 0 where there is none.
-double leadingNumber(const QString& text);
-
-// The count line as a whole number: truncated toward zero and clamped to the 32-bit range.
+// The count line as a whole number (the runtime's text-to-number conversion, truncated toward zero and clamped to
+// the 32-bit range).
 int countValue(const QString& countLine);
-
-// Field k (counted from 1) of a line split at every ","; the empty text when the line has fewer fields.
-QString nthField(const QString& line, int k);
 
 // Chart column (0 .. highest - 1) of a number text: "7", "07" and " 7" give 6. Empty when the text is no number
 // 1 .. highest, so a stray value never indexes a chart or a board.
@@ -37,19 +31,14 @@ struct HistoryFile {
     QString cell(qsizetype row, qsizetype column) const;
 };
 
-// Builds the history from the file's lines (line ends and byte-order mark already removed). Reads
+// Builds the history from the file's lines (line ends and byte-order mark already removed, as rb::ReadTextLines
+// gives them). Reads
 // min(count, lines present) draw lines: the count is never trusted to size anything, and lines the file does not
 // have are not invented (a missing recent draw still reads as empty through cell()). Lines after the counted ones
 // are never looked at.
 HistoryFile parseHistory(const QStringList& lines, const Game& game);
 
-// Splits decoded text into lines at LF, CRLF or CR; a line end at the very end starts no further line.
-QStringList splitLines(const QString& text);
-
-// Reads a text file as UTF-8 with its byte-order mark stripped. Empty when it does not exist or cannot be read.
-std::optional<QStringList> readTextLines(const QString& path);
-
-// Reads and parses a history file; empty when it does not exist or cannot be read.
+// Reads and parses a history file; empty when it does not exist or cannot be read (a folder of that name, say).
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game);
 
 // The recent-draw table: element 0 the count line, main number c of recent draw r at mainElement(r, c), bonus

@@ -1,23 +1,74 @@
-#include <QFileInfo>
+#include <optional>
+#include <vector>
 
 #include "game/game.h"
+#include "history/history_file.h"
 #include "info/infoform.h"
 #include "shell/mainform.h"
 
 namespace zelvo {
 
+namespace {
+
+    // The generate button's label while a run is going.
+    const QString kRunningSetText = QStringLiteral("ストップ");
+
+} // namespace
+
 void Mainform::RLoad_Func()
 {
     const Game& g = game();
-    const QString path = rb::GetFolderItem(g.historyFile);
-    if (!QFileInfo::exists(path)) {
+    // A file that is there but cannot be read is reported like a missing one, before anything changes.
+    const std::optional<HistoryFile> history = readHistoryFile(rb::GetFolderItem(g.historyFile), g);
+    if (!history) {
         rb::MsgBox(g.missingHistoryMessage);
+        // Only at start-up is there nothing to keep. Later the loaded history and the unsaved lists stay as they are.
         if (!matchOpen_Flag)
-            rb::Quit(0);  // at start-up there is nothing to keep
+            rb::Quit(0);
         return;
     }
+
+    // The new table is built aside and put in place in one step, so a reader never sees the line buffer half
+    // filled.
+    QStringList table = matchBase_List;
+    loadRecentTable(table, *history, g);
+    matchBase_List = std::move(table);
+
+    // The split fields of the last draw line read.
+    if (!history->rows.isEmpty()) {
+        const QStringList& last = history->rows.constLast();
+        for (int k = 1; k <= g.K + g.B && k < match_List.size(); ++k)
+            match_List[k] = last.value(k - 1);
+    }
+
+    matchGrid->DeleteAllRows();
+    matchGrid->AddRows(std::vector<QStringList>(history->rows.cbegin(), history->rows.cend()));
+
     matchOpen_Flag = true;
-    infoForm::instance();
+    // A generation run keeps the buttons as it set them; its end puts them right for the list.
+    if (SetText->Text() != kRunningSetText) {
+        SetButton->setEnabled(true);
+        const bool hasSets = StrGrid->ListCount() > 0;
+        ResetButton->setEnabled(hasSets);
+        setLabelEnabled(ResetText, hasSets);
+    }
+    matchGrid->setListIndex(0); // ignored when the history holds no draw
+
+    // The first use of the winning-numbers window creates it (docked, chart and strips prepared).
+    infoForm& info = infoForm::instance();
+    info.blankChart();
+    for (const ChartWrite& write : drawChartWrites(matchBase_List, g))
+        info.StrGrid->setCell(write.row, write.column, write.text);
+
+    const QList<RecentDrawField> fields = recentDrawFields(matchBase_List, g);
+    for (const RecentDrawField& field : fields) {
+        if (rb::StaticText* text = info.recentField(field.name))
+            text->setTextColor(field.textColour);
+    }
+    for (const RecentDrawField& field : fields) {
+        if (rb::StaticText* text = info.recentField(field.name))
+            text->setText(field.text);
+    }
 }
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
+
 #include "platform/rb.h"
 
 namespace zelvo {
 
-// The winning-numbers window beside the main window.
+// The winning-numbers window beside the main window: the recent draws as number fields and as a chart, the
+// past-draw viewer's number board, and the strips of the sets selected in the main list and in the chosen list.
 class infoForm : public rb::Window {
     Q_OBJECT
 public:
@@ -12,11 +18,51 @@ public:
     static infoForm& instance() { return rb::Window::instance<infoForm>(); }
     infoForm();
 
-    rb::ListBox* StrGrid = nullptr;
+    // --- Controls --------------------------------------------------------------------------------------------
+    std::vector<rb::StaticText*> rowLabels; // aLabel ..
+    std::vector<std::vector<rb::StaticText*>> mainFields; // [row][c]: a_Text1 ..
+    std::vector<std::vector<rb::StaticText*>> bonusFields; // [row][j]: a_Textb1, a_Textb2 / a_Textb
+    rb::StaticText *mainNum = nullptr, *subNum = nullptr, *mNum = nullptr, *cNum = nullptr;
+    rb::Separator *Separator1 = nullptr, *Separator2 = nullptr; // Separator2 only where the game has it
+    rb::ListBox *StrGrid = nullptr, *mainGrid = nullptr, *choiceGrid = nullptr;
+    rb::BevelButton *eButton = nullptr, *txtButton = nullptr, *updateButton = nullptr;
+    rb::ControlArray<rb::BevelButton> Number;
+
+    // A recent-draw field by its name ("a_Text1", "g_Textb2", "e_Textb"); null for a name the window lacks.
+    rb::StaticText* recentField(const QString& name) const { return m_fields.value(name, nullptr); }
+
+    // --- Handlers --------------------------------------------------------------------------------------------
+    void StrGrid_Change();
+    bool StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    bool mainGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    bool choiceGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    void eButton_Action();
+    void txtButton_Action();
+    void updateButton_Action();
+
+    // --- Operations others call ------------------------------------------------------------------------------
+    // Repaints both strips now that their inputs (Mainform::mathG / color_flag1, ChoiceForm::mathGc /
+    // color_flag2) may have changed. Writing a strip's cells repaints it on its own.
+    void refreshStrips();
+    // Every chart cell back to " "; rows and borders stay.
+    void blankChart();
+    // The URL the "hit" button opens.
+    static QString resultsUrl();
 
 protected:
     void Layout() override;
     void CreateControls() override;
+    void AddMenuHandlers() override;
+    void Event_Open() override;
+
+private:
+    rb::StaticText* makeText(
+        const QString& name, int left, int top, int width, int height, const QString& text, int textSize, int align);
+    rb::ListBox* makeNumberList(const QString& name, int top, int height);
+    rb::BevelButton* makeButton(const QString& name, int left, int top, int width, int height, const QString& caption);
+    void prepareLists();
+
+    QHash<QString, rb::StaticText*> m_fields;
 };
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -151,6 +151,11 @@ void ListBox::setTextSize(int size)
     verticalHeader()->setDefaultSectionSize(std::max(14, f.pixelSize() + 5));
 }
 
+void ListBox::setDefaultRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(std::max(1, height));
+}
+
 void ListBox::setScrollBarVertical(bool on)
 {
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -81,6 +81,8 @@ public:
     void setGridLines(bool horizontal, bool vertical);
     void setTextSize(int size);
     void setScrollBarVertical(bool on);
+    // Height of every row in pixels (the text size sets a default that fits its font).
+    void setDefaultRowHeight(int height);
 
     int ListCount() const { return int(m_rows.size()); }
     int ListIndex() const { return m_listIndex; }

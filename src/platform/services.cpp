@@ -240,9 +240,30 @@ double Val(const QString& text)
     }
     if (digits == 0)
         return 0.0;
+    // Whole numbers of up to 15 digits are exact in a double: read them without building a string (grading
+    // converts every cell of lists of a hundred thousand rows).
+    if (digits <= 15) {
+        int d = start;
+        const bool negative = text[d] == QLatin1Char('-');
+        if (negative || text[d] == QLatin1Char('+'))
+            ++d;
+        double whole = 0.0;
+        for (; d < i && text[d] != QLatin1Char('.'); ++d)
+            whole = whole * 10.0 + double(text[d].unicode() - u'0');
+        if (d == i)
+            return negative ? -whole : whole;
+    }
     bool ok = false;
     double v = text.mid(start, i - start).toDouble(&ok);
-    return ok ? v : 0.0;
+    if (ok)
+        return v;
+    // Only a number too large for a double fails here: it is beyond every range, not "none". (A tiny fraction
+    // that underflows has no whole digit other than zeros and stays 0.)
+    for (int d = start; d < i && text[d] != QLatin1Char('.'); ++d) {
+        if (text[d].isDigit() && text[d] != QLatin1Char('0'))
+            return text[start] == QLatin1Char('-') ? -HUGE_VAL : HUGE_VAL;
+    }
+    return 0.0;
 }
 
 double CDbl(const QString& text)

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QGuiApplication>
 
+#include "controls.h"
 #include "services.h"
 #include "thread.h"
 
@@ -200,6 +202,26 @@ QWidget* Window::control(const QString& name, int index) const
             return w;
     }
     return nullptr;
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    // Qt gives default and cancel buttons their keys only inside a QDialog; our windows are plain widgets. A key
+    // reaches here when the focused control left it unused (an edit field and a list leave Return and Escape).
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+        const auto buttons = m_content->findChildren<PushButton*>();
+        for (PushButton* b : buttons) {
+            const bool wanted = key == Qt::Key_Escape ? b->isCancelButton() : b->isDefault();
+            if (wanted && b->isEnabled() && b->isVisibleTo(this)) {
+                b->click();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event)

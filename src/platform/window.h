@@ -95,6 +95,8 @@ protected:
     virtual void Event_Close() {}
 
     void closeEvent(QCloseEvent* event) override;
+    // Return and Enter press the window's default push button, Escape its cancel button, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();

@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "history/history_file.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,8 +50,6 @@ private slots:
     void reloadGrowsTail();
     void fieldNames_data();
     void fieldNames();
-    void nthField_data();
-    void nthField();
     void numberColumn_data();
     void numberColumn();
     void sampleFiles_data();
@@ -210,6 +209,10 @@ void TestHistoryFile::load_data()
     QTest::newRow("count huge") << 6 << utf8("99999999999999999999\n01,02,03,04,05,06,07\n") << 1 << 44
                                 << Elements { { 0, "99999999999999999999" }, { 6, "06" }, { 7, "" } } << Cells {}
                                 << Cells { { 0, 6, "★" } } << 7 << Fields {};
+    // So many digits that the number has no double: still a count far beyond the file, not none.
+    QTest::newRow("count 400 digits") << 5 << (QByteArray(400, '9') + "\n01,02,03,04,05,06\n") << 1 << 32
+                                      << Elements { { 5, "05" }, { 26, "06" } } << Cells {} << Cells {} << 6
+                                      << Fields {};
     QTest::newRow("count int max") << 5 << utf8("2147483647\n01,02,03,04,05,06\n01,02,03,04,05,06\n") << 2 << 33
                                    << Elements {} << Cells {} << Cells {} << 12 << Fields {};
     QTest::newRow("count with fraction and blanks")
@@ -403,30 +406,6 @@ void TestHistoryFile::fieldNames()
         QCOMPARE(fields.at(i).element, i + 1);
 }
 
-void TestHistoryFile::nthField_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<QString>("field");
-
-    QTest::newRow("middle") << "01,02,03" << 2 << "02";
-    QTest::newRow("last") << "01,02,03" << 3 << "03";
-    QTest::newRow("beyond") << "01,02,03" << 4 << "";
-    QTest::newRow("spaces kept") << "01, 02 ,03" << 2 << " 02 ";
-    QTest::newRow("empty between") << "01,,03" << 2 << "";
-    QTest::newRow("after trailing comma") << "01," << 2 << "";
-    QTest::newRow("empty line") << "" << 1 << "";
-    QTest::newRow("no comma") << "abc" << 1 << "abc";
-}
-
-void TestHistoryFile::nthField()
-{
-    QFETCH(QString, line);
-    QFETCH(int, k);
-    QFETCH(QString, field);
-    QCOMPARE(zelvo::nthField(line, k), field);
-}
-
 void TestHistoryFile::numberColumn_data()
 {
     QTest::addColumn<QString>("text");
@@ -470,7 +449,7 @@ void TestHistoryFile::sampleFiles()
     if (dataDir.isEmpty())
         QSKIP("ZELVO_DATA_DIR is not set");
 
-    const std::optional<QStringList> lines = readTextLines(QDir(dataDir).filePath(g.historyFile));
+    const std::optional<QStringList> lines = rb::ReadTextLines(QDir(dataDir).filePath(g.historyFile));
     QVERIFY(lines);
     const HistoryFile history = parseHistory(*lines, g);
     QCOMPARE(int(history.count), int(lines->size()) - 1);

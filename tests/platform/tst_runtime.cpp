@@ -415,6 +415,8 @@ private slots:
         QTest::newRow("none") << "abc" << 0.0;
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("full width digits are not numbers") << "１" << 0.0;
+        QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) << HUGE_VAL;
+        QTest::newRow("too large, negative") << QLatin1Char('-') + QString(400, QLatin1Char('9')) << -HUGE_VAL;
     }
 
     void conversions()

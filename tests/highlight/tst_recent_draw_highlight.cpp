@@ -1,0 +1,153 @@
+#include <QtTest>
+
+#include "game/game.h"
+#include "info/infoform.h"
+#include "shell/mainform.h"
+#include "support/app_fixture.h"
+
+using namespace zelvo;
+
+using Marks = QList<QPair<QString, quint32>>; // field name, colour; every other field black
+
+namespace {
+
+void selectSet(const QStringList& cells)
+{
+    Mainform& main = Mainform::instance();
+    main.StrGrid->AddRow(cells);
+    main.StrGrid->setListIndex(main.StrGrid->ListCount() - 1);
+    // The whole family, in order, as the list's selection display calls it.
+    for (int ball = 1; ball <= game().K; ++ball)
+        main.x_Func(ball);
+}
+
+void checkColours(const Marks& marks)
+{
+    infoForm& info = infoForm::instance();
+    for (const auto& row : info.mainFields) {
+        for (rb::StaticText* field : row) {
+            quint32 expected = 0x000000;
+            for (const auto& [name, colour] : marks)
+                if (name == field->objectName())
+                    expected = colour;
+            QVERIFY2(field->TextColor() == rb::RGBColor(expected), qPrintable(field->objectName()));
+        }
+    }
+    for (const auto& row : info.bonusFields)
+        for (rb::StaticText* field : row)
+            QCOMPARE(field->TextColor(), rb::RGBColor(0x000000));
+}
+
+} // namespace
+
+class TestRecentDrawHighlight : public QObject {
+    Q_OBJECT
+
+private slots:
+    void colours_data();
+    void colours();
+    void reselectingReplacesTheMarks();
+    void noSelectedRowMarksNothing();
+    void theEntryPointsAreTheBalls();
+};
+
+void TestRecentDrawHighlight::colours_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<Marks>("marks");
+
+    const QString seven
+        = QStringLiteral("7\n01,02,03,04,05,06,07,08,09\n07,10,11,12,13,14,15,16,17\n7,20,21,22,23,24,25,26,27\n"
+                         "03,30,31,32,33,34,35,36,37\n01,03,05,07,09,11,13,15,17\n18,19,20,21,22,23,24,25,26\n"
+                         "28,29,30,31,32,33,34,35,36\n");
+    // A number in several draws is marked in each; "7" is not "07"; numbers equal to bonus numbers mark nothing.
+    QTest::newRow("zelvo7 several draws, 7 against 07, bonus")
+        << "zelvo7" << seven << QStringList { "01", "03", "07", "20", "30", "36", "37" }
+        << Marks { { "a_Text1", 0xFF0080 }, { "e_Text1", 0xFF0080 }, { "a_Text3", 0xFFFF00 }, { "d_Text1", 0xFFFF00 },
+               { "e_Text2", 0xFFFF00 }, { "a_Text7", 0x6666FF }, { "b_Text1", 0x6666FF }, { "e_Text4", 0x6666FF },
+               { "c_Text2", 0xFF8000 }, { "f_Text3", 0xFF8000 }, { "d_Text2", 0x00FFFF }, { "g_Text3", 0x00FFFF } };
+    // Balls 1 and 3 on the same numbers: the later ball's colour stays.
+    QTest::newRow("zelvo7 two balls on one field")
+        << "zelvo7" << seven << QStringList { "05", "11", "05", "22", "33", "34", "35" }
+        << Marks { { "a_Text5", 0x6666FF }, { "e_Text3", 0x6666FF }, { "b_Text3", 0xFFFF00 }, { "e_Text6", 0xFFFF00 },
+               { "c_Text4", 0xFF8000 }, { "f_Text5", 0xFF8000 }, { "d_Text5", 0x00FFFF }, { "g_Text6", 0x00FFFF },
+               { "d_Text6", 0xFFA8FB }, { "g_Text7", 0xFFA8FB }, { "d_Text7", 0xA58949 } };
+    QTest::newRow("zelvo7 one-digit set number")
+        << "zelvo7" << seven << QStringList { "7", "", "", "", "", "", "" } << Marks { { "c_Text1", 0xFF0080 } };
+    QTest::newRow("zelvo6")
+        << "zelvo6"
+        << "6\n01,02,03,04,05,06,07\n06,10,11,12,13,14,15\n6,20,21,22,23,24,25\n02,30,31,32,33,34,35\n"
+           "01,02,05,06,09,11,13\n18,19,20,21,22,23,24\n"
+        << QStringList { "01", "02", "06", "20", "35", "43" }
+        << Marks { { "a_Text1", 0xFF0080 }, { "e_Text1", 0xFF0080 }, { "a_Text2", 0xFFFF00 }, { "d_Text1", 0xFFFF00 },
+               { "e_Text2", 0xFFFF00 }, { "a_Text6", 0x6666FF }, { "b_Text1", 0x6666FF }, { "e_Text4", 0x6666FF },
+               { "c_Text2", 0xFF8000 }, { "f_Text3", 0xFF8000 } }; // "35" is row d's bonus number
+    // A draw holding a number twice: only its first position. An empty cell marks nothing, not even the empty
+    // fields of the draws the history does not have.
+    QTest::newRow("zelvo5 repeat in a draw, empty cell, missing draws")
+        << "zelvo5"
+        << "3\n01,02,03,04,05,06\n07,07,08,09,10,11\n1,12,13,14,15,16\n"
+        << QStringList { "07", "", "01", "13", "31" }
+        << Marks { { "b_Text1", 0xFF0080 }, { "a_Text1", 0x6666FF }, { "c_Text3", 0xFF8000 } };
+}
+
+void TestRecentDrawHighlight::colours()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, history);
+    QFETCH(QStringList, set);
+    QFETCH(Marks, marks);
+    test::AppFixture app;
+    app.start(test::gameByName(program), history);
+    selectSet(set);
+    checkColours(marks);
+}
+
+void TestRecentDrawHighlight::reselectingReplacesTheMarks()
+{
+    test::AppFixture app;
+    app.start(zelvo6Game(), QStringLiteral("2\n01,02,03,04,05,06,07\n11,12,13,14,15,16,17\n"));
+    selectSet({ "01", "02", "03", "04", "05", "06" });
+    checkColours({ { "a_Text1", 0xFF0080 }, { "a_Text2", 0xFFFF00 }, { "a_Text3", 0x6666FF }, { "a_Text4", 0xFF8000 },
+        { "a_Text5", 0x00FFFF }, { "a_Text6", 0xFFA8FB } });
+    selectSet({ "02", "12", "20", "30", "40", "43" });
+    checkColours({ { "a_Text2", 0xFF0080 }, { "b_Text2", 0xFFFF00 } });
+    // A reload turns every field black; the set stays selected.
+    QTest::mouseClick(infoForm::instance().updateButton, Qt::LeftButton);
+    checkColours({});
+    QCOMPARE(Mainform::instance().StrGrid->ListIndex(), 1);
+}
+
+void TestRecentDrawHighlight::noSelectedRowMarksNothing()
+{
+    test::AppFixture app;
+    app.start(zelvo7Game());
+    Mainform& main = Mainform::instance();
+    selectSet({ "01", "02", "03", "04", "05", "06", "07" });
+    main.StrGrid->DeleteAllRows(); // no row selected any more
+    main.StrGrid->AddRow(QStringList { "01", "02", "03", "04", "05", "06", "07" });
+    QCOMPARE(main.StrGrid->ListIndex(), -1);
+    for (int ball = 1; ball <= 7; ++ball)
+        main.x_Func(ball);
+    checkColours({});
+}
+
+void TestRecentDrawHighlight::theEntryPointsAreTheBalls()
+{
+    test::AppFixture app;
+    app.start(zelvo7Game(), QStringLiteral("1\n01,02,03,04,05,06,07,08,09\n"));
+    Mainform& main = Mainform::instance();
+    main.StrGrid->AddRow(QStringList { "07", "06", "05", "04", "03", "02", "01" });
+    main.StrGrid->setListIndex(0);
+    main.x1_Func();
+    main.x7_Func();
+    main.x4_Func();
+    checkColours({ { "a_Text7", 0xFF0080 }, { "a_Text1", 0xA58949 }, { "a_Text4", 0xFF8000 } });
+    main.x1_Func(); // ball 1 starts over
+    checkColours({ { "a_Text7", 0xFF0080 } });
+}
+
+QTEST_MAIN(TestRecentDrawHighlight)
+#include "tst_recent_draw_highlight.moc"

@@ -1,32 +1,13 @@
 #include "grading/draw_entry.h"
 
 #include "game/game.h"
+#include "platform/services.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zelvo::grading {
 
 namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Start of the number after the leading blanks.
-qsizetype skipBlanks(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    return i;
-}
 
 // Decimal text as the runtime's Str writes a whole number: no leading zero, sign or blank.
 QString decimalText(int value)
@@ -43,54 +24,6 @@ QString twoDigits(const QString& text)
 }
 
 }  // namespace
-
-double textValue(QStringView text)
-{
-    const qsizetype start = skipBlanks(text);
-    qsizetype end = start;
-    if (end < text.size() && (text[end] == u'+' || text[end] == u'-'))
-        ++end;
-    qsizetype digits = 0;
-    while (end < text.size() && isDigit(text[end])) {
-        ++end;
-        ++digits;
-    }
-    if (end < text.size() && text[end] == u'.') {
-        qsizetype fraction = end + 1;
-        while (fraction < text.size() && isDigit(text[fraction]))
-            ++fraction;
-        if (fraction > end + 1 || digits > 0) {
-            digits += fraction - end - 1;
-            end = fraction;
-        }
-    }
-    if (digits == 0)
-        return 0.0;
-    bool ok = false;
-    const double value = text.sliced(start, end - start).toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
-int textToInt(QStringView text)
-{
-    // Truncation toward zero only needs the whole part, so the fraction is never read.
-    qsizetype i = skipBlanks(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    qint64 value = 0;
-    constexpr qint64 limit = qint64(std::numeric_limits<int>::max()) + 1;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > limit)
-            value = limit;
-    }
-    if (negative)
-        return int(std::max(-value, qint64(std::numeric_limits<int>::min())));
-    return int(std::min(value, qint64(std::numeric_limits<int>::max())));
-}
 
 QStringList idleResultCaptions(const Game& g, const QString& bonusMark)
 {
@@ -113,9 +46,9 @@ DrawEntry confirmDraw(const Game& g, const QStringList& fields)
     entry.match.resize(K);
     entry.bonus.resize(B);
     for (int i = 0; i < K; ++i)
-        entry.match[i] = textToInt(fields.value(i));
+        entry.match[i] = rb::CInt(rb::Val(fields.value(i)));
     for (int i = 0; i < B; ++i)
-        entry.bonus[i] = textToInt(fields.value(K + i));
+        entry.bonus[i] = rb::CInt(rb::Val(fields.value(K + i)));
 
     const auto inRange = [&g](int v) { return v >= 1 && v <= g.N; };
 

@@ -3,20 +3,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 namespace zelvo {
 
 struct Game;
 
 namespace grading {
-
-// The runtime's text-to-number conversion: leading blanks skipped, the longest leading decimal number read (sign,
-// digits, fraction), 0 where there is none.
-double textValue(QStringView text);
-
-// textValue() truncated toward zero into a signed 32-bit integer (saturating, so a long digit string stays defined).
-int textToInt(QStringView text);
 
 // The outcome of confirming the draw entry dialog: everything the dialog, the result buttons and the hit list's
 // draw row show afterwards. Lists are sized from the game: K main fields, then B bonus fields.

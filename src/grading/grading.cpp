@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "grading/draw_entry.h"
+#include "platform/services.h"
 
 #include <algorithm>
 
@@ -87,10 +88,10 @@ Grader Grader::fromLists(const Game& g, const QStringList& R_List, const QString
 {
     QList<int> mainNumbers;
     for (int i = 1; i <= g.K; ++i)
-        mainNumbers.append(textToInt(R_List.value(i)));
+        mainNumbers.append(rb::CInt(rb::Val(R_List.value(i))));
     QList<int> bonusNumbers;
     for (int i = 1; i <= g.B; ++i)
-        bonusNumbers.append(textToInt(B_List.value(i)));
+        bonusNumbers.append(rb::CInt(rb::Val(B_List.value(i))));
     return Grader(gradeRule(g), mainNumbers, bonusNumbers);
 }
 
@@ -98,7 +99,7 @@ int Grader::readCells(const QStringList& cells, Values& values) const
 {
     const int count = int(std::min<qsizetype>(cells.size(), m_rule.K));
     for (int c = 0; c < count; ++c)
-        values[c] = textToInt(cells[c]);
+        values[c] = rb::CInt(rb::Val(cells[c]));
     return count;
 }
 

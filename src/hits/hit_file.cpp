@@ -1,19 +1,22 @@
 #include "hits/hit_file.h"
 
 #include "game/game.h"
-
-#include <QSaveFile>
+#include "platform/services.h"
 
 namespace zelvo::hits {
 
-QStringList hitFileLines(const Game& g, const QList<QStringList>& hitRows)
+namespace {
+
+template <class Rows>
+QStringList linesOf(const Game& g, const Rows& hitRows)
 {
     QStringList lines;
-    lines.reserve(hitRows.size() + 1);
+    lines.reserve(qsizetype(hitRows.size()) + 1);
     lines.append(QString::number(hitRows.size()));
+    QStringList fields;
+    fields.reserve(g.K + 1);
     for (const QStringList& row : hitRows) {
-        QStringList fields;
-        fields.reserve(g.K + 1);
+        fields.clear();
         // A cell the row lacks reads "", as a list cell outside its columns does.
         for (int c = 0; c <= g.K; ++c)
             fields.append(row.value(c));
@@ -22,36 +25,26 @@ QStringList hitFileLines(const Game& g, const QList<QStringList>& hitRows)
     return lines;
 }
 
-bool writeHitFile(const QString& path, const QStringList& lines, QString* errorString)
+}  // namespace
+
+QStringList hitFileLines(const Game& g, const QList<QStringList>& hitRows)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorString)
-            *errorString = file.errorString();
-        return false;
-    }
-    QByteArray data;
-    for (const QString& line : lines) {
-        data += line.toUtf8();
-        data += '\n';
-    }
-    if (file.write(data) != data.size()) {
-        if (errorString)
-            *errorString = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (errorString)
-            *errorString = file.errorString();
-        return false;
-    }
-    return true;
+    return linesOf(g, hitRows);
 }
 
-bool writeHitFile(const QString& path, const Game& g, const QList<QStringList>& hitRows, QString* errorString)
+QStringList hitFileLines(const Game& g, const std::vector<QStringList>& hitRows)
 {
-    return writeHitFile(path, hitFileLines(g, hitRows), errorString);
+    return linesOf(g, hitRows);
+}
+
+bool writeHitFile(const QString& path, const QStringList& lines, bool report)
+{
+    return rb::WriteTextLines(path, lines, report);
+}
+
+bool writeHitFile(const QString& path, const Game& g, const QList<QStringList>& hitRows, bool report)
+{
+    return writeHitFile(path, hitFileLines(g, hitRows), report);
 }
 
 }  // namespace zelvo::hits

@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "grading/draw_entry.h"
+#include "platform/services.h"
 
 #include <QtTest>
 
@@ -32,9 +33,10 @@ class TestDrawEntry : public QObject {
     Q_OBJECT
 
 private slots:
-    void textToInt_data();
-    void textToInt();
-    void textValue();
+    // The fields and the set cells go through the runtime's conversion; these are the cases the checks rely on.
+    void conversion_data();
+    void conversion();
+    void conversionReal();
 
     void valid_data();
     void valid();
@@ -44,7 +46,7 @@ private slots:
     void idleCaptions();
 };
 
-void TestDrawEntry::textToInt_data()
+void TestDrawEntry::conversion_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
@@ -66,25 +68,25 @@ void TestDrawEntry::textToInt_data()
     QTest::newRow("huge negative saturates") << "-99999999999999999999" << std::numeric_limits<int>::min();
 }
 
-void TestDrawEntry::textToInt()
+void TestDrawEntry::conversion()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(grading::textToInt(text), value);
+    QCOMPARE(rb::CInt(rb::Val(text)), value);
     // The integer is the truncated double wherever the double is in range.
-    const double d = grading::textValue(text);
+    const double d = rb::Val(text);
     if (std::abs(d) < 1e9)
         QCOMPARE(int(d), value);
 }
 
-void TestDrawEntry::textValue()
+void TestDrawEntry::conversionReal()
 {
-    QCOMPARE(grading::textValue(u" 12.5xyz"), 12.5);
-    QCOMPARE(grading::textValue(u".5"), 0.5);
-    QCOMPARE(grading::textValue(u"5."), 5.0);
-    QCOMPARE(grading::textValue(u"."), 0.0);
-    QCOMPARE(grading::textValue(u"-3.25"), -3.25);
-    QCOMPARE(grading::textValue(u"1e5"), 1.0);
+    QCOMPARE(rb::Val(QStringLiteral(" 12.5xyz")), 12.5);
+    QCOMPARE(rb::Val(QStringLiteral(".5")), 0.5);
+    QCOMPARE(rb::Val(QStringLiteral("5.")), 5.0);
+    QCOMPARE(rb::Val(QStringLiteral(".")), 0.0);
+    QCOMPARE(rb::Val(QStringLiteral("-3.25")), -3.25);
+    QCOMPARE(rb::Val(QStringLiteral("1e5")), 1.0);
 }
 
 void TestDrawEntry::valid_data()

@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "hits/hit_file.h"
+#include "platform/services.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -91,17 +92,24 @@ void TestHitFile::failedWrite()
     const Game& g = zelvo7Game();
     const QList<QStringList> rows = {split("02,11,17,23,29,30,35,4等,,12")};
 
-    // A folder that does not exist.
-    QString error;
-    QVERIFY(!writeHitFile(dir.filePath(QStringLiteral("missing/hits.txt")), g, rows, &error));
-    QVERIFY(!error.isEmpty());
+    rb::seams().enabled = true;
+    rb::resetServices();
+
+    // A folder that does not exist: reported, nothing created.
+    QVERIFY(!writeHitFile(dir.filePath(QStringLiteral("missing/hits.txt")), g, rows));
+    QCOMPARE(rb::seams().messages, QStringList {QStringLiteral("ファイルを保存できませんでした")});
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/hits.txt"))));
 
     // A name taken by a folder: reported, and the folder stays as it was.
     const QString taken = dir.filePath(QStringLiteral("taken"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
     QVERIFY(!writeHitFile(taken, g, rows));
+    QCOMPARE(rb::seams().messages.size(), 2);
     QVERIFY(QFileInfo(taken).isDir());
+
+    // Without reporting the failure is only returned.
+    QVERIFY(!writeHitFile(taken, g, rows, false));
+    QCOMPARE(rb::seams().messages.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestHitFile)

@@ -1,0 +1,274 @@
+#include "hits/hitform.h"
+
+#include "game/game.h"
+#include "game/layout_hit.h"
+#include "grading/grading_state.h"
+#include "hits/hit_file.h"
+#include "shell/mainform.h"
+
+#include <QHeaderView>
+
+namespace zelvo {
+
+namespace {
+
+constexpr unsigned kStripe = 0xEDF3FE;  // RGB(237,243,254)
+constexpr unsigned kWhite = 0xFFFFFF;
+
+bool paintStripe(rb::Graphics& g, int row)
+{
+    g.setForeColor(row % 2 == 0 ? kStripe : kWhite);
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return false;
+}
+
+// The number n (1 .. N) whose two-digit number text `text` is exactly, or 0. The boards take only this form: "7",
+// " 07" or "00" show nothing.
+int numberOfText(const QString& text, int N)
+{
+    if (text.size() != 2 || text[0] < u'0' || text[0] > u'9' || text[1] < u'0' || text[1] > u'9')
+        return 0;
+    const int n = (text[0].unicode() - u'0') * 10 + (text[1].unicode() - u'0');
+    return n >= 1 && n <= N ? n : 0;
+}
+
+// The number whose bonus text ("( 05 )") `text` is exactly, or 0.
+int numberOfBonusText(const QString& text, int N)
+{
+    if (text.size() != 6 || !text.startsWith(QLatin1String("( ")) || !text.endsWith(QLatin1String(" )")))
+        return 0;
+    return numberOfText(text.mid(2, 2), N);
+}
+
+}  // namespace
+
+HitBoardButton::HitBoardButton(int index, QWidget* parent) : rb::BevelButton(parent)
+{
+    setProperty("Index", index);
+}
+
+HitForm::HitForm() : rb::Window(QString::fromLatin1(kClassName))
+{
+    DataBase_List.append(QString());
+}
+
+void HitForm::Layout()
+{
+    const HitLayout& s = *game().hit;
+    setContentSize(s.width, s.height);
+    setTitle(QString());
+    // Without a close box: closing would lose the hit list; "閉じる" hides the window instead.
+    setHasCloseBox(false);
+    setMinimizeButton(false);
+}
+
+void HitForm::CreateControls()
+{
+    const Game& g = game();
+    const HitLayout& s = *g.hit;
+
+    StrGrid = new rb::ListBox(content());
+    rb::placeControl(StrGrid, this, QStringLiteral("StrGrid"), 20, 51, s.listWidth, 227);
+    StrGrid->setColumnCount(g.K + 3);
+    StrGrid->setColumnWidths(QString::fromLatin1(s.StrGridWidths));
+    StrGrid->setHasHeading(true);
+    StrGrid->setScrollBarVertical(true);
+    StrGrid->setGridLines(true, true);
+    StrGrid->setTextSize(8);
+
+    // Both boards: member i is number i + 1, in columns of ten. The hit board is made from its last member down.
+    const auto board = [this, &g](rb::ControlArray<HitBoardButton>& array, const QString& name, int left,
+                                  bool downward) {
+        std::vector<HitBoardButton*> members(size_t(g.N), nullptr);
+        for (int k = 0; k < g.N; ++k) {
+            const int i = downward ? g.N - 1 - k : k;
+            auto* b = new HitBoardButton(i, content());
+            rb::setTextSize(b, 8, true);
+            b->setBevel(0);
+            b->setCaption(Game::numberText(i + 1));
+            rb::placeControl(b, this, name, left + 19 * (i / 10), 20 + 26 * (i % 10), 16, 24, i);
+            members[size_t(i)] = b;
+        }
+        for (HitBoardButton* b : members)
+            array.add(b);
+    };
+    board(Number, QStringLiteral("Number"), s.numberX, true);
+
+    matchGrid = new rb::ListBox(content());
+    rb::placeControl(matchGrid, this, QStringLiteral("matchGrid"), 20, 20, s.listWidth, 14);
+    matchGrid->setColumnCount(g.K + g.B);
+    matchGrid->setColumnWidths(QString::fromLatin1(s.matchGridWidths));
+    matchGrid->setHasHeading(false);
+    matchGrid->setScrollBarVertical(false);
+    matchGrid->setGridLines(true, true);
+    matchGrid->setTextSize(8);
+    // The list is one row high: a thin frame and a row that fits inside it, or the draw shows cut in half.
+    matchGrid->setFrameShadow(QFrame::Plain);
+    matchGrid->verticalHeader()->setDefaultSectionSize(matchGrid->height() - 2 * matchGrid->frameWidth());
+    matchGrid->setEnabled(false);
+
+    WindowCloseButton = new rb::PushButton(content());
+    rb::setTextSize(WindowCloseButton, 0);
+    WindowCloseButton->setCaption(QStringLiteral("閉じる"));
+    WindowCloseButton->setDefaultButton(true);
+    rb::placeControl(WindowCloseButton, this, QStringLiteral("WindowCloseButton"), s.closeLeft, 290, 92, 20);
+
+    CountLabel = new rb::StaticText(content());
+    rb::setTextSize(CountLabel, 10);
+    CountLabel->setText(QStringLiteral("ヒット数：0"));
+    CountLabel->setTextAlign(2);
+    CountLabel->setTextColor(0x000000u);
+    rb::placeControl(CountLabel, this, QStringLiteral("CountLabel"), 20, 37, s.listWidth, 14);
+
+    board(mNumber, QStringLiteral("mNumber"), s.mNumberX, false);
+
+    JumpButton = new rb::BevelButton(content());
+    rb::setTextSize(JumpButton, 8);
+    JumpButton->setBevel(5);
+    JumpButton->setCaption(QStringLiteral("GO"));
+    rb::placeControl(JumpButton, this, QStringLiteral("JumpButton"), 20, 290, 20, 22);
+
+    setTabOrder(StrGrid, WindowCloseButton);
+    setTabOrder(WindowCloseButton, matchGrid);
+
+    StrGrid->CellBackgroundPaint = [this](rb::Graphics& gr, int r, int c) {
+        return StrGrid_CellBackgroundPaint(gr, r, c);
+    };
+    StrGrid->Change = [this] { StrGrid_Change(); };
+    matchGrid->CellBackgroundPaint = [this](rb::Graphics& gr, int r, int c) {
+        return matchGrid_CellBackgroundPaint(gr, r, c);
+    };
+    matchGrid->Change = [this] { matchGrid_Change(); };
+    WindowCloseButton->Action = [this] { WindowCloseButton_Action(); };
+    CountLabel->MouseDown = [this](int x, int y) { return CountLabel_MouseDown(x, y); };
+    JumpButton->Action = [this] { JumpButton_Action(); };
+}
+
+void HitForm::Event_Open()
+{
+    const Game& g = game();
+    for (int c = 0; c < g.K; ++c)
+        StrGrid->setHeading(c, QStringLiteral(" %1").arg(c + 1));
+    StrGrid->setHeading(g.K, QStringLiteral("結果"));
+    StrGrid->setHeading(g.K + 1, QStringLiteral(" "));
+    StrGrid->setHeading(g.K + 2, QStringLiteral("セット数"));
+}
+
+bool HitForm::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
+{
+    return paintStripe(g, row);
+}
+
+bool HitForm::matchGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
+{
+    return paintStripe(g, row);
+}
+
+void HitForm::StrGrid_Change()
+{
+    const Game& g = game();
+    if (StrGrid->ListCount() == 0)
+        return;
+    if (StrGrid->ListIndex() == -1)
+        StrGrid->setListIndex(0);  // runs this handler again for row 0
+    const int row = StrGrid->ListIndex();
+    CountLabel->setText(QStringLiteral("セット数：") + QString::number(row + 1) + QStringLiteral(" / ") +
+                        QString::number(StrGrid->ListCount()));
+    for (HitBoardButton* b : Number)
+        b->setValue(false);
+    for (int c = 0; c < g.K; ++c) {
+        if (const int n = numberOfText(StrGrid->Cell(row, c), g.N))
+            Number(n - 1)->setValue(true);
+    }
+}
+
+void HitForm::matchGrid_Change()
+{
+    const Game& g = game();
+    // Start from the bare board every time, so nothing of an earlier draw stays starred or pressed.
+    for (int i = 0; i < g.N; ++i) {
+        HitBoardButton* b = mNumber(i);
+        b->setCaption(Game::numberText(i + 1));
+        b->setValue(false);
+        b->setBevel(0);
+    }
+    for (int c = 0; c < g.K; ++c) {
+        if (const int n = numberOfText(matchGrid->Cell(0, c), g.N))
+            mNumber(n - 1)->setValue(true);
+    }
+    for (int c = g.K; c < g.K + g.B; ++c) {
+        if (const int n = numberOfBonusText(matchGrid->Cell(0, c), g.N)) {
+            HitBoardButton* b = mNumber(n - 1);
+            b->setBevel(3);
+            b->setCaption(QStringLiteral("★"));
+            b->setValue(true);
+        }
+    }
+}
+
+void HitForm::WindowCloseButton_Action()
+{
+    instance().Hide();
+}
+
+bool HitForm::CountLabel_MouseDown(int, int)
+{
+    const Game& g = game();
+    if (StrGrid->ListCount() == 0)
+        return false;
+    const QString path = rb::GetSaveFolderItem(QStringLiteral("text/plain"), g.hitFile);
+    if (path.isEmpty())
+        return false;
+    DataBase_List = hits::hitFileLines(g, StrGrid->rows());
+    // Written atomically; a failure is reported and keeps the file that was there.
+    hits::writeHitFile(path, DataBase_List);
+    return false;
+}
+
+void HitForm::JumpButton_Action()
+{
+    const Game& g = game();
+    Mainform& m = Mainform::instance();
+    rb::ListBox* sets = m.StrGrid;
+    const int hit = StrGrid->ListIndex();
+    if (hit < 0)
+        return;
+    const int position = rb::CInt(rb::Val(StrGrid->Cell(hit, g.K + 2)) - 1.0);
+
+    if (sets->Revision() == m.gradingState->gradedRevision) {
+        // The list is as it was graded: the recorded position names the set.
+        if (position >= 0 && position < sets->ListCount())
+            sets->setListIndex(position);
+        return;
+    }
+
+    // The list was sorted, reloaded or regenerated since: the position may now hold another set, so go to the row
+    // that holds the hit's numbers, and nowhere when no row does.
+    const QStringList& hitCells = StrGrid->RowCells(hit);
+    int wanted[8] = {};
+    for (int c = 0; c < g.K && c < 8; ++c)
+        wanted[c] = rb::CInt(rb::Val(hitCells.value(c)));
+    const auto holdsHit = [&](int row) {
+        const QStringList& cells = sets->RowCells(row);
+        for (int c = 0; c < g.K && c < 8; ++c) {
+            if (rb::CInt(rb::Val(cells.value(c))) != wanted[c])
+                return false;
+        }
+        return !cells.isEmpty();
+    };
+    int row = -1;
+    if (position >= 0 && position < sets->ListCount() && holdsHit(position)) {
+        row = position;
+    } else {
+        for (int r = 0; r < sets->ListCount(); ++r) {
+            if (holdsHit(r)) {
+                row = r;
+                break;
+            }
+        }
+    }
+    if (row >= 0)
+        sets->setListIndex(row);
+}
+
+}  // namespace zelvo

@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "game/fixed.h"
+#include "platform/services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,34 +19,6 @@ namespace {
     }
 
 } // namespace
-
-double leadingNumber(QStringView text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        ++i;
-    bool digits = false;
-    while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
-        ++i;
-        digits = true;
-    }
-    if (i < n && text.at(i) == QLatin1Char('.')) {
-        ++i;
-        while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0.0;
-    bool ok = false;
-    const double value = text.mid(start, i - start).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
-}
 
 QString twoDigitText(const QString& text)
 {
@@ -65,7 +38,7 @@ RecentPool::RecentPool(const Game& game, const QStringList& matchBase)
     m_numbers.resize(size);
     for (int i = 0; i < size; ++i) {
         const int element = m_first + i;
-        const double v = element < matchBase.size() ? leadingNumber(matchBase.at(element)) : 0.0;
+        const double v = element < matchBase.size() ? rb::Val(matchBase.at(element)) : 0.0;
         m_values[i] = v;
         // Only a whole number of the game may become a set number: history files with fewer draws than the pool
         // covers leave empty entries, and those must never reach a set.

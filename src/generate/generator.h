@@ -56,7 +56,7 @@ struct Candidate {
 };
 
 // The recent-five pool of matchBase_List: the main numbers of the five newest of the D recent draws, elements
-// K*(D-5)+1 to K*D (15..49, 7..36, 1..25). Entries are read the way the runtime's Val reads text.
+// K*(D-5)+1 to K*D (15..49, 7..36, 1..25). Entries are read as numbers with the runtime's Val.
 class RecentPool {
 public:
     RecentPool() = default;
@@ -105,9 +105,6 @@ private:
 
 // Two-digit form of a number text: exactly "1".."9" gain a leading zero, every other text stays as it is.
 QString twoDigitText(const QString& text);
-
-// Reads the longest leading decimal number after leading blanks, 0 when there is none (the runtime's Val).
-double leadingNumber(QStringView text);
 
 // Pool entries whose value is one of the (distinct) numbers; a number drawn three times counts three.
 int pastFiveHits(const std::vector<int>& numbers, const RecentPool& pool);

@@ -1,6 +1,18 @@
+#include "game/fixed.h"
+#include "game/game.h"
+#include "generate/control_states.h"
+#include "generate/generate_state.h"
+#include "info/infoform.h"
+#include "info/number_board.h"
+#include "setlist/list_file.h"
+#include "setlist/setlist_state.h"
 #include "shell/mainform.h"
 
+#include <vector>
+
 namespace zelvo {
+
+using namespace controls;
 
 namespace {
 
@@ -11,9 +23,57 @@ bool paintStripe(rb::Graphics& g, int row)
     return false;
 }
 
+const QString kFileType = QStringLiteral("text/plain");
+
+// Hides the winning-numbers window for the length of a file action and shows it again however the action ends.
+class InfoHidden {
+public:
+    InfoHidden() { infoForm::instance().Hide(); }
+    ~InfoHidden() { infoForm::instance().Show(); }
+    InfoHidden(const InfoHidden&) = delete;
+    InfoHidden& operator=(const InfoHidden&) = delete;
+};
+
 }  // namespace
 
-void Mainform::StrGrid_Change() {}
+void Mainform::StrGrid_Change()
+{
+    const Game& g = game();
+    if (StrGrid->ListCount() == 0)
+        return;
+    if (StrGrid->ListIndex() == -1) {
+        StrGrid->setListIndex(0);  // runs this handling again, which shows row 0
+        return;
+    }
+    CountLabel->setText(countText(StrGrid->ListIndex(), StrGrid->ListCount()));
+
+    // A loaded row may hold any text: only the number texts of the game light a button or fill a strip column.
+    const QStringList cells = StrGrid->RowCells(StrGrid->ListIndex());
+    for (rb::BevelButton* b : Number)
+        b->setValue(false);
+    for (int c = 0; c < g.K; ++c) {
+        if (const std::optional<int> column = boardColumn(cells.value(c), g.N))
+            Number(*column)->setValue(true);
+    }
+    for (int ball = 1; ball <= g.K; ++ball)
+        x_Func(ball);
+    StrGrid->SetFocus();
+
+    infoForm& info = infoForm::instance();
+    const QString blank = QStringLiteral(" ");
+    for (int c = 0; c < g.N; ++c)
+        info.mainGrid->setCell(0, c, blank);
+    for (int k = 0; k < g.K; ++k) {
+        const QString text = cells.value(k);
+        const int column = rb::CInt(rb::Val(text) - 1);
+        if (column >= 0 && column < g.N)
+            info.mainGrid->setCell(0, column, text);
+    }
+    // The gap colouring takes the values as they are; a value that is no column just marks nothing.
+    for (int k = 0; k < g.K; ++k)
+        mathG[size_t(k + 1)] = rb::CInt(rb::Val(cells.value(k)) - 1);
+    info.refreshStrips();
+}
 
 bool Mainform::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
 {
@@ -27,10 +87,85 @@ bool Mainform::matchGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
 
 bool Mainform::StrGrid_SortColumn(int)
 {
+    resetResultButtons(QStringLiteral("☆"));
     return false;
 }
 
-void Mainform::SaveButton_Action() {}
-void Mainform::LoadButton_Action() {}
+void Mainform::SaveButton_Action()
+{
+    const InfoHidden hidden;
+    const QString path = rb::GetSaveFolderItem(kFileType, game().listFile);
+    if (path.isEmpty())
+        return;
+    const rb::ListBox& list = *StrGrid;
+    const bool written = writeListFile(
+        path, list.ListCount(),
+        [&list](int row, int column) {
+            const QStringList& cells = list.RowCells(row);
+            return column < cells.size() ? cells.at(column) : QString();
+        },
+        game().K);
+    if (!written)
+        rb::MsgBox(QStringLiteral("ファイルを保存できませんでした"));
+}
+
+void Mainform::LoadButton_Action()
+{
+    const Game& g = game();
+    const InfoHidden hidden;
+    const QString path = rb::GetOpenFolderItem(kFileType);
+    if (!path.isEmpty()) {
+        ListFileContents contents = readListFile(path, g.K);
+        if (contents.status == ListFileContents::Status::CannotOpen) {
+            rb::MsgBox(QStringLiteral("ファイルを開けませんでした"));
+            return;
+        }
+        // A count line that is no positive whole number, or one with no set line behind it, is answered like
+        // "0": the list is never emptied by a broken file.
+        if (contents.status == ListFileContents::Status::NoData) {
+            rb::MsgBox(QStringLiteral("データがありません"));
+            return;
+        }
+
+        std::vector<QStringList> rows;
+        rows.reserve(size_t(contents.rows.size()));
+        for (const QStringList& fields : contents.rows) {
+            QStringList cells = fields;
+            cells.reserve(g.K + 2);
+            cells.append(QString());
+            cells.append(QString());
+            rows.push_back(std::move(cells));
+        }
+        StrGrid->DeleteAllRows();
+        setListState->listReplaced();
+        StrGrid->AddRows(std::move(rows));
+        setListState->rowsLoaded(*StrGrid, contents.rows, g.K);
+
+        TimerLabel->setText(kZeroTime);
+        setColour(TimerLabel, kBlack);
+        // A body still finishing after a stop writes the elapsed time once more at its restart point.
+        generateState->shownSeconds = -1;
+        setCommand(ResetButton, ResetText, true);
+        setCommand(ChoiceButton, ChoiceText, true);
+        setCommand(matchButton, matchText, true);
+        setCommand(SaveButton, SaveText, false);
+        setJumpControls(*this, true);
+        if (StrGrid->ListCount() > fixed::kJumpChoiceMinRows)
+            setJumpChoiceControls(*this, true);
+        setAscendingSort(*this);
+        StrGrid->setScrollBarVertical(true);
+        if (StrGrid->ListCount() > 0)
+            StrGrid->setListIndex(0);
+        CountLabel->setText(StrGrid->ListCount() == 0 ? kNoSets
+                                                       : countText(StrGrid->ListIndex(), StrGrid->ListCount()));
+        resetResultButtons(QStringLiteral("★"));
+    }
+    if (StrGrid->ListCount() == 0) {
+        for (rb::BevelButton* b : Number)
+            b->setValue(false);
+    }
+    color_flag1 = true;
+    infoForm::instance().refreshStrips();
+}
 
 }  // namespace zelvo

@@ -113,8 +113,8 @@ private slots:
 
     void twoDigitTexts_data();
     void twoDigitTexts();
-    void leadingNumbers_data();
-    void leadingNumbers();
+    void poolEntryValues_data();
+    void poolEntryValues();
     void workedCandidate();
     void pastFive_data();
     void pastFive();
@@ -588,28 +588,38 @@ void TestGenerator::twoDigitTexts()
     QCOMPARE(twoDigitText(text), expected);
 }
 
-void TestGenerator::leadingNumbers_data()
+void TestGenerator::poolEntryValues_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
-    QTest::newRow("plain") << "23" << 23.0;
-    QTest::newRow("leading zero") << "07" << 7.0;
-    QTest::newRow("blanks") << "  5" << 5.0;
-    QTest::newRow("trailing text") << "12abc" << 12.0;
-    QTest::newRow("fraction") << "7.5" << 7.5;
-    QTest::newRow("sign") << "-3" << -3.0;
-    QTest::newRow("plus") << "+4" << 4.0;
-    QTest::newRow("dot only") << "." << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("word") << "abc" << 0.0;
-    QTest::newRow("full-width digit") << "５" << 0.0;
+    QTest::addColumn<int>("number");
+    QTest::newRow("plain") << "23" << 23.0 << 23;
+    QTest::newRow("leading zero") << "07" << 7.0 << 7;
+    QTest::newRow("blanks") << "  5" << 5.0 << 5;
+    QTest::newRow("trailing text") << "12abc" << 12.0 << 12;
+    QTest::newRow("fraction") << "7.5" << 7.5 << 0;
+    QTest::newRow("sign") << "-3" << -3.0 << 0;
+    QTest::newRow("plus") << "+4" << 4.0 << 4;
+    QTest::newRow("above the game") << "38" << 38.0 << 0;
+    QTest::newRow("dot only") << "." << 0.0 << 0;
+    QTest::newRow("empty") << "" << 0.0 << 0;
+    QTest::newRow("word") << "abc" << 0.0 << 0;
+    QTest::newRow("full-width digit") << "５" << 0.0 << 0;
 }
 
-void TestGenerator::leadingNumbers()
+// Pool entries are read as numbers by the runtime's Val; only whole numbers of the game may become set numbers.
+void TestGenerator::poolEntryValues()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(leadingNumber(text), value);
+    QFETCH(int, number);
+    const Game& g = zelvo7Game();
+    QStringList table = recentDraws(g, 3);
+    const RecentPool probe(g, table);
+    table[probe.first()] = text;
+    const RecentPool pool(g, table);
+    QCOMPARE(pool.value(pool.first()), value);
+    QCOMPARE(pool.number(pool.first()), number);
 }
 
 void TestGenerator::workedCandidate()

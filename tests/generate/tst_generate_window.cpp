@@ -1,0 +1,418 @@
+#include <QtTest>
+
+#include <QSet>
+
+#include "game/game.h"
+#include "generate/generator.h"
+#include "info/infoform.h"
+#include "setlist/list_file.h"
+#include "shell/mainform.h"
+#include "support/app_fixture.h"
+
+using namespace zelvo;
+
+namespace {
+
+const QString kIdle = QStringLiteral("セット");
+const QString kRunning = QStringLiteral("ストップ");
+
+QString sampleHistory(const Game& g)
+{
+    QFile f(qEnvironmentVariable("ZELVO_DATA_DIR") + QLatin1Char('/') + g.historyFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return test::historyText(g);
+    return QString::fromUtf8(f.readAll());
+}
+
+void click(rb::BevelButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+bool idle(const Mainform& m)
+{
+    return m.SetText->Text() == kIdle && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
+}
+
+QList<QStringList> setsOf(const Mainform& m, int k)
+{
+    QList<QStringList> sets;
+    for (const QStringList& row : m.StrGrid->rows())
+        sets << row.mid(0, k);
+    return sets;
+}
+
+void addGames()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("zelvo7") << "zelvo7";
+    QTest::newRow("zelvo6") << "zelvo6";
+    QTest::newRow("zelvo5") << "zelvo5";
+}
+
+}  // namespace
+
+class TestGenerateWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runGivesValidSets_data();
+    void runGivesValidSets();
+    void stopBeforeTheFirstSet();
+    void startAfterStopWaitsForTheOldBody_data() { addGames(); }
+    void startAfterStopWaitsForTheOldBody();
+    void resetWhileIdleDoesNotSwallowTheNextRun();
+    void resetDuringRunDiscardsTheSetInProgress_data() { addGames(); }
+    void resetDuringRunDiscardsTheSetInProgress();
+    void resetClearsEveryDisplay();
+    void poolEntriesThatAreNoNumberNeverEnterASet();
+    void modeBoxesExcludeEachOther();
+    void elapsedTimeNeverNegative();
+};
+
+void TestGenerateWindow::runGivesValidSets_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("pastFive");
+    QTest::addColumn<bool>("pool");
+    QTest::addColumn<bool>("gap");
+    QTest::addColumn<bool>("noConsecutive");
+    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+        QTest::addRow("%s plain", p) << p << false << false << false << false;
+        QTest::addRow("%s past five", p) << p << true << false << false << false;
+        QTest::addRow("%s pool", p) << p << false << true << false << false;
+        QTest::addRow("%s gap", p) << p << false << false << true << false;
+        QTest::addRow("%s no consecutive", p) << p << false << false << false << true;
+        QTest::addRow("%s gap and no consecutive", p) << p << false << false << true << true;
+        QTest::addRow("%s every filter, pool box cleared by past five", p) << p << true << true << true << true;
+    }
+}
+
+// A seeded run of 50 sets: distinct, sorted, in range, passing the filters chosen, and exactly the sets the bare
+// generator logic gives for the same seed (so the window body takes its random numbers where the draws do).
+void TestGenerateWindow::runGivesValidSets()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, pastFive);
+    QFETCH(bool, pool);
+    QFETCH(bool, gap);
+    QFETCH(bool, noConsecutive);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g, sampleHistory(g));
+    Mainform& m = Mainform::instance();
+
+    // Rows of an earlier list stay, and are never generated again.
+    m.JumpNumberCheck->setValue(gap);
+    m.DoubleNumberCheck->setValue(noConsecutive);
+    // Checking the pool box unchecks the past-five box through its handler, as a click would.
+    m.check25->setValue(pool);
+    m.old5Check->setValue(pastFive);
+    if (pastFive)
+        m.old5Check_Action();
+    const GenerationMode mode = pastFive || !pool ? GenerationMode::Positions : GenerationMode::RecentPool;
+    QCOMPARE(m.GenerateCounter, 49);
+
+    rb::seedRandom(42);
+    click(m.SetButton);
+    QCOMPARE(m.SetText->Text(), kRunning);
+    QCOMPARE(m.SetText->TextColor(), rb::RGBColor(0xFF0080));
+    QVERIFY(!m.LoadButton->isEnabled());
+    QVERIFY(!m.CounterPop->isEnabled());
+    QVERIFY(!m.old5Check->isEnabled());
+    QVERIFY(m.ResetButton->isEnabled());
+    QVERIFY(m.SettingLabel->Visible());
+    QTRY_VERIFY_WITH_TIMEOUT(idle(m), 30000);
+
+    const QList<QStringList> sets = setsOf(m, g.K);
+    QCOMPARE(sets.size(), 50);
+    const RecentPool recent(g, m.matchBase_List);
+    QSet<QString> seen;
+    QStringList previous;
+    for (int r = 0; r < sets.size(); ++r) {
+        const QStringList& set = sets.at(r);
+        std::vector<int> numbers;
+        for (const QString& text : set) {
+            QCOMPARE(text.size(), 2);
+            numbers.push_back(text.toInt());
+            QCOMPARE(Game::numberText(numbers.back()), text);
+            QVERIFY(numbers.back() >= 1 && numbers.back() <= g.N);
+        }
+        QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+        QVERIFY(std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end());
+        QVERIFY2(!seen.contains(set.join(QLatin1Char(','))), qPrintable(set.join(QLatin1Char(','))));
+        seen.insert(set.join(QLatin1Char(',')));
+        QVERIFY(m.StrGrid->Cell(r, g.K).isEmpty());
+        QVERIFY(m.StrGrid->Cell(r, g.K + 1).isEmpty());
+        if (pastFive)
+            QVERIFY(pastFiveHitsPass(pastFiveHits(numbers, recent)));
+        if (gap)
+            QVERIFY(passesGapFilter(numbers));
+        if (noConsecutive)
+            QVERIFY(passesConsecutiveFilter(numbers));
+        if (mode == GenerationMode::RecentPool) {
+            for (int n : numbers) {
+                bool inPool = false;
+                for (int e = recent.first(); e <= recent.last(); ++e)
+                    inPool = inPool || recent.number(e) == n;
+                QVERIFY(inPool);
+            }
+        }
+        QVERIFY(!repeatsColumnOfLastRow(set, previous));
+        previous = set;
+    }
+
+    // The bare logic with the same seed gives the same sets.
+    rb::seedRandom(42);
+    SetGenerator gen(g, [] { return rb::Rnd(); });
+    const GenerationFilters filters{pastFive, gap, noConsecutive};
+    ListedSets listed(g.K);
+    QStringList lastRow;
+    for (int i = 0; i < 50; ++i) {
+        const std::optional<Candidate> c = gen.nextSet(mode, filters, recent, listed, lastRow, {});
+        QVERIFY(c);
+        QCOMPARE(c->texts, sets.at(i));
+        listed.add(c->texts);
+        lastRow = c->texts;
+    }
+
+    // The run end: idle state for a list of more than 49 rows, the first row selected and shown.
+    QVERIFY(!m.Generate_Flag);
+    QCOMPARE(m.SetText->TextColor(), rb::RGBColor(0x000000));
+    QVERIFY(!m.SettingLabel->Visible());
+    QCOMPARE(m.SettingLabel->Text(), QStringLiteral("セット中"));
+    QVERIFY(!m.SetBar->Visible());
+    QVERIFY(!m.SetProgress->Visible());
+    QCOMPARE(m.SetBar->Maximum(), 49);
+    QCOMPARE(m.SetBar->Value(), 49);
+    for (rb::BevelButton* b : {m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.LoadButton,
+                               m.JumpButton, m.JumpChoiceButton})
+        QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+    QVERIFY(m.CounterPop->isEnabled());
+    QVERIFY(m.old5Check->isEnabled());
+    QCOMPARE(m.StrGrid->ListIndex(), 0);
+    QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / 50"));
+    QVERIFY(m.color_flag1);
+    int pressed = 0;
+    for (rb::BevelButton* b : m.Number)
+        pressed += b->Value() ? 1 : 0;
+    QCOMPARE(pressed, g.K);
+    QCOMPARE(infoForm::instance().mainGrid->Cell(0, sets.at(0).at(0).toInt() - 1), sets.at(0).at(0));
+    QCOMPARE(m.mathG[1], sets.at(0).at(0).toInt() - 1);
+    QVERIFY(rb::seams().messages.isEmpty());
+}
+
+void TestGenerateWindow::stopBeforeTheFirstSet()
+{
+    const Game& g = zelvo7Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    m.resultMain[0]->setCaption(QStringLiteral("０３"));
+    m.resultMain[0]->setEnabled(true);
+    click(m.SetButton);
+    QCOMPARE(m.resultMain[0]->Caption(), QStringLiteral("１"));
+    QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("★"));
+    QVERIFY(!m.resultMain[0]->isEnabled());
+    click(m.SetButton);  // before the body has run at all
+    QCOMPARE(m.SetText->Text(), kIdle);
+    QVERIFY(m.Generate_Flag);
+    for (rb::BevelButton* b : {m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.JumpButton})
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    QCOMPARE(m.ResetText->TextColor(), rb::RGBColor(0x999999));
+    QVERIFY(m.LoadButton->isEnabled());
+    QVERIFY(m.CounterPop->isEnabled());
+    QVERIFY(m.DoubleNumberCheck->isEnabled());
+    QTRY_VERIFY(idle(m));
+    QCOMPARE(m.StrGrid->ListCount(), 0);
+    QVERIFY(!m.Generate_Flag);
+    QVERIFY(!m.ResetButton->isEnabled());
+}
+
+// A start pressed while the stopped run's body is still finishing waits for that body: the two never run together,
+// and the new run makes its full count.
+void TestGenerateWindow::startAfterStopWaitsForTheOldBody()
+{
+    QFETCH(QString, program);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g, sampleHistory(g));
+    Mainform& m = Mainform::instance();
+    m.CounterPop->setListIndex(7);
+    click(m.SetButton);
+    QTRY_VERIFY(m.StrGrid->ListCount() >= 20);
+    click(m.SetButton);  // stop
+    QVERIFY(m.Generate->IsRunning());
+    const int atStop = m.StrGrid->ListCount();
+    m.CounterPop->setListIndex(0);
+    m.check25->setValue(true);  // the new run uses the other body
+    click(m.SetButton);  // start at once, before the old body met the stop request
+    QCOMPARE(m.SetText->Text(), kRunning);
+    QVERIFY(m.Generate_Flag);
+    QVERIFY(!m.Gen25->IsRunning());
+    bool together = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] { together = together || (m.Generate->IsRunning() && m.Gen25->IsRunning()); });
+    watch.start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(m), 30000);
+    QVERIFY(!together);
+    const int added = m.StrGrid->ListCount() - atStop;
+    QVERIFY2(added == 50 || added == 51, qPrintable(QString::number(added)));
+    QSet<QString> seen;
+    for (const QStringList& set : setsOf(m, g.K))
+        seen.insert(set.join(QLatin1Char(',')));
+    QCOMPARE(seen.size(), m.StrGrid->ListCount());
+    QVERIFY(!m.Generate_Flag);
+}
+
+// A reset made while idle leaves the stop request set; a load then enables the reset button. The next start still
+// makes its sets.
+void TestGenerateWindow::resetWhileIdleDoesNotSwallowTheNextRun()
+{
+    const Game& g = zelvo6Game();
+    test::AppFixture app;
+    app.start(g, sampleHistory(g));
+    Mainform& m = Mainform::instance();
+    click(m.SetButton);
+    QTRY_VERIFY(idle(m));
+    QCOMPARE(m.StrGrid->ListCount(), 50);
+    click(m.ResetButton);
+    QVERIFY(m.Generate_Flag);
+    QCOMPARE(m.StrGrid->ListCount(), 0);
+
+    QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), {{"01", "02", "03", "04", "05", "06"}}, g.K));
+    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
+    click(m.LoadButton);
+    QVERIFY(m.ResetButton->isEnabled());
+    click(m.SetButton);
+    QTRY_VERIFY(idle(m));
+    QCOMPARE(m.StrGrid->ListCount(), 51);
+    QVERIFY(!m.Generate_Flag);
+}
+
+void TestGenerateWindow::resetDuringRunDiscardsTheSetInProgress()
+{
+    QFETCH(QString, program);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g, sampleHistory(g));
+    Mainform& m = Mainform::instance();
+    m.CounterPop->setListIndex(7);
+    // Filters that few candidates pass keep the body inside a set for many attempts.
+    m.JumpNumberCheck->setValue(true);
+    m.DoubleNumberCheck->setValue(true);
+    click(m.SetButton);
+    QTRY_VERIFY(m.StrGrid->ListCount() >= 3);
+    click(m.ResetButton);
+    QCOMPARE(m.StrGrid->ListCount(), 0);
+    QCOMPARE(m.SetText->Text(), kIdle);
+    QVERIFY(!m.SetProgress->Visible());
+    QVERIFY(!m.SetBar->Visible());
+    QTRY_VERIFY(idle(m));
+    QCOMPARE(m.StrGrid->ListCount(), 0);
+    QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：0"));
+    QVERIFY(!m.Generate_Flag);
+    QVERIFY(!m.ResetButton->isEnabled());
+    QVERIFY(!m.SaveButton->isEnabled());
+    QVERIFY(!m.JumpButton->isEnabled());
+    QVERIFY(m.SetButton->isEnabled());
+    QVERIFY(!m.color_flag1);
+
+    // The next run starts from a clean list.
+    m.CounterPop->setListIndex(0);
+    click(m.SetButton);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(m), 30000);
+    QCOMPARE(m.StrGrid->ListCount(), 50);
+}
+
+void TestGenerateWindow::resetClearsEveryDisplay()
+{
+    const Game& g = zelvo7Game();
+    test::AppFixture app;
+    app.start(g, sampleHistory(g));
+    Mainform& m = Mainform::instance();
+    click(m.SetButton);
+    QTRY_VERIFY(idle(m));
+    m.StrGrid->setListIndex(3);
+    const QList<int> mathG(m.mathG.begin(), m.mathG.end());
+    infoForm& info = infoForm::instance();
+    info.mainFields[0][0]->setTextColor(0xFF0080);
+    m.check25->setValue(true);
+    click(m.ResetButton);
+    m.ResetButton_Action();  // a second reset changes nothing
+    QCOMPARE(m.StrGrid->ListCount(), 0);
+    QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：0"));
+    QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
+    for (rb::BevelButton* b : m.Number)
+        QVERIFY(!b->Value());
+    for (int c = 0; c < g.N; ++c)
+        QCOMPARE(info.mainGrid->Cell(0, c), QStringLiteral(" "));
+    QCOMPARE(info.mainFields[0][0]->TextColor(), rb::RGBColor(0x000000));
+    QVERIFY(!m.color_flag1);
+    QCOMPARE(QList<int>(m.mathG.begin(), m.mathG.end()), mathG);
+    for (rb::BevelButton* b : {m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.JumpButton,
+                               m.JumpChoiceButton})
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    QVERIFY(!m.JumpSelectPop->isEnabled());
+    QVERIFY(!m.ShiftCheck->isEnabled());
+    QCOMPARE(m.JumpChoiceText->TextColor(), rb::RGBColor(0x999999));
+    QVERIFY(m.LoadButton->isEnabled());
+    QVERIFY(m.SetButton->isEnabled());
+    QVERIFY(m.check25->Value());
+    QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("★"));
+}
+
+// History files with fewer draws than the pool covers leave empty pool entries: they never become set numbers.
+void TestGenerateWindow::poolEntriesThatAreNoNumberNeverEnterASet()
+{
+    const Game& g = zelvo5Game();
+    test::AppFixture app;
+    app.start(g, test::historyText(g, 3));  // the pool's rows a..c hold 1..5, 2..6 and 3..7; rows d and e are empty
+    Mainform& m = Mainform::instance();
+    m.check25->setValue(true);
+    click(m.SetButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m.StrGrid->ListCount() >= 3, 20000);
+    click(m.SetButton);
+    QTRY_VERIFY(idle(m));
+    for (const QStringList& set : setsOf(m, g.K)) {
+        for (const QString& text : set) {
+            const int n = text.toInt();
+            QVERIFY2(n >= 1 && n <= 7 && text.size() == 2, qPrintable(set.join(QLatin1Char(','))));
+        }
+    }
+}
+
+void TestGenerateWindow::modeBoxesExcludeEachOther()
+{
+    test::AppFixture app;
+    app.start(zelvo5Game());
+    Mainform& m = Mainform::instance();
+    QTest::mouseClick(m.old5Check, Qt::LeftButton);
+    QVERIFY(m.old5Check->Value());
+    QTest::mouseClick(m.check25, Qt::LeftButton);
+    QVERIFY(m.check25->Value());
+    QVERIFY(!m.old5Check->Value());
+    QTest::mouseClick(m.check25, Qt::LeftButton);
+    QVERIFY(!m.check25->Value());
+    QVERIFY(!m.old5Check->Value());
+    m.CounterPop->setListIndex(7);
+    QCOMPARE(m.GenerateCounter, 9999);
+}
+
+void TestGenerateWindow::elapsedTimeNeverNegative()
+{
+    test::AppFixture app;
+    app.start(zelvo7Game());
+    Mainform& m = Mainform::instance();
+    m.startTime = 5000;
+    rb::seams().clock = 5000 + 3661.9;
+    m.SetCountTime_Func();
+    QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：01：01：01"));
+    rb::seams().clock = 4000;  // the clock went back
+    m.SetCountTime_Func();
+    QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
+    rb::seams().clock.reset();
+}
+
+QTEST_MAIN(TestGenerateWindow)
+#include "tst_generate_window.moc"

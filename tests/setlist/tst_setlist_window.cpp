@@ -1,0 +1,390 @@
+#include <QtTest>
+
+#include <QHeaderView>
+#include <QSet>
+
+#include <limits>
+
+#include "game/game.h"
+#include "info/infoform.h"
+#include "shell/mainform.h"
+#include "support/app_fixture.h"
+
+using namespace zelvo;
+
+namespace {
+
+const QString kNoData = QStringLiteral("データがありません");
+
+void addGames()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("zelvo7") << "zelvo7";
+    QTest::newRow("zelvo6") << "zelvo6";
+    QTest::newRow("zelvo5") << "zelvo5";
+}
+
+// `count` sets of the game: set i holds i+1 .. i+K (wrapping), which are sorted for every i below N-K.
+QByteArray listText(const Game& g, int count, const QByteArray& countLine = QByteArray())
+{
+    QByteArray text = countLine.isNull() ? QByteArray::number(count) : countLine;
+    text += '\n';
+    for (int i = 0; i < count; ++i) {
+        QStringList fields;
+        for (int c = 0; c < g.K; ++c)
+            fields << Game::numberText((i + c) % g.N + 1);
+        text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+    }
+    return text;
+}
+
+bool idle(const Mainform& m)
+{
+    return m.SetText->Text() == QStringLiteral("セット") && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
+}
+
+void load(test::AppFixture& app, const QString& name)
+{
+    rb::seams().nextFileNames.push_back(app.path(name));
+    QTest::mouseClick(Mainform::instance().LoadButton, Qt::LeftButton);
+}
+
+QStringList pressedNumbers(const Mainform& m)
+{
+    QStringList pressed;
+    for (rb::BevelButton* b : m.Number)
+        if (b->Value())
+            pressed << b->Caption();
+    return pressed;
+}
+
+}  // namespace
+
+class TestSetListWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveThenLoadGivesTheSameRows_data() { addGames(); }
+    void saveThenLoadGivesTheSameRows();
+    void countLineZeroChangesNothing();
+    void malformedFiles_data();
+    void malformedFiles();
+    void unreadableAndUnwritableFiles();
+    void cancelledOpenOnAnEmptyList();
+    void shortListKeepsJumpChoiceState();
+    void selectionShowsTheSet_data() { addGames(); }
+    void selectionShowsTheSet();
+    void cellsThatAreNoNumberOfTheGame();
+    void headingClickSorts();
+};
+
+// Save, reset and load: the same cells in the same rows, no grades, the after-load state; a run afterwards adds
+// no set the loaded list already holds.
+void TestSetListWindow::saveThenLoadGivesTheSameRows()
+{
+    QFETCH(QString, program);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    QTest::mouseClick(m.SetButton, Qt::LeftButton);
+    QTRY_VERIFY(idle(m));
+    const std::vector<QStringList> before = m.StrGrid->rows();
+    m.StrGrid->setCell(3, g.K, QStringLiteral("1等"));
+    m.StrGrid->setCell(3, g.K + 1, QStringLiteral("1"));
+
+    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("saved.txt")));
+    QTest::mouseClick(m.SaveButton, Qt::LeftButton);
+    QCOMPARE(rb::seams().dialogDefaultNames.value(0), g.listFile);
+    QCOMPARE(rb::seams().dialogFilters.value(0), QStringLiteral("text/plain"));
+    QVERIFY(infoForm::instance().isVisible());
+    QFile saved(app.path(QStringLiteral("saved.txt")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    QCOMPARE(lines.size(), 52);  // count line, 50 set lines, nothing after the last line end
+    QCOMPARE(lines.at(0), QByteArray("50"));
+    QCOMPARE(QString::fromUtf8(lines.at(4)), before.at(3).mid(0, g.K).join(QLatin1Char(',')));
+
+    QTest::mouseClick(m.ResetButton, Qt::LeftButton);
+    m.resultMain[0]->setEnabled(true);
+    m.color_flag1 = false;
+    load(app, QStringLiteral("saved.txt"));
+    QCOMPARE(m.StrGrid->ListCount(), 50);
+    for (int r = 0; r < 50; ++r) {
+        QCOMPARE(m.StrGrid->RowCells(r).mid(0, g.K), before.at(size_t(r)).mid(0, g.K));
+        QVERIFY(m.StrGrid->Cell(r, g.K).isEmpty());
+        QVERIFY(m.StrGrid->Cell(r, g.K + 1).isEmpty());
+    }
+    QCOMPARE(m.StrGrid->ListIndex(), 0);
+    QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / 50"));
+    QVERIFY(m.color_flag1);
+    QVERIFY(!m.SaveButton->isEnabled());
+    QCOMPARE(m.SaveText->TextColor(), rb::RGBColor(0x999999));
+    for (rb::BevelButton* b : {m.ResetButton, m.ChoiceButton, m.matchButton, m.JumpButton, m.JumpChoiceButton})
+        QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+    QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
+    QCOMPARE(m.resultMain[0]->Caption(), QStringLiteral("１"));
+    QVERIFY(!m.resultMain[0]->isEnabled());
+    QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("★"));
+    QCOMPARE(m.StrGrid->ColumnSortDirection(g.K + 1), 1);
+    QVERIFY(infoForm::instance().isVisible());
+    QCOMPARE(pressedNumbers(m).size(), g.K);
+
+    // A click on a heading reorders the rows; the duplicate test still knows every loaded set.
+    QTest::mouseClick(m.StrGrid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(m.StrGrid->horizontalHeader()->sectionViewportPosition(g.K - 1) + 5, 5));
+    QTest::mouseClick(m.SetButton, Qt::LeftButton);
+    QTRY_VERIFY(idle(m));
+    QCOMPARE(m.StrGrid->ListCount(), 100);
+    QSet<QString> seen;
+    for (const QStringList& row : m.StrGrid->rows())
+        seen.insert(row.mid(0, g.K).join(QLatin1Char(',')));
+    QCOMPARE(seen.size(), 100);
+    QVERIFY(rb::seams().messages.isEmpty());
+}
+
+void TestSetListWindow::countLineZeroChangesNothing()
+{
+    const Game& g = zelvo7Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    app.writeFile(QStringLiteral("list.txt"), listText(g, 3));
+    load(app, QStringLiteral("list.txt"));
+    m.StrGrid->setListIndex(2);
+    m.color_flag1 = false;
+    const QStringList pressed = pressedNumbers(m);
+
+    // What the save writes for an empty list.
+    QTest::mouseClick(m.ResetButton, Qt::LeftButton);
+    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("empty.txt")));
+    m.SaveButton_Action();
+    QFile empty(app.path(QStringLiteral("empty.txt")));
+    QVERIFY(empty.open(QIODevice::ReadOnly));
+    QCOMPARE(empty.readAll(), QByteArray("0\n"));
+
+    load(app, QStringLiteral("list.txt"));
+    m.StrGrid->setListIndex(2);
+    m.color_flag1 = false;
+    m.SaveButton->setEnabled(true);
+    rb::seams().messages.clear();
+    load(app, QStringLiteral("empty.txt"));
+    QCOMPARE(rb::seams().messages, QStringList{kNoData});
+    QCOMPARE(m.StrGrid->ListCount(), 3);
+    QCOMPARE(m.StrGrid->ListIndex(), 2);
+    QVERIFY(!m.color_flag1);
+    QVERIFY(m.SaveButton->isEnabled());
+    QCOMPARE(pressedNumbers(m), pressed);
+    QVERIFY(infoForm::instance().isVisible());
+}
+
+void TestSetListWindow::malformedFiles_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("noData");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("count is a word") << QByteArray("abc\n01,02,03,04,05,06,07\n") << true << QStringList() << 0;
+    QTest::newRow("negative count") << QByteArray("-3\n01,02,03,04,05,06,07\n") << true << QStringList() << 0;
+    QTest::newRow("empty file") << QByteArray() << true << QStringList() << 0;
+    QTest::newRow("fractional count") << QByteArray("1.5\n01,02,03,04,05,06,07\n") << true << QStringList() << 0;
+    QTest::newRow("count with no set line") << QByteArray("4\n") << true << QStringList() << 0;
+    QTest::newRow("count above the lines")
+        << QByteArray("5\n01,02,03,04,05,06,07\n08,09,10,11,12,13,14\n") << false
+        << QStringList{"01", "02", "03", "04", "05", "06", "07"} << 2;
+    QTest::newRow("count below the lines")
+        << QByteArray("1\n01,02,03,04,05,06,07\n08,09,10,11,12,13,14\n") << false
+        << QStringList{"01", "02", "03", "04", "05", "06", "07"} << 1;
+    QTest::newRow("huge count") << QByteArray("99999999999999999999999\n1,2,3,4,5,6,7\n") << false
+                                << QStringList{"1", "2", "3", "4", "5", "6", "7"} << 1;
+    QTest::newRow("more fields") << QByteArray("1\n01,02,03,04,05,06,07,08,09\n") << false
+                                 << QStringList{"01", "02", "03", "04", "05", "06", "07"} << 1;
+    QTest::newRow("fewer fields and odd texts")
+        << QByteArray("1\n5, 7,abc,,99\n") << false << QStringList{"5", " 7", "abc", "", "99", "", ""} << 1;
+    QTest::newRow("byte-order mark and CRLF")
+        << QByteArray("\xEF\xBB\xBF" "2\r\n01,02,03,04,05,06,07\r\n31,32,33,34,35,36,37\r\n") << false
+        << QStringList{"01", "02", "03", "04", "05", "06", "07"} << 2;
+}
+
+// Broken list files: either "データがありません" with the list unchanged, or rows with the texts unchanged that
+// every later use (selection display, strip, save, a run) handles safely.
+void TestSetListWindow::malformedFiles()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, noData);
+    QFETCH(QStringList, firstRow);
+    QFETCH(int, rows);
+    const Game& g = zelvo7Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    app.writeFile(QStringLiteral("good.txt"), listText(g, 3));
+    load(app, QStringLiteral("good.txt"));
+    app.writeFile(QStringLiteral("bad.txt"), contents);
+    load(app, QStringLiteral("bad.txt"));
+    if (noData) {
+        QCOMPARE(rb::seams().messages, QStringList{kNoData});
+        QCOMPARE(m.StrGrid->ListCount(), 3);
+        return;
+    }
+    QVERIFY(rb::seams().messages.isEmpty());
+    QCOMPARE(m.StrGrid->ListCount(), rows);
+    QCOMPARE(m.StrGrid->RowCells(0).mid(0, g.K), firstRow);
+    QCOMPARE(m.StrGrid->ListIndex(), 0);
+
+    // Later uses: the display, a save and a run all take such rows.
+    for (int r = 0; r < rows; ++r)
+        m.StrGrid->setListIndex(r);
+    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("again.txt")));
+    m.SaveButton_Action();
+    QVERIFY(QFile::exists(app.path(QStringLiteral("again.txt"))));
+    QTest::mouseClick(m.SetButton, Qt::LeftButton);
+    QTRY_VERIFY(idle(m));
+    QCOMPARE(m.StrGrid->ListCount(), rows + 50);
+}
+
+void TestSetListWindow::unreadableAndUnwritableFiles()
+{
+    const Game& g = zelvo6Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    app.writeFile(QStringLiteral("good.txt"), listText(g, 2));
+    load(app, QStringLiteral("good.txt"));
+    load(app, QStringLiteral("missing.txt"));
+    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("ファイルを開けませんでした")});
+    QCOMPARE(m.StrGrid->ListCount(), 2);
+    QVERIFY(infoForm::instance().isVisible());
+
+    // A folder cannot be written as a file: reported, nothing claimed.
+    QVERIFY(QDir(app.dir.path()).mkdir(QStringLiteral("folder")));
+    rb::seams().messages.clear();
+    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("folder")));
+    m.SaveButton_Action();
+    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("ファイルを保存できませんでした")});
+    QVERIFY(infoForm::instance().isVisible());
+}
+
+void TestSetListWindow::cancelledOpenOnAnEmptyList()
+{
+    const Game& g = zelvo5Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    m.Number(4)->setValue(true);
+    m.color_flag1 = false;
+    rb::seams().nextFileNames.push_back(QString());
+    QTest::mouseClick(m.LoadButton, Qt::LeftButton);
+    QCOMPARE(m.StrGrid->ListCount(), 0);
+    QCOMPARE(m.StrGrid->ListIndex(), -1);
+    QVERIFY(!m.Number(4)->Value());
+    QVERIFY(m.color_flag1);
+    QVERIFY(!m.ResetButton->isEnabled());
+    QVERIFY(infoForm::instance().isVisible());
+    QVERIFY(rb::seams().messages.isEmpty());
+}
+
+// Loading 49 sets or fewer leaves the Jump & Choice controls as they were; 50 or more enables them.
+void TestSetListWindow::shortListKeepsJumpChoiceState()
+{
+    const Game& g = zelvo7Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    app.writeFile(QStringLiteral("49.txt"), listText(g, 49));
+    app.writeFile(QStringLiteral("50.txt"), listText(g, 50));
+    load(app, QStringLiteral("49.txt"));
+    QVERIFY(!m.JumpChoiceButton->isEnabled());
+    QVERIFY(m.JumpButton->isEnabled());
+    load(app, QStringLiteral("50.txt"));
+    QVERIFY(m.JumpChoiceButton->isEnabled());
+    QCOMPARE(m.JumpChoiceText->TextColor(), rb::RGBColor(0x000000));
+    load(app, QStringLiteral("49.txt"));
+    QVERIFY(m.JumpChoiceButton->isEnabled());
+}
+
+void TestSetListWindow::selectionShowsTheSet()
+{
+    QFETCH(QString, program);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    const QStringList set = QStringList{"03", "08", "15", "16", "22", "30", "31"}.mid(0, g.K);
+    QByteArray text = "2\n" + set.join(QLatin1Char(',')).toUtf8() + "\n";
+    text += QStringList{"01", "02", "04", "05", "06", "07", "09"}.mid(0, g.K).join(QLatin1Char(',')).toUtf8() + "\n";
+    app.writeFile(QStringLiteral("list.txt"), text);
+    load(app, QStringLiteral("list.txt"));
+    m.StrGrid->setListIndex(1);
+    m.StrGrid->setListIndex(0);
+    QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / 2"));
+    QCOMPARE(pressedNumbers(m), set);
+    infoForm& info = infoForm::instance();
+    for (int c = 0; c < g.N; ++c) {
+        const QString expected = set.contains(Game::numberText(c + 1)) ? Game::numberText(c + 1) : QStringLiteral(" ");
+        QCOMPARE(info.mainGrid->Cell(0, c), expected);
+    }
+    for (int k = 0; k < g.K; ++k)
+        QCOMPARE(m.mathG[size_t(k + 1)], set.at(k).toInt() - 1);
+}
+
+// Loaded texts stay as they are; only number texts of the game light a button or fill a strip column, and nothing
+// is ever written outside the board or the strip.
+void TestSetListWindow::cellsThatAreNoNumberOfTheGame()
+{
+    const Game& g = zelvo7Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    app.writeFile(QStringLiteral("list.txt"), "2\n5,05,38,,00,abc,-4\n 9,37,1.5,99999999999,0,2,2\n");
+    load(app, QStringLiteral("list.txt"));
+    QCOMPARE(m.StrGrid->RowCells(0).mid(0, 7), (QStringList{"5", "05", "38", "", "00", "abc", "-4"}));
+    QCOMPARE(pressedNumbers(m), QStringList{"05"});
+    infoForm& info = infoForm::instance();
+    QCOMPARE(info.mainGrid->Cell(0, 4), QStringLiteral("05"));
+    QCOMPARE(info.mainGrid->ColumnCount(), g.N);
+    QCOMPARE(m.mathG[1], 4);
+    QCOMPARE(m.mathG[2], 4);
+    QCOMPARE(m.mathG[3], 37);
+    QCOMPARE(m.mathG[4], -1);
+
+    m.StrGrid->setListIndex(1);
+    QCOMPARE(pressedNumbers(m), (QStringList{"02", "37"}));
+    QCOMPARE(info.mainGrid->Cell(0, 36), QStringLiteral("37"));
+    QCOMPARE(info.mainGrid->Cell(0, 0), QStringLiteral("1.5"));
+    QCOMPARE(info.mainGrid->Cell(0, 4), QStringLiteral(" "));
+    QCOMPARE(m.mathG[4], std::numeric_limits<int>::max());
+    info.grab();  // the gap colouring paints with such values
+}
+
+void TestSetListWindow::headingClickSorts()
+{
+    const Game& g = zelvo6Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    app.writeFile(QStringLiteral("list.txt"), "3\n10,20,30,31,32,33\n02,04,06,08,10,12\n05,07,09,11,13,15\n");
+    load(app, QStringLiteral("list.txt"));
+    m.StrGrid->setListIndex(2);
+    m.StrGrid->setCell(2, g.K, QStringLiteral("2等"));
+    for (rb::BevelButton* b : m.resultMain) {
+        b->setCaption(QStringLiteral("０１"));
+        b->setEnabled(true);
+    }
+    QHeaderView* heading = m.StrGrid->horizontalHeader();
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, QPoint(heading->sectionViewportPosition(0) + 5, 5));
+    QCOMPARE(m.StrGrid->Cell(0, 0), QStringLiteral("02"));
+    QCOMPARE(m.StrGrid->Cell(1, 0), QStringLiteral("05"));
+    QCOMPARE(m.StrGrid->Cell(2, 0), QStringLiteral("10"));
+    // Grades travel with their rows; the selection stays with its set.
+    QCOMPARE(m.StrGrid->Cell(1, g.K), QStringLiteral("2等"));
+    QCOMPARE(m.StrGrid->ListIndex(), 1);
+    QCOMPARE(m.resultMain[0]->Caption(), QStringLiteral("１"));
+    QCOMPARE(m.resultMain[g.K - 1]->Caption(), QStringLiteral("６"));
+    QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("☆"));
+    for (rb::BevelButton* b : m.resultMain)
+        QVERIFY(!b->isEnabled());
+}
+
+QTEST_MAIN(TestSetListWindow)
+#include "tst_setlist_window.moc"

@@ -166,12 +166,20 @@ void ListBox::scheduleFlush()
     if (m_flushScheduled)
         return;
     m_flushScheduled = true;
-    QTimer::singleShot(0, this, [this] { flushRows(); });
+    // Telling the view of new rows lays out and repaints it: while a body appends rows one after another, do that
+    // a few times a second, not at every turn of the event loop. The rows themselves are in place at once.
+    constexpr qint64 kFlushIntervalMs = 50;
+    const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : kFlushIntervalMs;
+    QTimer::singleShot(int(std::max<qint64>(0, kFlushIntervalMs - since)), this, [this] {
+        if (m_flushScheduled)
+            flushRows();
+    });
 }
 
 void ListBox::flushRows()
 {
     m_flushScheduled = false;
+    m_sinceFlush.start();
     const int total = int(m_rows.size());
     if (m_model->m_shownRows == total)
         return;

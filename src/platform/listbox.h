@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -139,6 +140,7 @@ private:
     bool m_gridV = true;
     int m_listIndex = -1;
     bool m_flushScheduled = false;
+    QElapsedTimer m_sinceFlush;
     bool m_updatingSelection = false;
     QHash<quint64, int> m_borderLeft;
     QHash<quint64, int> m_borderBottom;

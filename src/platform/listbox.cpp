@@ -145,7 +145,7 @@ void ListBox::setGridLines(bool horizontal, bool vertical)
 void ListBox::setTextSize(int size)
 {
     QFont f = font();
-    f.setPixelSize(size > 0 ? size + 3 : 12);
+    f.setPixelSize(size > 0 ? std::max(size + 1, 9) : 12);
     setFont(f);
     horizontalHeader()->setFont(f);
     verticalHeader()->setDefaultSectionSize(std::max(14, f.pixelSize() + 5));

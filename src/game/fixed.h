@@ -17,6 +17,5 @@ inline constexpr int kDefaultJumpChoiceCounter = 4;
 inline constexpr int kJumpDraws = 74999;
 inline constexpr int kDuplicateDraws = 5000;
 inline constexpr const char* kResultsHost = "www.mizuhobank.co.jp";
-inline constexpr const char* kMakerPage = "https://zelvo.example.com/";
 
 }  // namespace zelvo::fixed

@@ -30,7 +30,7 @@ struct Game {
     QString resultsPath;      // path of the game's results page on the operator's site
     QString menuTagline;      // second half of the application menu's title
     QString aboutVersion;     // "バージョン oo.ooooooo"
-    bool hasAboutLink = false;       // only one game links the About box to the maker's page
+    QString aboutLink;               // the maker's page behind the About box's right-hand star; empty: no link
     bool hasPicker = false;          // the hidden number picker on the scratch board
     bool placesChoiceWindow = true;  // one game shows the chosen-list window where it stands
     int countLabelWidthOnOpen = 0;   // 0: keep the designer width

@@ -50,7 +50,7 @@ const Game& zelvo7Game()
 {
     static const Game g = [] {
         Game r = make(7, 37, 2, 35, 6, "7", "ロト７", "loto7");
-        r.hasAboutLink = true;
+        r.aboutLink = QStringLiteral("https://zelvo.example.com/");
         r.lowestTierNeedsBonus = true;
         r.hasPicker = true;
         r.shell = &kShellLayout7;

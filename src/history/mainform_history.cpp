@@ -2,18 +2,12 @@
 #include <vector>
 
 #include "game/game.h"
+#include "generate/control_states.h"
 #include "history/history_file.h"
 #include "info/infoform.h"
 #include "shell/mainform.h"
 
 namespace zelvo {
-
-namespace {
-
-    // The generate button's label while a run is going.
-    const QString kRunningSetText = QStringLiteral("ストップ");
-
-} // namespace
 
 void Mainform::RLoad_Func()
 {
@@ -46,7 +40,7 @@ void Mainform::RLoad_Func()
 
     matchOpen_Flag = true;
     // A generation run keeps the buttons as it set them; its end puts them right for the list.
-    if (SetText->Text() != kRunningSetText) {
+    if (SetText->Text() != controls::kRunningText) {
         SetButton->setEnabled(true);
         const bool hasSets = StrGrid->ListCount() > 0;
         ResetButton->setEnabled(hasSets);

@@ -27,6 +27,7 @@ void setTextSize(QWidget* control, int size, bool bold)
 {
     QFont f = control->font();
     f.setPixelSize(size > 0 ? std::max(size, 9) : 12);
+    control->setProperty("textPixelSize", f.pixelSize());
     f.setBold(bold);
     control->setFont(f);
 }
@@ -108,6 +109,30 @@ void StaticText::setText(const QString& t)
     QString shown = t;
     shown.replace(QLatin1String("&&"), QLatin1String("&"));
     QLabel::setText(shown);
+    fitText();
+}
+
+void StaticText::fitText()
+{
+    // Japanese glyphs are wider than the texts' fixed boxes were drawn for: a one-line text that would be cut
+    // off is drawn a pixel or two smaller instead.
+    if (wordWrap())
+        return;
+    const int base = property("textPixelSize").toInt();
+    if (base <= 0)
+        return;
+    QFont f = font();
+    f.setPixelSize(base);
+    while (f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(QLabel::text()) > width())
+        f.setPixelSize(f.pixelSize() - 1);
+    if (f.pixelSize() != font().pixelSize())
+        setFont(f);
+}
+
+void StaticText::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    fitText();
 }
 
 void StaticText::setTextColor(unsigned rgb)

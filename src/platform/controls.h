@@ -81,8 +81,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void fitText();
     QString m_text;
     QColor m_color = Qt::black;
     int m_align = 0;

@@ -435,10 +435,8 @@ void ListBox::paintCell(QPainter* painter, const QRect& rect, int row, int colum
         painter->drawLine(rect.width() - 1, 0, rect.width() - 1, rect.height() - 1);
     }
     int left = m_borderLeft.value(cellKey(row, column), 0);
-    if (left > 1) {
-        painter->setPen(QPen(Qt::black, left >= 3 ? 2 : 1));
-        painter->drawLine(0, 0, 0, rect.height());
-    }
+    if (left > 1)  // inside the cell: a line on its edge would lose half its width to the clip
+        painter->fillRect(0, 0, left >= 3 ? 2 : 1, rect.height(), Qt::black);
     int bottom = m_borderBottom.value(cellKey(row, column), 0);
     if (bottom > 1) {
         painter->setPen(QPen(Qt::black, bottom >= 3 ? 2 : 1));

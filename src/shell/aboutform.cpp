@@ -25,7 +25,7 @@ void AboutForm::CreateControls()
         rb::setTextSize(b, spec.textSize);
         b->setBevel(5);
         b->setCaption(QString::fromUtf8(spec.caption));
-        if (g.hasAboutLink && QLatin1String(spec.name) == QLatin1String("bonus2Button"))
+        if (!g.aboutLink.isEmpty() && QLatin1String(spec.name) == QLatin1String("bonus2Button"))
             b->Action = [this] { bonus2Button_Action(); };
     }
     struct TextSpec {
@@ -57,7 +57,7 @@ void AboutForm::Event_Open()
 
 void AboutForm::bonus2Button_Action()
 {
-    rb::ShowURL(QString::fromLatin1(fixed::kMakerPage));
+    rb::ShowURL(game().aboutLink);
 }
 
 }  // namespace zelvo

@@ -293,7 +293,8 @@ void Mainform::Event_Open()
 
 void Mainform::Event_Close()
 {
-    // Every body ends with the main window, not only the generator: nothing may run once the windows are gone.
+    // Every body ends with the main window, not only the generator: Quit ends the others, so nothing runs once the
+    // windows are gone.
     Generate->Kill();
     rb::Quit(0);
 }

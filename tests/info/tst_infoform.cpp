@@ -111,6 +111,8 @@ private slots:
     void buttonsOpenTheFileAndTheResultsPage();
     void closeRequestsAreIgnored();
     void chartStripes();
+    void cellBorders_data();
+    void cellBorders();
     void gapColouring_data();
     void gapColouring();
     void stripsRepaintWhenTheirInputsChange();
@@ -545,6 +547,56 @@ void TestInfoForm::chartStripes()
             chart->paintCell(&painter, rect, r, c, false);
             painter.end();
             QCOMPARE(image.pixel(rect.width() - 3, 3) & 0xFFFFFF, r % 2 == 0 ? 0xEDF3FEu : 0xFFFFFFu);
+        }
+    }
+}
+
+void TestInfoForm::cellBorders_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("dividerRow"); // the chart row above the five newest shown draws; -1 where none is shown
+    QTest::newRow("zelvo7") << "zelvo7" << 1;
+    QTest::newRow("zelvo6") << "zelvo6" << 0;
+    QTest::newRow("zelvo5") << "zelvo5" << -1;
+}
+
+void TestInfoForm::cellBorders()
+{
+    QFETCH(QString, program);
+    QFETCH(int, dividerRow);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g, QStringLiteral("0\n")); // a blank chart: nothing drawn over the borders
+    infoForm& info = infoForm::instance();
+    info.StrGrid->setListIndex(-1);
+
+    // Every cell has its left border; the chart's cells a bottom border, one pixel high but under the divider row,
+    // where it is two.
+    auto painted = [](rb::ListBox* list, int row, int column) {
+        const QRect rect(0, 0, list->columnWidth(column), rowHeight(list));
+        QImage image(rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        list->paintCell(&painter, rect, row, column, false);
+        painter.end();
+        return image;
+    };
+    auto black = [](const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0; };
+    for (int c = 0; c < g.N; ++c) {
+        for (int r = 0; r < g.D; ++r) {
+            const QImage cell = painted(info.StrGrid, r, c);
+            const int midX = cell.width() / 2;
+            const int midY = cell.height() / 2;
+            const QByteArray where = QStringLiteral("row %1 column %2").arg(r).arg(c).toLatin1();
+            QVERIFY2(black(cell, 0, midY), where);
+            QVERIFY2(black(cell, midX, cell.height() - 1), where);
+            QVERIFY2(black(cell, midX, cell.height() - 2) == (r == dividerRow), where);
+        }
+        // The strips have left borders only.
+        for (rb::ListBox* strip : { info.mainGrid, info.choiceGrid }) {
+            const QImage cell = painted(strip, 0, c);
+            QVERIFY(black(cell, 0, cell.height() / 2));
+            QVERIFY(!black(cell, cell.width() / 2, cell.height() - 1));
         }
     }
 }

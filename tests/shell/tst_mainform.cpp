@@ -4,7 +4,9 @@
 #include "game/layout_shell.h"
 #include "info/infoform.h"
 #include "shell/aboutform.h"
+#include "shell/banner.h"
 #include "shell/mainform.h"
+#include "shell/menubar.h"
 #include "support/app_fixture.h"
 
 using namespace zelvo;
@@ -285,6 +287,216 @@ private slots:
         test::AppFixture app;
         app.start(zelvo5Game());
         QVERIFY(!Mainform::instance().SelectNumberButton(0)->Action);
+    }
+
+    void resultButtons_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<int>("textSize");
+        const struct {
+            const char* program;
+            const char* name;
+            int left, top, size;
+        } rows[] = {
+            {"zelvo7", "match1Button", 327, 523, 10}, {"zelvo7", "match2Button", 357, 510, 9},
+            {"zelvo7", "match3Button", 387, 523, 10}, {"zelvo7", "match4Button", 387, 554, 10},
+            {"zelvo7", "match5Button", 357, 566, 10}, {"zelvo7", "match6Button", 327, 555, 10},
+            {"zelvo7", "match7Button", 298, 538, 10}, {"zelvo7", "bonus1Button", 357, 538, 10},
+            {"zelvo7", "bonus2Button", 416, 538, 10}, {"zelvo6", "match1Button", 307, 523, 10},
+            {"zelvo6", "match2Button", 337, 510, 9},  {"zelvo6", "match3Button", 367, 523, 10},
+            {"zelvo6", "match4Button", 367, 555, 10}, {"zelvo6", "match5Button", 337, 566, 10},
+            {"zelvo6", "match6Button", 307, 555, 10}, {"zelvo6", "bonusButton", 337, 538, 10},
+            {"zelvo5", "match1Button", 276, 523, 10}, {"zelvo5", "match2Button", 306, 510, 10},
+            {"zelvo5", "match3Button", 336, 523, 10}, {"zelvo5", "match4Button", 331, 558, 10},
+            {"zelvo5", "match5Button", 281, 558, 10}, {"zelvo5", "bonusButton", 306, 538, 10},
+        };
+        for (const auto& r : rows)
+            QTest::addRow("%s %s", r.program, r.name) << QString::fromLatin1(r.program) << QString::fromLatin1(r.name)
+                                                      << QPoint(r.left, r.top) << r.size;
+    }
+
+    void resultButtons()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+        QFETCH(int, textSize);
+        test::AppFixture app;
+        app.start(test::gameByName(program));
+        auto* b = Mainform::instance().find<rb::BevelButton>(name);
+        QVERIFY(b);
+        QCOMPARE(b->geometry(), QRect(topLeft, QSize(30, 22)));
+        QCOMPARE(b->font().pixelSize(), textSize);
+        QVERIFY(b->Value());
+        QVERIFY(!b->isEnabled());
+    }
+
+    // Where two controls overlap, the one created later lies on top.
+    void overlappingControlsStackInCreationOrder_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<QString>("above");
+        QTest::newRow("label under generate") << "zelvo7" << "SettingLabel" << "SetButton";
+        QTest::newRow("label under matching") << "zelvo7" << "SettingLabel" << "matchButton";
+        QTest::newRow("wheel over generate") << "zelvo7" << "SetButton" << "SetProgress";
+        QTest::newRow("jump label over jump") << "zelvo6" << "JumpButton" << "JumpSelectText";
+        QTest::newRow("shift over jump & choice") << "zelvo5" << "JumpChoiceButton" << "ShiftCheck";
+        QTest::newRow("shift over count label") << "zelvo5" << "JumpChoiceSelectText" << "ShiftCheck";
+        QTest::newRow("match7 over match1") << "zelvo7" << "match1Button" << "match7Button";
+        QTest::newRow("match7 over match6") << "zelvo7" << "match6Button" << "match7Button";
+        QTest::newRow("bonus2 over match3") << "zelvo7" << "match3Button" << "bonus2Button";
+        QTest::newRow("bonus2 over match4") << "zelvo7" << "match4Button" << "bonus2Button";
+        QTest::newRow("star over match4") << "zelvo5" << "match4Button" << "bonusButton";
+        QTest::newRow("star over match5") << "zelvo5" << "match5Button" << "bonusButton";
+    }
+
+    void overlappingControlsStackInCreationOrder()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, below);
+        QFETCH(QString, above);
+        test::AppFixture app;
+        app.start(test::gameByName(program));
+        Mainform& m = Mainform::instance();
+        QWidget* lower = m.control(below);
+        QWidget* upper = m.control(above);
+        QVERIFY(lower && upper);
+        QVERIFY(lower->geometry().intersects(upper->geometry()));
+        const QObjectList order = m.content()->children();
+        QVERIFY(order.indexOf(lower) < order.indexOf(upper));
+    }
+
+    void aboutBoxBalls_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("zelvo7 ring top") << "zelvo7" << "match2Button" << QPoint(85, 24) << "２";
+        QTest::newRow("zelvo7 ring lower right") << "zelvo7" << "match4Button" << QPoint(115, 69) << "４";
+        QTest::newRow("zelvo7 ring bottom") << "zelvo7" << "match5Button" << QPoint(85, 80) << "５";
+        QTest::newRow("zelvo7 seventh ball") << "zelvo7" << "match7Button" << QPoint(27, 52) << "７";
+        QTest::newRow("zelvo7 link star") << "zelvo7" << "bonus2Button" << QPoint(143, 52) << "☆";
+        QTest::newRow("zelvo6 ring lower left") << "zelvo6" << "match6Button" << QPoint(55, 69) << "６";
+        QTest::newRow("zelvo6 centre star") << "zelvo6" << "bonus1Button" << QPoint(85, 52) << "☆";
+        QTest::newRow("zelvo5 ring lower right") << "zelvo5" << "match4Button" << QPoint(111, 71) << "４";
+        QTest::newRow("zelvo5 ring lower left") << "zelvo5" << "match5Button" << QPoint(59, 71) << "５";
+        QTest::newRow("zelvo5 centre star") << "zelvo5" << "bonus1Button" << QPoint(85, 52) << "☆";
+    }
+
+    void aboutBoxBalls()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+        QFETCH(QString, caption);
+        test::AppFixture app;
+        app.start(test::gameByName(program));
+        AboutForm& about = AboutForm::instance();
+        auto* ball = about.find<rb::BevelButton>(name);
+        QVERIFY(ball);
+        QCOMPARE(ball->geometry(), QRect(topLeft, QSize(30, 22)));
+        QCOMPARE(ball->Caption(), caption);
+        QVERIFY(!ball->Value());
+        QVERIFY(ball->isEnabled());
+        // The three texts span the box.
+        QCOMPARE(about.find<rb::StaticText>(QStringLiteral("Qtitle"))->geometry(), QRect(0, 128, 200, 50));
+        QCOMPARE(about.find<rb::StaticText>(QStringLiteral("rev"))->Text(), QStringLiteral("Rev.5 / 2014"));
+    }
+
+    void menuBarOffersQuitThenAboutToTheMainWindow()
+    {
+        test::AppFixture app;
+        app.start(zelvo6Game());
+        Mainform& m = Mainform::instance();
+        rb::MenuItem* bar = MenuBar1::instance().root();
+        QCOMPARE(bar->children().size(), 1);
+        rb::MenuItem* file = bar->Child(QStringLiteral("FileMenu"));
+        QVERIFY(file);
+        QVERIFY(file->Text.startsWith(QStringLiteral("Zelvo ")));
+        QCOMPARE(file->children().size(), 2);
+        QCOMPARE(file->children()[0]->Name, QStringLiteral("FileQuit"));
+        QCOMPARE(file->children()[0]->Text, QStringLiteral("&Quit"));
+        QCOMPARE(file->children()[0]->KeyboardShortcut, QStringLiteral("Cmd+Q"));
+        QCOMPARE(file->children()[1]->Name, QStringLiteral("aboutMenu"));
+        QCOMPARE(file->children()[1]->Text, QStringLiteral("Zelvoについて..."));
+        QVERIFY(file->children()[1]->KeyboardShortcut.isEmpty());
+
+        // The items reach the main window's handlers by their names.
+        auto* about = m.menuBarWidget()->findChild<QAction*>(QStringLiteral("aboutMenu"));
+        auto* quit = m.menuBarWidget()->findChild<QAction*>(QStringLiteral("FileQuit"));
+        QVERIFY(about && quit);
+        QCOMPARE(rb::Window::existing<AboutForm>(), nullptr);
+        about->trigger();
+        QVERIFY(rb::Window::existing<AboutForm>() != nullptr);
+        QVERIFY(rb::Window::existing<AboutForm>()->isVisible());
+        QVERIFY(!rb::QuitRequested());
+        quit->trigger();
+        QVERIFY(rb::QuitRequested());
+        QCOMPARE(rb::QuitCode(), 0);
+    }
+
+    void bannerIsShippedReadOnceAndLookedForAgainWhileMissing()
+    {
+        // The build puts our banner beside every program.
+        QCOMPARE(QImage(QCoreApplication::applicationDirPath() + QStringLiteral("/banner.png")).size(),
+                 QSize(120, 388));
+
+        test::AppFixture app;
+        app.start(zelvo7Game());
+        Banner::release();
+        QCOMPARE(Banner::afi(), nullptr);  // no banner in this program's folder
+        QImage picture(120, 388, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(app.path(QStringLiteral("banner.png"))));
+        const QPixmap* first = Banner::afi();  // looked for again after a miss
+        QVERIFY(first);
+        QCOMPARE(first->size(), QSize(120, 388));
+        QVERIFY(QFile::remove(app.path(QStringLiteral("banner.png"))));
+        QCOMPARE(Banner::afi(), first);  // kept: the file is not read again
+        Banner::release();
+        QCOMPARE(Banner::afi(), nullptr);
+    }
+
+    void closingTheMainWindowEndsEveryThread()
+    {
+        test::AppFixture app;
+        app.start(zelvo7Game());
+        Mainform& m = Mainform::instance();
+        bool closed = false;
+        int resumedAfterClose = 0;
+        int endBlocks = 0;
+        const auto body = [&]() -> rb::Task {
+            for (;;) {
+                co_await rb::Yield();
+                if (closed)
+                    ++resumedAfterClose;
+            }
+        };
+        const QList<rb::Thread*> threads = {m.Generate, m.Gen25, m.JumpThread, m.JumpChoiceThread};
+        for (rb::Thread* t : threads) {
+            t->RunHandler = body;
+            t->End = [&] { ++endBlocks; };
+        }
+        rb::Scheduler::instance().setSliceMs(0);
+        for (rb::Thread* t : threads)
+            t->Run();
+        QTest::qWait(20);
+        for (rb::Thread* t : threads)
+            QVERIFY(t->IsRunning());
+        closed = true;
+        m.Close();
+        QVERIFY(rb::QuitRequested());
+        QCOMPARE(rb::QuitCode(), 0);
+        for (rb::Thread* t : threads)
+            QVERIFY(!t->IsRunning());
+        QTest::qWait(20);
+        QCOMPARE(resumedAfterClose, 0);
+        QCOMPARE(endBlocks, 0);
+        rb::Scheduler::instance().setSliceMs(5);
     }
 
     void quitMenuEndsEveryThread()

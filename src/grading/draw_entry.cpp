@@ -1,6 +1,7 @@
 #include "grading/draw_entry.h"
 
 #include "game/game.h"
+#include "generate/generator.h"
 #include "platform/services.h"
 
 #include <algorithm>
@@ -13,14 +14,6 @@ namespace {
 QString decimalText(int value)
 {
     return QString::number(value);
-}
-
-// "1" .. "9" become "01" .. "09"; everything else (two-digit numbers, "0") stays as it is.
-QString twoDigits(const QString& text)
-{
-    if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'9')
-        return QLatin1Char('0') + text;
-    return text;
 }
 
 }  // namespace
@@ -84,10 +77,10 @@ DrawEntry confirmDraw(const Game& g, const QStringList& fields)
     // Texts of the draw: two digits, ascending. Once every number has two digits, text order is numeric order.
     QStringList mainTexts;
     for (int v : entry.match)
-        mainTexts.append(twoDigits(decimalText(v)));
+        mainTexts.append(twoDigitText(decimalText(v)));
     QStringList bonusTexts;
     for (int v : entry.bonus)
-        bonusTexts.append(twoDigits(decimalText(v)));
+        bonusTexts.append(twoDigitText(decimalText(v)));
     std::sort(mainTexts.begin(), mainTexts.end());
     std::sort(bonusTexts.begin(), bonusTexts.end());
 

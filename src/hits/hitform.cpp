@@ -234,11 +234,13 @@ void HitForm::JumpButton_Action()
     if (hit < 0)
         return;
     const int position = rb::CInt(rb::Val(StrGrid->Cell(hit, g.K + 2)) - 1.0);
+    // A recorded position the list no longer reaches (a reset, a shorter list loaded) goes nowhere.
+    if (position < 0 || position >= sets->ListCount())
+        return;
 
     if (sets->Revision() == m.gradingState->gradedRevision) {
         // The list is as it was graded: the recorded position names the set.
-        if (position >= 0 && position < sets->ListCount())
-            sets->setListIndex(position);
+        sets->setListIndex(position);
         return;
     }
 
@@ -257,7 +259,7 @@ void HitForm::JumpButton_Action()
         return !cells.isEmpty();
     };
     int row = -1;
-    if (position >= 0 && position < sets->ListCount() && holdsHit(position)) {
+    if (holdsHit(position)) {
         row = position;
     } else {
         for (int r = 0; r < sets->ListCount(); ++r) {

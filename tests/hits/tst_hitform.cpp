@@ -467,6 +467,16 @@ void TestHitForm::goChangedList()
     QTest::mouseClick(h.JumpButton, Qt::LeftButton);
     QCOMPARE(m.StrGrid->ListIndex(), 0);
 
+    // A shorter list that ends before the recorded position: nothing, even though the set is listed in it.
+    m.StrGrid->DeleteAllRows();
+    m.StrGrid->AddRow(split("27,28,29,30,31"));
+    m.StrGrid->AddRow(split("01,03,05,07,31"));  // the hit recorded at position 3
+    m.StrGrid->setListIndex(0);
+    h.StrGrid->setListIndex(1);
+    QCOMPARE(h.StrGrid->Cell(1, g.K + 2), QStringLiteral("3"));
+    QTest::mouseClick(h.JumpButton, Qt::LeftButton);
+    QCOMPARE(m.StrGrid->ListIndex(), 0);
+
     // A list reset since: nothing to go to.
     m.StrGrid->DeleteAllRows();
     QTest::mouseClick(h.JumpButton, Qt::LeftButton);

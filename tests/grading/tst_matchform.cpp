@@ -98,17 +98,9 @@ QList<int> pressed(const rb::ControlArray<HitBoardButton>& board)
 class TestMatchForm : public QObject {
     Q_OBJECT
 
-private:
-    static void addGames()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("zelvo7") << "zelvo7";
-        QTest::newRow("zelvo6") << "zelvo6";
-        QTest::newRow("zelvo5") << "zelvo5";
-    }
 
 private slots:
-    void dialog_data() { addGames(); }
+    void dialog_data() { test::addGameRows(); }
     void dialog();
     void keys();
 
@@ -117,9 +109,9 @@ private slots:
     void gradesWholeList();
     void regradeReplacesGrades();
 
-    void validConfirmation_data() { addGames(); }
+    void validConfirmation_data() { test::addGameRows(); }
     void validConfirmation();
-    void noHits_data() { addGames(); }
+    void noHits_data() { test::addGameRows(); }
     void noHits();
     void hitCountText_data();
     void hitCountText();

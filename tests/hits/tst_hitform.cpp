@@ -65,17 +65,9 @@ void confirm(const QStringList& typed)
 class TestHitForm : public QObject {
     Q_OBJECT
 
-private:
-    static void addGames()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("zelvo7") << "zelvo7";
-        QTest::newRow("zelvo6") << "zelvo6";
-        QTest::newRow("zelvo5") << "zelvo5";
-    }
 
 private slots:
-    void window_data() { addGames(); }
+    void window_data() { test::addGameRows(); }
     void window();
     void stripes();
     void keysAndBoards();
@@ -86,14 +78,14 @@ private slots:
 
     void drawPanel_data();
     void drawPanel();
-    void drawPanelResetBetweenDraws_data() { addGames(); }
+    void drawPanelResetBetweenDraws_data() { test::addGameRows(); }
     void drawPanelResetBetweenDraws();
 
     void goUnchangedList();
     void goChangedList();
     void goWithoutHit();
 
-    void hitFile_data() { addGames(); }
+    void hitFile_data() { test::addGameRows(); }
     void hitFile();
     void hitFileNothingToSave();
     void hitFileFailure();

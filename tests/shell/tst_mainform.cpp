@@ -14,17 +14,9 @@ using namespace zelvo;
 class TestMainform : public QObject {
     Q_OBJECT
 
-private:
-    static void addGames()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("zelvo7") << "zelvo7";
-        QTest::newRow("zelvo6") << "zelvo6";
-        QTest::newRow("zelvo5") << "zelvo5";
-    }
 
 private slots:
-    void startState_data() { addGames(); }
+    void startState_data() { test::addGameRows(); }
 
     void startState()
     {
@@ -144,7 +136,7 @@ private slots:
         rb::seams().screen.reset();
     }
 
-    void missingHistoryFileEndsTheProgram_data() { addGames(); }
+    void missingHistoryFileEndsTheProgram_data() { test::addGameRows(); }
 
     void missingHistoryFileEndsTheProgram()
     {

@@ -20,6 +20,15 @@ inline const Game& gameByName(const QString& name)
     return zelvo7Game();
 }
 
+// The one column "program" with a row per game, for tables that run a case in all three games.
+inline void addGameRows()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("zelvo7") << "zelvo7";
+    QTest::newRow("zelvo6") << "zelvo6";
+    QTest::newRow("zelvo5") << "zelvo5";
+}
+
 // A history file of `draws` lines for the game: line i holds main numbers i+1 .. i+K and bonus numbers after
 // them, so every value is known to a test.
 inline QString historyText(const Game& g, int draws = 10)

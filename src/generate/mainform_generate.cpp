@@ -74,8 +74,9 @@ private:
 
 // The remaining-count label, the count label and the progress bar change with every set, while the window is only
 // painted when the body gives way to the event loop, every few milliseconds. So they are written at most once a
-// millisecond, from the state of the latest set, and always for the first set and when the body ends: whenever the
-// window is painted they show what a write after every set would have shown.
+// millisecond, from the state of the latest set, and always for the first set and when the body ends. A write held
+// back is made as soon as the millisecond has passed, also while the next set is still being drawn: a set that takes
+// long to find never leaves the labels behind the list.
 class ProgressDisplay {
 public:
     explicit ProgressDisplay(Mainform& m) : m_m(m) {}
@@ -95,6 +96,13 @@ public:
         m_donePending = true;
         m_doneEpoch = m_m.setListState->listEpoch;
         if (due())
+            show();
+    }
+
+    // Between two sets: makes a write that was held back once it is due.
+    void showIfDue()
+    {
+        if ((m_headPending || m_donePending) && due())
             show();
     }
 
@@ -184,6 +192,7 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
                 const SetGenerator::Outcome outcome =
                     mode == GenerationMode::Positions ? gen.positionAttempt() : gen.poolAttempt(pool);
                 m.OverFlow_Counter = gen.attempts();
+                display.showIfDue();
                 co_await rb::Yield();
                 // A reset or a load while this body waited replaced the list it was drawing for: the set in
                 // progress is dropped, and the restart point meets the stop request the reset left.

@@ -1,7 +1,6 @@
 #include "list_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/services.h"
 
 #include <limits>
 
@@ -9,40 +8,14 @@ namespace zelvo {
 
 namespace {
 
-    // Next line of `text` from `pos`, without its line end (LF, CRLF or CR); false at the end of the text. A line end
-    // at the very end of the text closes the last line and starts no empty one.
-    bool nextLine(QStringView text, qsizetype& pos, QStringView& line)
+    // Fields 1..columns of a set line; a missing field is "".
+    QStringList setFields(const QString& line, int columns)
     {
-        const qsizetype n = text.size();
-        if (pos >= n)
-            return false;
-        qsizetype end = pos;
-        while (end < n && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
-            ++end;
-        line = text.mid(pos, end - pos);
-        if (end < n && text.at(end) == QLatin1Char('\r') && end + 1 < n && text.at(end + 1) == QLatin1Char('\n'))
-            pos = end + 2;
-        else
-            pos = end + 1;
-        return true;
-    }
-
-    QStringList setFields(QStringView line, int columns)
-    {
+        static const QString comma = QStringLiteral(",");
         QStringList fields;
         fields.reserve(columns);
-        qsizetype start = 0;
-        for (int k = 0; k < columns; ++k) {
-            if (start > line.size()) {
-                fields.append(QString());
-                continue;
-            }
-            qsizetype comma = line.indexOf(QLatin1Char(','), start);
-            if (comma < 0)
-                comma = line.size();
-            fields.append(line.mid(start, comma - start).toString());
-            start = comma + 1;
-        }
+        for (int k = 1; k <= columns; ++k)
+            fields.append(rb::NthField(line, comma, k));
         return fields;
     }
 
@@ -60,46 +33,27 @@ QString listFileSetLine(const QStringList& cells, int columns)
     return line;
 }
 
-QString listFileText(const QList<QStringList>& rows, int columns)
+bool writeListFile(const QString& path, int rowCount, const std::function<QString(int, int)>& cell, int columns)
 {
-    QString text = QString::number(rows.size()) + QLatin1Char('\n');
-    text.reserve(text.size() + rows.size() * (columns * 3 + 1));
-    for (const QStringList& row : rows) {
-        text += listFileSetLine(row, columns);
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
-
-bool writeListFile(
-    const QString& path, int rowCount, const std::function<QString(int, int)>& cell, int columns, QString* errorString)
-{
-    QString text = QString::number(qMax(0, rowCount)) + QLatin1Char('\n');
-    text.reserve(text.size() + qMax(0, rowCount) * (columns * 3 + 1));
+    QStringList lines;
+    lines.reserve(qMax(0, rowCount) + 1);
+    lines.append(QString::number(qMax(0, rowCount)));
+    QStringList cells;
     for (int r = 0; r < rowCount; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            if (c > 0)
-                text += QLatin1Char(',');
-            text += cell(r, c);
-        }
-        text += QLatin1Char('\n');
+        cells.clear();
+        for (int c = 0; c < columns; ++c)
+            cells.append(cell(r, c));
+        lines.append(listFileSetLine(cells, columns));
     }
-    const QByteArray bytes = text.toUtf8();
-
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (errorString)
-        *errorString = file.errorString();
-    file.cancelWriting();
-    return false;
+    // The caller reports a failure in its own words.
+    return rb::WriteTextLines(path, lines, false);
 }
 
-bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns, QString* errorString)
+bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns)
 {
     return writeListFile(
         path, static_cast<int>(rows.size()),
-        [&rows](int r, int c) { return c < rows.at(r).size() ? rows.at(r).at(c) : QString(); }, columns, errorString);
+        [&rows](int r, int c) { return c < rows.at(r).size() ? rows.at(r).at(c) : QString(); }, columns);
 }
 
 qint64 listFileCount(QStringView countLine)
@@ -120,27 +74,25 @@ qint64 listFileCount(QStringView countLine)
 
 ListFileContents parseListFile(const QByteArray& data, int columns)
 {
-    ListFileContents contents;
-    QByteArrayView bytes(data);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    const QString text = QString::fromUtf8(bytes);
+    return parseListLines(rb::SplitTextLines(data), columns);
+}
 
-    qsizetype pos = 0;
-    QStringView line;
-    if (!nextLine(text, pos, line))
+ListFileContents parseListLines(const QStringList& lines, int columns)
+{
+    ListFileContents contents;
+    if (lines.isEmpty())
         return contents;
     // Anything but a positive whole number ("0", "abc", "-3", "") is answered like the empty list's "0": nothing
     // is loaded, so the list is never emptied by a broken file.
-    qint64 count = listFileCount(line);
+    const qint64 count = listFileCount(lines.first());
     if (count <= 0)
         return contents;
 
     // The count only bounds the loop; the rows grow with the lines actually present.
-    while (count > 0 && nextLine(text, pos, line)) {
-        contents.rows.append(setFields(line, columns));
-        --count;
-    }
+    const qsizetype last = qMin<qint64>(count, lines.size() - 1);
+    contents.rows.reserve(last);
+    for (qsizetype i = 1; i <= last; ++i)
+        contents.rows.append(setFields(lines.at(i), columns));
     // A count with no set line behind it has nothing to load either; loading it would leave an empty list in the
     // state of a filled one.
     if (!contents.rows.isEmpty())
@@ -150,13 +102,13 @@ ListFileContents parseListFile(const QByteArray& data, int columns)
 
 ListFileContents readListFile(const QString& path, int columns)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QStringList> lines = rb::ReadTextLines(path);
+    if (!lines) {
         ListFileContents contents;
         contents.status = ListFileContents::Status::CannotOpen;
         return contents;
     }
-    return parseListFile(file.readAll(), columns);
+    return parseListLines(*lines, columns);
 }
 
 } // namespace zelvo

@@ -28,15 +28,11 @@ struct ListFileContents {
 
 // One set line: cells 0..columns-1 joined by ","; cells beyond the row are "".
 QString listFileSetLine(const QStringList& cells, int columns);
-// The whole file text, each line ended by LF.
-QString listFileText(const QList<QStringList>& rows, int columns);
-
-// Writes atomically: on failure the file that stood at `path` is kept and false is returned (with the reason in
-// *errorString when given).
-bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns, QString* errorString = nullptr);
+// Writes atomically: on failure the file that stood at `path` is kept and false is returned; nothing is shown.
+bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns);
 // The same for a list read cell by cell (row 0..rowCount-1, column 0..columns-1).
-bool writeListFile(const QString& path, int rowCount, const std::function<QString(int row, int column)>& cell,
-    int columns, QString* errorString = nullptr);
+bool writeListFile(
+    const QString& path, int rowCount, const std::function<QString(int row, int column)>& cell, int columns);
 
 // The count line as a positive whole number (digits only, blanks around it allowed); 0 when it is anything else.
 // Counts too large for 64 bits read as the largest value: reading stops at the end of the file anyway.
@@ -45,6 +41,8 @@ qint64 listFileCount(QStringView countLine);
 // Reads up to `count` set lines after the count line, stopping at the end of the data; lines beyond are ignored.
 // Accepts UTF-8 with or without a byte-order mark and LF, CRLF or CR line ends.
 ListFileContents parseListFile(const QByteArray& data, int columns);
+// The same for the file's lines, without their line ends.
+ListFileContents parseListLines(const QStringList& lines, int columns);
 ListFileContents readListFile(const QString& path, int columns);
 
 } // namespace zelvo

@@ -65,7 +65,9 @@ private slots:
     void resetDuringRunDiscardsTheSetInProgress_data() { addGames(); }
     void resetDuringRunDiscardsTheSetInProgress();
     void resetClearsEveryDisplay();
+    void loadWhileTheStoppedBodyFinishesDiscardsItsSet();
     void poolEntriesThatAreNoNumberNeverEnterASet();
+    void displayFollowsTheLastSetWhileNoSetCanBeFound();
     void modeBoxesExcludeEachOther();
     void elapsedTimeNeverNegative();
 };
@@ -362,6 +364,33 @@ void TestGenerateWindow::resetClearsEveryDisplay()
     QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("★"));
 }
 
+// A load made after a stop, while the stopped run's body is still drawing a set, replaces the list: that set is not
+// added to the loaded rows.
+void TestGenerateWindow::loadWhileTheStoppedBodyFinishesDiscardsItsSet()
+{
+    const Game& g = zelvo7Game();
+    test::AppFixture app;
+    app.start(g, sampleHistory(g));
+    Mainform& m = Mainform::instance();
+    m.CounterPop->setListIndex(7);
+    // Filters that few candidates pass keep the body inside a set for many attempts.
+    m.JumpNumberCheck->setValue(true);
+    m.DoubleNumberCheck->setValue(true);
+    click(m.SetButton);
+    QTRY_VERIFY(m.StrGrid->ListCount() >= 3);
+    click(m.SetButton);  // stop
+    QVERIFY(m.Generate->IsRunning());
+    const QList<QStringList> file{{"01", "02", "03", "04", "05", "06", "07"},
+                                  {"10", "11", "12", "13", "14", "15", "16"}};
+    QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), file, g.K));
+    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
+    click(m.LoadButton);
+    QTRY_VERIFY(idle(m));
+    QCOMPARE(setsOf(m, g.K), file);
+    QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / 2"));
+    QVERIFY(!m.Generate_Flag);
+}
+
 // History files with fewer draws than the pool covers leave empty pool entries: they never become set numbers.
 void TestGenerateWindow::poolEntriesThatAreNoNumberNeverEnterASet()
 {
@@ -370,6 +399,8 @@ void TestGenerateWindow::poolEntriesThatAreNoNumberNeverEnterASet()
     app.start(g, test::historyText(g, 3));  // the pool's rows a..c hold 1..5, 2..6 and 3..7; rows d and e are empty
     Mainform& m = Mainform::instance();
     m.check25->setValue(true);
+    // Some first sets leave no second set that differs in every column: the seed makes ten before that happens.
+    rb::seedRandom(10);
     click(m.SetButton);
     QTRY_VERIFY_WITH_TIMEOUT(m.StrGrid->ListCount() >= 3, 20000);
     click(m.SetButton);
@@ -380,6 +411,33 @@ void TestGenerateWindow::poolEntriesThatAreNoNumberNeverEnterASet()
             QVERIFY2(n >= 1 && n <= 7 && text.size() == 2, qPrintable(set.join(QLatin1Char(','))));
         }
     }
+}
+
+// After a few quick sets no further set can be found: while the body goes on drawing, the count label, the bar and
+// the remaining count show the last set appended, not one before it.
+void TestGenerateWindow::displayFollowsTheLastSetWhileNoSetCanBeFound()
+{
+    const Game& g = zelvo5Game();
+    test::AppFixture app;
+    app.start(g, test::historyText(g, 3));  // pool numbers 1..7: at most 21 sets of five
+    Mainform& m = Mainform::instance();
+    m.check25->setValue(true);
+    rb::seedRandom(10);  // ten sets, then none
+    click(m.SetButton);
+    int rows = -1;
+    for (int waited = 0; waited < 20000 && rows != m.StrGrid->ListCount(); waited += 300) {
+        rows = m.StrGrid->ListCount();
+        QTest::qWait(300);
+    }
+    QCOMPARE(m.StrGrid->ListCount(), rows);
+    QCOMPARE(rows, 10);
+    QVERIFY(m.Gen25->IsRunning());
+    QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / %1").arg(rows));
+    QCOMPARE(m.SetBar->Value(), rows - 1);
+    QCOMPARE(m.SettingLabel->Text(), QStringLiteral("セット中（残%1）").arg(50 - rows));
+    click(m.SetButton);
+    QTRY_VERIFY(idle(m));
+    QCOMPARE(m.StrGrid->ListCount(), rows);
 }
 
 void TestGenerateWindow::modeBoxesExcludeEachOther()

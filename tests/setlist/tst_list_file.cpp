@@ -201,9 +201,7 @@ void TestListFile::failedWriteKeepsOldFile()
     // whoever runs the test.
     const QString path = dir.filePath(QString(250, QLatin1Char('z')) + QStringLiteral(".txt"));
     writeBytes(path, "1\n01,02,03,04,05\n");
-    QString error;
-    QVERIFY(!writeListFile(path, Rows { { "06", "07", "08", "09", "10" } }, 5, &error));
-    QVERIFY(!error.isEmpty());
+    QVERIFY(!writeListFile(path, Rows { { "06", "07", "08", "09", "10" } }, 5));
     QCOMPARE(readAll(path), QByteArray("1\n01,02,03,04,05\n"));
 
     // A folder that does not exist.

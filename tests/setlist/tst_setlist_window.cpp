@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QSet>
 
 #include <limits>
@@ -76,6 +77,7 @@ private slots:
     void selectionShowsTheSet();
     void cellsThatAreNoNumberOfTheGame();
     void headingClickSorts();
+    void stripes();
 };
 
 // Save, reset and load: the same cells in the same rows, no grades, the after-load state; a run afterwards adds
@@ -384,6 +386,41 @@ void TestSetListWindow::headingClickSorts()
     QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("☆"));
     for (rb::BevelButton* b : m.resultMain)
         QVERIFY(!b->isEnabled());
+}
+
+// Every cell of a row gets the row's stripe, whole, under its text; the hidden history list paints the same.
+void TestSetListWindow::stripes()
+{
+    const Game& g = zelvo7Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    for (int row = 0; row < 4; ++row) {
+        const QColor stripe = row % 2 == 0 ? QColor(237, 243, 254) : QColor(Qt::white);
+        for (int column = 0; column < g.K + 2; ++column) {
+            QImage image(25, 16, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            rb::Graphics cell(&painter, 25, 16);
+            QCOMPARE(m.StrGrid_CellBackgroundPaint(cell, row, column), false);
+            painter.end();
+            QCOMPARE(image.pixelColor(0, 0), stripe);
+            QCOMPARE(image.pixelColor(24, 15), stripe);
+            rb::Graphics history(nullptr, 25, 14);
+            QCOMPARE(m.matchGrid_CellBackgroundPaint(history, row, column), false);
+            QCOMPARE(history.ForeColor(), stripe);
+        }
+    }
+    // The painted list shows the stripe of the row's position under the text.
+    app.writeFile(QStringLiteral("list.txt"), listText(g, 2));
+    load(app, QStringLiteral("list.txt"));
+    QImage image(50, 16, QImage::Format_RGB32);
+    QPainter painter(&image);
+    m.StrGrid->paintCell(&painter, QRect(0, 0, 25, 16), 0, g.K, false);
+    m.StrGrid->paintCell(&painter, QRect(25, 0, 25, 16), 1, g.K, false);
+    painter.end();
+    QCOMPARE(image.pixelColor(5, 5), QColor(237, 243, 254));
+    QCOMPARE(image.pixelColor(30, 5), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestSetListWindow)

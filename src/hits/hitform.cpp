@@ -5,22 +5,14 @@
 #include "grading/grading_state.h"
 #include "hits/hit_file.h"
 #include "shell/mainform.h"
+#include "shell/filetypes.h"
+#include "setlist/row_stripes.h"
 
 #include <QHeaderView>
 
 namespace zelvo {
 
 namespace {
-
-constexpr unsigned kStripe = 0xEDF3FE;  // RGB(237,243,254)
-constexpr unsigned kWhite = 0xFFFFFF;
-
-bool paintStripe(rb::Graphics& g, int row)
-{
-    g.setForeColor(row % 2 == 0 ? kStripe : kWhite);
-    g.FillRect(0, 0, g.Width(), g.Height());
-    return false;
-}
 
 // The number n (1 .. N) whose two-digit number text `text` is exactly, or 0. The boards take only this form: "7",
 // " 07" or "00" show nothing.
@@ -156,12 +148,12 @@ void HitForm::Event_Open()
 
 bool HitForm::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
 {
-    return paintStripe(g, row);
+    return paintRowStripe(g, row);
 }
 
 bool HitForm::matchGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
 {
-    return paintStripe(g, row);
+    return paintRowStripe(g, row);
 }
 
 void HitForm::StrGrid_Change()
@@ -216,7 +208,7 @@ bool HitForm::CountLabel_MouseDown(int, int)
     const Game& g = game();
     if (StrGrid->ListCount() == 0)
         return false;
-    const QString path = rb::GetSaveFolderItem(QStringLiteral("text/plain"), g.hitFile);
+    const QString path = rb::GetSaveFolderItem(FileTypes::textPlain(), g.hitFile);
     if (path.isEmpty())
         return false;
     DataBase_List = hits::hitFileLines(g, StrGrid->rows());

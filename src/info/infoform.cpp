@@ -12,14 +12,13 @@
 #include "info/gap_colouring.h"
 #include "info/number_board.h"
 #include "shell/mainform.h"
+#include "setlist/row_stripes.h"
 
 namespace zelvo {
 
 namespace {
 
     constexpr unsigned kBackColor = 0x99CC66;
-    constexpr unsigned kEvenRow = 0xEDF3FE;
-    constexpr unsigned kOddRow = 0xFFFFFF;
 
     // The same in every game.
     constexpr int kRowTops[] = { 43, 85, 127, 169, 211, 252, 294 };
@@ -320,9 +319,7 @@ void infoForm::eButton_Action()
 
 bool infoForm::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
 {
-    g.setForeColor(row % 2 == 0 ? kEvenRow : kOddRow);
-    g.FillRect(0, 0, g.Width(), g.Height());
-    return false;
+    return paintRowStripe(g, row);
 }
 
 bool infoForm::mainGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column)

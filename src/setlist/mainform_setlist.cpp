@@ -7,6 +7,8 @@
 #include "setlist/list_file.h"
 #include "setlist/setlist_state.h"
 #include "shell/mainform.h"
+#include "shell/filetypes.h"
+#include "setlist/row_stripes.h"
 
 #include <vector>
 
@@ -16,14 +18,6 @@ using namespace controls;
 
 namespace {
 
-bool paintStripe(rb::Graphics& g, int row)
-{
-    g.setForeColor(row % 2 == 0 ? 0xEDF3FEu : 0xFFFFFFu);
-    g.FillRect(0, 0, g.Width(), g.Height());
-    return false;
-}
-
-const QString kFileType = QStringLiteral("text/plain");
 
 // Hides the winning-numbers window for the length of a file action and shows it again however the action ends.
 class InfoHidden {
@@ -77,12 +71,12 @@ void Mainform::StrGrid_Change()
 
 bool Mainform::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
 {
-    return paintStripe(g, row);
+    return paintRowStripe(g, row);
 }
 
 bool Mainform::matchGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
 {
-    return paintStripe(g, row);
+    return paintRowStripe(g, row);
 }
 
 bool Mainform::StrGrid_SortColumn(int)
@@ -94,7 +88,7 @@ bool Mainform::StrGrid_SortColumn(int)
 void Mainform::SaveButton_Action()
 {
     const InfoHidden hidden;
-    const QString path = rb::GetSaveFolderItem(kFileType, game().listFile);
+    const QString path = rb::GetSaveFolderItem(FileTypes::textPlain(), game().listFile);
     if (path.isEmpty())
         return;
     const rb::ListBox& list = *StrGrid;
@@ -113,7 +107,7 @@ void Mainform::LoadButton_Action()
 {
     const Game& g = game();
     const InfoHidden hidden;
-    const QString path = rb::GetOpenFolderItem(kFileType);
+    const QString path = rb::GetOpenFolderItem(FileTypes::textPlain());
     if (!path.isEmpty()) {
         ListFileContents contents = readListFile(path, g.K);
         if (contents.status == ListFileContents::Status::CannotOpen) {

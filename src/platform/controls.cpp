@@ -121,6 +121,10 @@ void StaticText::fitText()
     const int base = property("textPixelSize").toInt();
     if (base <= 0)
         return;
+    // No glyph is wider than the font's size: a text that fits at that bound needs no measuring (labels that
+    // count a running generation are set many times a second).
+    if (QLabel::text().size() * base <= width() && font().pixelSize() == base)
+        return;
     QFont f = font();
     f.setPixelSize(base);
     while (f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(QLabel::text()) > width())

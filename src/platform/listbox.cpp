@@ -420,19 +420,24 @@ void ListBox::paintCell(QPainter* painter, const QRect& rect, int row, int colum
         painter->fillRect(QRect(0, 0, rect.width(), rect.height()), isEnabled() ? hl : hl.lighter(140));
     }
     if (!skipText) {
-        painter->setPen(selected ? Qt::white : Qt::black);
-        painter->setFont(font());
-        painter->drawText(QRect(2, 0, rect.width() - 3, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          Cell(row, column));
+        // Most cells of long lists are short numbers and many are blank: skip the blank ones and draw the rest
+        // at a computed baseline, without the layout pass of a rectangle-aligned text.
+        const QString& text = m_rows[size_t(row)].at(column);
+        if (!text.trimmed().isEmpty()) {
+            painter->setPen(selected ? Qt::white : Qt::black);
+            painter->setFont(font());
+            const QFontMetrics fm(font());
+            const int baseline = (rect.height() + fm.ascent() - fm.descent()) / 2;
+            painter->drawText(QPoint(2, baseline), text);
+        }
     }
-    QColor gridColor(0xC8, 0xC8, 0xC8);
-    if (m_gridH) {
-        painter->setPen(gridColor);
-        painter->drawLine(0, rect.height() - 1, rect.width() - 1, rect.height() - 1);
-    }
-    if (m_gridV) {
-        painter->setPen(gridColor);
-        painter->drawLine(rect.width() - 1, 0, rect.width() - 1, rect.height() - 1);
+    if (m_gridH || m_gridV) {
+        // Grid lines as thin fills: cheaper than pen strokes for hundreds of cells.
+        const QColor gridColor(0xC8, 0xC8, 0xC8);
+        if (m_gridH)
+            painter->fillRect(0, rect.height() - 1, rect.width(), 1, gridColor);
+        if (m_gridV)
+            painter->fillRect(rect.width() - 1, 0, 1, rect.height(), gridColor);
     }
     int left = m_borderLeft.value(cellKey(row, column), 0);
     if (left > 1)  // inside the cell: a line on its edge would lose half its width to the clip

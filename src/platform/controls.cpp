@@ -112,6 +112,18 @@ void StaticText::setText(const QString& t)
     fitText();
 }
 
+void StaticText::setMultiline(bool on)
+{
+    setWordWrap(on);
+    const int base = property("textPixelSize").toInt();
+    if (on && base > 0 && font().pixelSize() != base) {
+        QFont f = font();  // a wrapped text keeps its size: undo a fit made while it was one line
+        f.setPixelSize(base);
+        setFont(f);
+    }
+    fitText();
+}
+
 void StaticText::fitText()
 {
     // Japanese glyphs are wider than the texts' fixed boxes were drawn for: a one-line text that would be cut

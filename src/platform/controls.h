@@ -77,7 +77,7 @@ public:
     void setTextColor(const QColor& c);
     int TextAlign() const { return m_align; }
     void setTextAlign(int align);  // 0 left, 1 centre, 2 right
-    void setMultiline(bool on) { setWordWrap(on); }
+    void setMultiline(bool on);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

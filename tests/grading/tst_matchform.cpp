@@ -6,15 +6,15 @@
 #include "hits/hitform.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
+#include "support/draw_helpers.h"
 
 using namespace zelvo;
+using zelvo::test::confirm;
+using zelvo::test::pressed;
+using zelvo::test::split;
 
 namespace {
 
-QStringList split(const char* text)
-{
-    return QString::fromUtf8(text).split(QLatin1Char(','));
-}
 
 // The draw every grading case of a game is checked against, as typed.
 QStringList drawOf(const Game& g)
@@ -50,16 +50,6 @@ QStringList fieldTexts()
     return texts;
 }
 
-// Opens the dialog through the main window's button, types the draw and presses "O.K".
-void confirm(const QStringList& typed)
-{
-    Mainform& m = Mainform::instance();
-    m.matchButton->setEnabled(true);
-    QTest::mouseClick(m.matchButton, Qt::LeftButton);
-    for (int i = 0; i < game().K + game().B; ++i)
-        field(i)->setText(typed.value(i));
-    QTest::mouseClick(matchForm::instance().find<rb::PushButton>(QStringLiteral("OKButton")), Qt::LeftButton);
-}
 
 QStringList resultCaptions()
 {
@@ -84,14 +74,6 @@ bool resultButtonsEnabled(bool wanted)
     return true;
 }
 
-QList<int> pressed(const rb::ControlArray<HitBoardButton>& board)
-{
-    QList<int> numbers;
-    for (HitBoardButton* b : board)
-        if (b->Value())
-            numbers << b->Index() + 1;
-    return numbers;
-}
 
 }  // namespace
 

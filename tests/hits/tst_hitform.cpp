@@ -7,24 +7,16 @@
 #include "hits/hitform.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
+#include "support/draw_helpers.h"
 
 using namespace zelvo;
+using zelvo::test::confirm;
+using zelvo::test::pressed;
+using zelvo::test::split;
 
 namespace {
 
-QStringList split(const char* text)
-{
-    return QString::fromUtf8(text).split(QLatin1Char(','));
-}
 
-QList<int> pressed(const rb::ControlArray<HitBoardButton>& board)
-{
-    QList<int> numbers;
-    for (HitBoardButton* b : board)
-        if (b->Value())
-            numbers << b->Index() + 1;
-    return numbers;
-}
 
 QList<int> starred(const rb::ControlArray<HitBoardButton>& board)
 {
@@ -49,16 +41,6 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
-void confirm(const QStringList& typed)
-{
-    Mainform::instance().matchButton_Action();
-    matchForm& f = matchForm::instance();
-    for (size_t i = 0; i < f.matchEdit.size(); ++i)
-        f.matchEdit[i]->setText(typed.value(int(i)));
-    for (size_t i = 0; i < f.bonusEdit.size(); ++i)
-        f.bonusEdit[i]->setText(typed.value(int(f.matchEdit.size() + i)));
-    f.OKButton_Action();
-}
 
 }  // namespace
 

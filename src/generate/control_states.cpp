@@ -14,7 +14,7 @@ void setColour(rb::StaticText* label, unsigned rgb)
 void setCommand(rb::BevelButton* button, rb::StaticText* label, bool enabled)
 {
     button->setEnabled(enabled);
-    setColour(label, enabled ? Mainform::kBlack : Mainform::kGrey);
+    Mainform::setLabelEnabled(label, enabled);
 }
 
 void setJumpControls(Mainform& m, bool enabled)
@@ -22,8 +22,8 @@ void setJumpControls(Mainform& m, bool enabled)
     m.JumpButton->setEnabled(enabled);
     m.JumpSelectPop->setEnabled(enabled);
     m.JumpMathPop->setEnabled(enabled);
-    setColour(m.JumpText, enabled ? Mainform::kBlack : Mainform::kGrey);
-    setColour(m.JumpSelectText, enabled ? Mainform::kBlack : Mainform::kGrey);
+    Mainform::setLabelEnabled(m.JumpText, enabled);
+    Mainform::setLabelEnabled(m.JumpSelectText, enabled);
 }
 
 void setJumpChoiceControls(Mainform& m, bool enabled)
@@ -31,8 +31,8 @@ void setJumpChoiceControls(Mainform& m, bool enabled)
     m.JumpChoiceButton->setEnabled(enabled);
     m.JumpChoicePop->setEnabled(enabled);
     m.ShiftCheck->setEnabled(enabled);
-    setColour(m.JumpChoiceText, enabled ? Mainform::kBlack : Mainform::kGrey);
-    setColour(m.JumpChoiceSelectText, enabled ? Mainform::kBlack : Mainform::kGrey);
+    Mainform::setLabelEnabled(m.JumpChoiceText, enabled);
+    Mainform::setLabelEnabled(m.JumpChoiceSelectText, enabled);
 }
 
 void setOptionBoxes(Mainform& m, bool enabled)

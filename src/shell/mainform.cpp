@@ -313,7 +313,9 @@ bool Mainform::_FileQuit_Action()
 
 void Mainform::setLabelEnabled(rb::StaticText* label, bool enabled)
 {
-    label->setTextColor(enabled ? kBlack : kGrey);
+    const QColor colour = rb::RGBColor(enabled ? kBlack : kGrey);
+    if (label->TextColor() != colour)  // labels are set on every set of a run: skip what would not change
+        label->setTextColor(colour);
 }
 
 void Mainform::resetResultButtons(const QString& star)

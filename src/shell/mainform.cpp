@@ -1,5 +1,7 @@
 #include "mainform.h"
 
+#include <QHash>
+
 #include "game/fixed.h"
 #include "game/game.h"
 #include "game/layout_shell.h"
@@ -156,7 +158,19 @@ void Mainform::createListsAndBoards()
         b->setCaption(QString::fromUtf8(spec.caption));
         b->setValue(true);
         b->setEnabled(false);
-        b->Action = [this] { resultButton_Action(); };
+        static const QHash<QString, void (Mainform::*)()> handlers = {
+            {QStringLiteral("match1Button"), &Mainform::match1Button_Action},
+            {QStringLiteral("match2Button"), &Mainform::match2Button_Action},
+            {QStringLiteral("match3Button"), &Mainform::match3Button_Action},
+            {QStringLiteral("match4Button"), &Mainform::match4Button_Action},
+            {QStringLiteral("match5Button"), &Mainform::match5Button_Action},
+            {QStringLiteral("match6Button"), &Mainform::match6Button_Action},
+            {QStringLiteral("match7Button"), &Mainform::match7Button_Action},
+            {QStringLiteral("bonus1Button"), &Mainform::bonus1Button_Action},
+            {QStringLiteral("bonus2Button"), &Mainform::bonus2Button_Action},
+            {QStringLiteral("bonusButton"), &Mainform::bonusButton_Action}};
+        const auto handler = handlers.value(b->objectName(), &Mainform::resultButton_Action);
+        b->Action = [this, handler] { (this->*handler)(); };
         (int(i) < g.K ? resultMain : resultBonus).push_back(b);
     }
 }

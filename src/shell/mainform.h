@@ -89,7 +89,17 @@ public:
     void LoadButton_Action();
     // Draw entry and grading
     void matchButton_Action();
-    void resultButton_Action();  // match1Button_Action .. bonusButton_Action: each shows the hit list
+    void resultButton_Action();  // what every result button does: show the hit list
+    void match1Button_Action() { resultButton_Action(); }
+    void match2Button_Action() { resultButton_Action(); }
+    void match3Button_Action() { resultButton_Action(); }
+    void match4Button_Action() { resultButton_Action(); }
+    void match5Button_Action() { resultButton_Action(); }
+    void match6Button_Action() { resultButton_Action(); }
+    void match7Button_Action() { resultButton_Action(); }
+    void bonus1Button_Action() { resultButton_Action(); }
+    void bonus2Button_Action() { resultButton_Action(); }
+    void bonusButton_Action() { resultButton_Action(); }
     void Matching_Func();
     // Draw history file
     void RLoad_Func();

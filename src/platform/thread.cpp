@@ -40,6 +40,21 @@ void Scheduler::unregisterThread(Thread* t)
     m_threads.erase(std::remove(m_threads.begin(), m_threads.end(), t), m_threads.end());
 }
 
+void Scheduler::deleteWhenIdle(QObject* object)
+{
+    if (m_running.empty()) {
+        object->deleteLater();
+        return;
+    }
+    m_pendingDeletes.emplace_back(object);
+}
+
+void Scheduler::deletePendingNow()
+{
+    for (QPointer<QObject>& pending : std::exchange(m_pendingDeletes, {}))
+        delete pending.data();
+}
+
 void Scheduler::killAll()
 {
     m_shutDown = true;
@@ -134,6 +149,11 @@ void Thread::resume()
     point.resume();
     m_onStack = false;
     s.m_running.pop_back();
+    if (s.m_running.empty()) {
+        for (QPointer<QObject>& pending : std::exchange(s.m_pendingDeletes, {}))
+            if (pending)
+                pending->deleteLater();
+    }
     if (!m_started)
         return;  // killed while running
     if (m_body.done()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <coroutine>
@@ -93,6 +94,11 @@ public:
     void registerThread(Thread* t);
     void unregisterThread(Thread* t);
 
+    // Deletes the object once no body is on the call stack.
+    void deleteWhenIdle(QObject* object);
+    // Deletes what waits for that at once (closing every window when a program ends).
+    void deletePendingNow();
+
     // Slice length in milliseconds (a few, so windows stay responsive).
     void setSliceMs(int ms) { m_sliceMs = ms; }
 
@@ -103,6 +109,7 @@ private:
 
     std::vector<Thread*> m_threads;
     std::vector<Thread*> m_running;
+    std::vector<QPointer<QObject>> m_pendingDeletes;
     bool m_shutDown = false;
     unsigned m_yieldCount = 0;
     double m_sliceStart = 0;

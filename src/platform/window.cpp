@@ -54,6 +54,7 @@ Window* Window::lookup(const QString& className)
 
 void Window::closeAll()
 {
+    Scheduler::instance().deletePendingNow();
     const auto windows = registry().values();
     registry().clear();
     for (Window* w : windows) {
@@ -233,6 +234,12 @@ void Window::closeEvent(QCloseEvent* event)
     Guard([this] { Event_Close(); });
     if (registry().value(m_className) == this)
         registry().remove(m_className);
+    if (Scheduler::instance().running() && testAttribute(Qt::WA_DeleteOnClose)) {
+        // A thread body is on the call stack (inside a message box, say) and may still use this window until
+        // it next yields: the window goes once no body runs.
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        Scheduler::instance().deleteWhenIdle(this);
+    }
     event->accept();
 }
 

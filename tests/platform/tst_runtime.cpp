@@ -67,6 +67,30 @@ private slots:
         Window::closeAll();
     }
 
+    void windowClosedUnderARunningBodyLivesUntilTheBodyGivesWay()
+    {
+        QPointer<TestWindow> window = &Window::instance<TestWindow>();
+        auto* thread = new Thread(window, QStringLiteral("worker"));
+        bool aliveAfterMessage = false;
+        bool ended = false;
+        // A message box runs events: the user may close the window that owns the body meanwhile.
+        seams().onMessage = [&](const QString&) {
+            window->Close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as a modal loop would
+        };
+        thread->RunHandler = [&]() -> Task {
+            MsgBox(QStringLiteral("該当なし"));
+            aliveAfterMessage = !window.isNull();
+            ended = true;
+            co_return;
+        };
+        thread->Run();
+        QTRY_VERIFY(ended);
+        QVERIFY(aliveAfterMessage);
+        QTRY_VERIFY(window.isNull());  // and it is gone once the body has left the stack
+        seams().onMessage = nullptr;
+    }
+
     void windowWithoutCloseBoxIgnoresCloseRequests()
     {
         TestWindow& w = Window::instance<TestWindow>();

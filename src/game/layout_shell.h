@@ -14,7 +14,7 @@ struct Rect {
     int height = 0;
 };
 
-struct ResultButtonSpec {
+struct ResultButtonLayout {
     const char* name;
     const char* caption;
     int left;
@@ -32,14 +32,14 @@ struct ShellLayout {
     int numberX = 0;  // number board origin; ten members per column
     int numberY = 0;
     // In the order they are created; main-number buttons first in number order, then bonus buttons.
-    std::vector<ResultButtonSpec> resultButtons;
+    std::vector<ResultButtonLayout> resultButtons;
     Rect SettingLabel, SetProgress, CountLabel, SetButton, SetText, ResetButton, ResetText, ChoiceButton, ChoiceText,
         matchButton, matchText, SaveButton, SaveText, LoadButton, LoadText, CounterText, CounterPop, old5Check,
         check25, DoubleNumberCheck, JumpNumberCheck, JumpSelectPop, JumpMathPop, JumpSelectText, JumpButton, JumpText,
         Separator1, JumpChoicePop, JumpChoiceSelectText, ShiftCheck, JumpChoiceButton, JumpChoiceText, DrawerButton,
         TimerLabel, SetBar;
     // About box balls: K main balls then B stars, as created.
-    std::vector<ResultButtonSpec> aboutBalls;
+    std::vector<ResultButtonLayout> aboutBalls;
 };
 
 extern const ShellLayout kShellLayout7;

@@ -11,7 +11,7 @@ namespace zelvo {
 
 class Mainform;
 
-// The pieces of the main window's control states that the start, the stop, the run end, the reset and the list
+// The main window's control states that the start, the stop, the run end, the reset and the list
 // load put together, each in its own order.
 namespace controls {
 

@@ -112,7 +112,7 @@ void matchForm::OKButton_Action()
     const Game& g = game();
     Mainform& m = Mainform::instance();
 
-    // Convert and check the typed numbers; the fields show the sorted main numbers whatever the check decides.
+    // The fields show the sorted main numbers whatever the check decides.
     QStringList typed;
     for (rb::EditField* e : matchEdit)
         typed.append(e->Text());
@@ -158,17 +158,7 @@ void matchForm::OKButton_Action()
 
     m.Matching_Func();
 
-    const int hits = h.StrGrid->ListCount();
-    if (hits == 0) {
-        h.CountLabel->setText(QStringLiteral("ヒット数：0"));
-        h.JumpButton->setEnabled(false);
-    } else {
-        h.CountLabel->setText(QStringLiteral("ヒット数：") + QString::number(h.StrGrid->ListIndex() + 1) +
-                              QString::fromLatin1(g.grading->hitCountSeparator) + QString::number(hits));
-        h.JumpButton->setEnabled(true);
-        h.StrGrid->setListIndex(0);
-        h.StrGrid->SetFocus();
-    }
+    h.showGradedHits();
     m.StrGrid->SetFocus();
     for (rb::BevelButton* b : m.resultMain)
         b->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "hits/hitform.h"
 
 #include "game/game.h"
+#include "game/layout_grading.h"
 #include "game/layout_hit.h"
 #include "grading/grading_state.h"
 #include "hits/hit_file.h"
@@ -13,6 +14,8 @@
 namespace zelvo {
 
 namespace {
+
+const QString kNoHits = QStringLiteral("ヒット数：0");
 
 // The number n (1 .. N) whose two-digit number text `text` is exactly, or 0. The boards take only this form: "7",
 // " 07" or "00" show nothing.
@@ -107,7 +110,7 @@ void HitForm::CreateControls()
 
     CountLabel = new rb::StaticText(content());
     rb::setTextSize(CountLabel, 10);
-    CountLabel->setText(QStringLiteral("ヒット数：0"));
+    CountLabel->setText(kNoHits);
     CountLabel->setTextAlign(2);
     CountLabel->setTextColor(0x000000u);
     rb::placeControl(CountLabel, this, QStringLiteral("CountLabel"), 20, 37, s.listWidth, 14);
@@ -144,6 +147,22 @@ void HitForm::Event_Open()
     StrGrid->setHeading(g.K, QStringLiteral("結果"));
     StrGrid->setHeading(g.K + 1, QStringLiteral(" "));
     StrGrid->setHeading(g.K + 2, QStringLiteral("セット数"));
+}
+
+void HitForm::showGradedHits()
+{
+    const int hits = StrGrid->ListCount();
+    if (hits == 0) {
+        CountLabel->setText(kNoHits);
+        JumpButton->setEnabled(false);
+        return;
+    }
+    // The count shows the selection as it stands before the first hit is selected, which then rewrites it.
+    CountLabel->setText(QStringLiteral("ヒット数：") + QString::number(StrGrid->ListIndex() + 1)
+                        + QString::fromLatin1(game().grading->hitCountSeparator) + QString::number(hits));
+    JumpButton->setEnabled(true);
+    StrGrid->setListIndex(0);
+    StrGrid->SetFocus();
 }
 
 bool HitForm::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)

@@ -41,6 +41,9 @@ public:
     bool CountLabel_MouseDown(int x, int y);
     void JumpButton_Action();
 
+    // After a grading has filled the list: the hit count, the jump button and the first hit selected.
+    void showGradedHits();
+
 protected:
     void Layout() override;
     void CreateControls() override;

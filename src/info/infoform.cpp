@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 
+#include <array>
 #include <span>
 
 #include "choice/choiceform.h"
@@ -48,10 +49,12 @@ namespace {
         list->setDefaultRowHeight((list->Height() - 2 * list->frameWidth()) / std::max(1, rows));
     }
 
-    void paintGapCell(
-        rb::Graphics& g, std::span<const int> balls, bool flag, int row, int column, StripBackground background)
+    // balls[1] .. balls[K] as the main window and the chosen-list window keep them.
+    void paintGapCell(rb::Graphics& g, const std::array<int, 8>& balls, bool flag, int row, int column,
+                      StripBackground background)
     {
-        const GapCell cell = gapCell(balls, flag, row, column, background);
+        const std::span<const int> shown = std::span<const int>(balls).subspan(1, size_t(game().K));
+        const GapCell cell = gapCell(shown, flag, row, column, background);
         g.setForeColor(cell.background);
         g.FillRect(0, 0, g.Width(), g.Height());
         if (cell.mark) {
@@ -324,7 +327,6 @@ bool infoForm::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
 
 bool infoForm::mainGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column)
 {
-    const int k = game().K;
     std::array<int, 8> balls {};
     bool flag = false;
     // Read through the existing window: painting never creates one.
@@ -332,20 +334,19 @@ bool infoForm::mainGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column
         balls = main->mathG;
         flag = main->color_flag1;
     }
-    paintGapCell(g, std::span<const int>(balls).subspan(1, size_t(k)), flag, row, column, kMainStripBackground);
+    paintGapCell(g, balls, flag, row, column, kMainStripBackground);
     return false;
 }
 
 bool infoForm::choiceGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column)
 {
-    const int k = game().K;
     std::array<int, 8> balls {};
     bool flag = false;
     if (const ChoiceForm* choice = rb::Window::existing<ChoiceForm>()) {
         balls = choice->mathGc;
         flag = choice->color_flag2;
     }
-    paintGapCell(g, std::span<const int>(balls).subspan(1, size_t(k)), flag, row, column, kChoiceStripBackground);
+    paintGapCell(g, balls, flag, row, column, kChoiceStripBackground);
     return false;
 }
 

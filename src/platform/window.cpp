@@ -139,16 +139,6 @@ MenuItem* MenuItem::Child(const QString& name) const
     return nullptr;
 }
 
-MenuItem* MenuItem::Lookup(const QString& name)
-{
-    if (Name == name)
-        return this;
-    for (MenuItem* c : m_children)
-        if (MenuItem* found = c->Lookup(name))
-            return found;
-    return nullptr;
-}
-
 static QKeySequence shortcutOf(const QString& text)
 {
     if (text.isEmpty())

@@ -133,7 +133,6 @@ public:
 
     void Append(MenuItem* child) { m_children.append(child); }
     MenuItem* Child(const QString& name) const;
-    MenuItem* Lookup(const QString& name);
     const QList<MenuItem*>& children() const { return m_children; }
 
 private:

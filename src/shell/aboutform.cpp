@@ -19,26 +19,26 @@ void AboutForm::Layout()
 void AboutForm::CreateControls()
 {
     const Game& g = game();
-    for (const ResultButtonSpec& spec : g.shell->aboutBalls) {
+    for (const ResultButtonLayout& place : g.shell->aboutBalls) {
         auto* b = new rb::BevelButton(content());
-        rb::placeControl(b, this, QString::fromLatin1(spec.name), spec.left, spec.top, 30, 22);
-        rb::setTextSize(b, spec.textSize);
+        rb::placeControl(b, this, QString::fromLatin1(place.name), place.left, place.top, 30, 22);
+        rb::setTextSize(b, place.textSize);
         b->setBevel(5);
-        b->setCaption(QString::fromUtf8(spec.caption));
-        if (!g.aboutLink.isEmpty() && QLatin1String(spec.name) == QLatin1String("bonus2Button"))
+        b->setCaption(QString::fromUtf8(place.caption));
+        if (!g.aboutLink.isEmpty() && QLatin1String(place.name) == QLatin1String("bonus2Button"))
             b->Action = [this] { bonus2Button_Action(); };
     }
-    struct TextSpec {
+    struct TextLayout {
         const char* name;
         int top;
         int height;
         QString text;
         int size;
     };
-    const TextSpec texts[] = {{"Qtitle", 128, 50, QStringLiteral("Zelvo"), 30},
+    const TextLayout texts[] = {{"Qtitle", 128, 50, QStringLiteral("Zelvo"), 30},
                               {"ver", 186, 20, g.aboutVersion, 10},
                               {"rev", 230, 20, QStringLiteral("Rev.5 / 2014"), 10}};
-    for (const TextSpec& t : texts) {
+    for (const TextLayout& t : texts) {
         auto* s = new rb::StaticText(content());
         rb::placeControl(s, this, QString::fromLatin1(t.name), 0, t.top, 200, t.height);
         rb::setTextSize(s, t.size);

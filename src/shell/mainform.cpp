@@ -5,6 +5,7 @@
 #include "game/fixed.h"
 #include "game/game.h"
 #include "game/layout_shell.h"
+#include "generate/control_states.h"
 #include "generate/generate_state.h"
 #include "grading/grading_state.h"
 #include "info/infoform.h"
@@ -151,11 +152,11 @@ void Mainform::createListsAndBoards()
     }
 
     for (size_t i = 0; i < s.resultButtons.size(); ++i) {
-        const ResultButtonSpec& spec = s.resultButtons[i];
-        auto* b = make<rb::BevelButton>(this, QString::fromLatin1(spec.name), Rect{spec.left, spec.top, 30, 22});
-        rb::setTextSize(b, spec.textSize);
+        const ResultButtonLayout& place = s.resultButtons[i];
+        auto* b = make<rb::BevelButton>(this, QString::fromLatin1(place.name), Rect{place.left, place.top, 30, 22});
+        rb::setTextSize(b, place.textSize);
         b->setBevel(5);
-        b->setCaption(QString::fromUtf8(spec.caption));
+        b->setCaption(QString::fromUtf8(place.caption));
         b->setValue(true);
         b->setEnabled(false);
         static const QHash<QString, void (Mainform::*)()> handlers = {
@@ -181,14 +182,14 @@ void Mainform::createCommands()
     const ShellLayout& s = *g.shell;
 
     // Overlapping pairs: the first named is created first and so lies below.
-    SettingLabel = label(this, "SettingLabel", s.SettingLabel, QStringLiteral("セット中"), kPink, 0);
+    SettingLabel = label(this, "SettingLabel", s.SettingLabel, controls::kSettingText, kPink, 0);
     SettingLabel->hide();
-    CountLabel = label(this, "CountLabel", s.CountLabel, QStringLiteral("セット数：0"), kBlack, 2);
+    CountLabel = label(this, "CountLabel", s.CountLabel, controls::kNoSets, kBlack, 2);
     SetButton = command(this, "SetButton", s.SetButton, true);
     SetButton->Action = [this] { SetButton_Action(); };
     SetProgress = make<rb::ProgressWheel>(this, QStringLiteral("SetProgress"), s.SetProgress);
     SetProgress->hide();
-    SetText = label(this, "SetText", s.SetText, QStringLiteral("セット"), kBlack, 0);
+    SetText = label(this, "SetText", s.SetText, controls::kIdleText, kBlack, 0);
     ResetButton = command(this, "ResetButton", s.ResetButton, false);
     ResetButton->Action = [this] { ResetButton_Action(); };
     ResetText = label(this, "ResetText", s.ResetText, QStringLiteral("リセット"), kGrey, 0);
@@ -240,7 +241,7 @@ void Mainform::createCommands()
     DrawerButton->setCaption(QStringLiteral("◆"));
     DrawerButton->Action = [this] { DrawerButton_Action(); };
 
-    TimerLabel = label(this, "TimerLabel", s.TimerLabel, QStringLiteral("処理時間：00：00：00"), kBlack, 2);
+    TimerLabel = label(this, "TimerLabel", s.TimerLabel, controls::kZeroTime, kBlack, 2);
     SetBar = make<rb::ProgressBar>(this, QStringLiteral("SetBar"), s.SetBar);
     SetBar->setMaximum(90);
     SetBar->setValue(0);

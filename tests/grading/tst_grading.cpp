@@ -1,23 +1,17 @@
 #include "game/game.h"
 #include "grading/draw_entry.h"
 #include "grading/grading.h"
+#include "support/game_helpers.h"
 
 #include <QtTest>
 
 using namespace zelvo;
 using namespace zelvo::grading;
 
+using zelvo::test::gameOf;
+using zelvo::test::split;
+
 namespace {
-
-const Game& gameOf(int K)
-{
-    return K == 7 ? zelvo7Game() : K == 6 ? zelvo6Game() : zelvo5Game();
-}
-
-QStringList split(const char* text)
-{
-    return QString::fromUtf8(text).split(QLatin1Char(','));
-}
 
 // The draw of each game used below, as the dialog confirms it.
 Grader graderFor(const Game& g)

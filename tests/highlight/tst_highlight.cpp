@@ -1,20 +1,18 @@
 #include "game/game.h"
 #include "highlight/highlight.h"
+#include "support/game_helpers.h"
 
 #include <QtTest>
 
 using namespace zelvo;
 using namespace zelvo::highlight;
 
+using zelvo::test::gameOf;
+
 namespace {
 
 // The ball colours as the winning-numbers window must show them.
 constexpr QRgb kExpectedColours[] = {0xFF0080, 0xFFFF00, 0x6666FF, 0xFF8000, 0x00FFFF, 0xFFA8FB, 0xA58949};
-
-const Game& gameOf(int K)
-{
-    return K == 7 ? zelvo7Game() : K == 6 ? zelvo6Game() : zelvo5Game();
-}
 
 QStringList split(const QString& text)
 {

@@ -283,7 +283,9 @@ void TestHistoryFile::load()
     for (const RecentDrawField& field : shown)
         QCOMPARE(field.textColour, 0x000000u);
     for (const auto& [name, text] : fields) {
-        const auto it = std::find_if(shown.cbegin(), shown.cend(), [&](const auto& f) { return f.name == name; });
+        // A named copy: older compilers cannot capture a structured binding.
+        const QString wanted = name;
+        const auto it = std::find_if(shown.cbegin(), shown.cend(), [&](const auto& f) { return f.name == wanted; });
         QVERIFY2(it != shown.cend(), qPrintable(name));
         QCOMPARE(it->text, text);
     }

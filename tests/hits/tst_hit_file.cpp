@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "hits/hit_file.h"
 #include "platform/services.h"
+#include "support/game_helpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,27 +9,9 @@
 using namespace zelvo;
 using namespace zelvo::hits;
 
-namespace {
-
-const Game& gameOf(int K)
-{
-    return K == 7 ? zelvo7Game() : K == 6 ? zelvo6Game() : zelvo5Game();
-}
-
-QStringList split(const char* text)
-{
-    return QString::fromUtf8(text).split(QLatin1Char(','));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-}  // namespace
+using zelvo::test::gameOf;
+using zelvo::test::readAll;
+using zelvo::test::split;
 
 class TestHitFile : public QObject {
     Q_OBJECT

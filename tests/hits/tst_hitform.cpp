@@ -12,11 +12,10 @@
 using namespace zelvo;
 using zelvo::test::confirm;
 using zelvo::test::pressed;
+using zelvo::test::readAll;
 using zelvo::test::split;
 
 namespace {
-
-
 
 QList<int> starred(const rb::ControlArray<HitBoardButton>& board)
 {
@@ -32,15 +31,6 @@ QList<int> starred(const rb::ControlArray<HitBoardButton>& board)
     }
     return numbers;
 }
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
 
 }  // namespace
 

@@ -6,13 +6,9 @@
 #include "grading/matchform.h"
 #include "platform/rb.h"
 #include "shell/mainform.h"
+#include "support/game_helpers.h"
 
 namespace zelvo::test {
-
-inline QStringList split(const char* text)
-{
-    return QString::fromUtf8(text).split(QLatin1Char(','));
-}
 
 // The numbers whose board members are pressed.
 template <class Button>

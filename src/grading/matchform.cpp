@@ -25,6 +25,7 @@ void matchForm::Layout()
 {
     const GradingLayout& s = *game().grading;
     setContentSize(s.width, s.height);
+    placeCentredOnScreen();
     setTitle(QString());
     // A small window put away only through its two buttons.
     setHasCloseBox(false);

@@ -51,6 +51,7 @@ void HitForm::Layout()
 {
     const HitLayout& s = *game().hit;
     setContentSize(s.width, s.height);
+    placeCentredOnScreen();
     setTitle(QString());
     // Without a close box: closing would lose the hit list; "閉じる" hides the window instead.
     setHasCloseBox(false);

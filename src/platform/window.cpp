@@ -1,6 +1,8 @@
 #include "window.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -108,6 +110,14 @@ void Window::Show()
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
+}
+
+void Window::placeCentredOnScreen()
+{
+    const QSize screen = ScreenSize();
+    m_left = std::max(0, (screen.width() - m_width) / 2);
+    m_top = std::max(0, (screen.height() - m_height) / 2);
+    move(m_left, m_top);
 }
 
 void Window::setHasCloseBox(bool has)

@@ -67,6 +67,9 @@ public:
     void setHasCloseBox(bool has);
     bool HasCloseBox() const { return m_hasCloseBox; }
     void setMinimizeButton(bool has);
+    // Placement setting for small dialog-like windows: first shown centred on the main screen rather than where
+    // the platform puts a new window (over the main window's commands).
+    void placeCentredOnScreen();
     // Designer setting: a visible window shows itself once built, before its Open handling runs.
     void setVisibleSetting(bool visible) { m_visibleSetting = visible; }
 

@@ -204,6 +204,10 @@ void Mainform::createCommands()
     SaveText = label(this, "SaveText", s.SaveText, QStringLiteral("セーブ"), kGrey, 0);
     LoadButton = command(this, "LoadButton", s.LoadButton, true);
     LoadButton->Action = [this] { LoadButton_Action(); };
+    // The busy label reaches over the top edges of the generate and matching buttons: draw it above them (a
+    // label below would be cut in half while a run counts down) and let clicks through to the buttons.
+    SettingLabel->raise();
+    SettingLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     LoadText = label(this, "LoadText", s.LoadText, QStringLiteral("ロード"), kBlack, 0);
 
     CounterText = label(this, "CounterText", s.CounterText, QStringLiteral("セット回数"), kBlack, 0);

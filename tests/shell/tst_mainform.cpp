@@ -331,8 +331,9 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("below");
         QTest::addColumn<QString>("above");
-        QTest::newRow("label under generate") << "zelvo7" << "SettingLabel" << "SetButton";
-        QTest::newRow("label under matching") << "zelvo7" << "SettingLabel" << "matchButton";
+        // The busy label lies over the top edges of two buttons: it is drawn above them, and clicks pass through.
+        QTest::newRow("busy label over generate") << "zelvo7" << "SetButton" << "SettingLabel";
+        QTest::newRow("busy label over matching") << "zelvo7" << "matchButton" << "SettingLabel";
         QTest::newRow("wheel over generate") << "zelvo7" << "SetButton" << "SetProgress";
         QTest::newRow("jump label over jump") << "zelvo6" << "JumpButton" << "JumpSelectText";
         QTest::newRow("shift over jump & choice") << "zelvo5" << "JumpChoiceButton" << "ShiftCheck";
@@ -359,6 +360,8 @@ private slots:
         QVERIFY(lower->geometry().intersects(upper->geometry()));
         const QObjectList order = m.content()->children();
         QVERIFY(order.indexOf(lower) < order.indexOf(upper));
+        if (upper == m.SettingLabel)
+            QVERIFY(upper->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     void aboutBoxBalls_data()

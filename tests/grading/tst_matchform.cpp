@@ -15,7 +15,6 @@ using zelvo::test::split;
 
 namespace {
 
-
 // The draw every grading case of a game is checked against, as typed.
 QStringList drawOf(const Game& g)
 {
@@ -50,7 +49,6 @@ QStringList fieldTexts()
     return texts;
 }
 
-
 QStringList resultCaptions()
 {
     QStringList captions;
@@ -74,12 +72,10 @@ bool resultButtonsEnabled(bool wanted)
     return true;
 }
 
-
 }  // namespace
 
 class TestMatchForm : public QObject {
     Q_OBJECT
-
 
 private slots:
     void dialog_data() { test::addGameRows(); }

@@ -37,7 +37,6 @@ QList<int> starred(const rb::ControlArray<HitBoardButton>& board)
 class TestHitForm : public QObject {
     Q_OBJECT
 
-
 private slots:
     void window_data() { test::addGameRows(); }
     void window();

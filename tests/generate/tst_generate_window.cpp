@@ -42,12 +42,13 @@ QList<QStringList> setsOf(const Mainform& m, int k)
     return sets;
 }
 
-void addGames()
+// Starts a 10,000-set run with filters that few candidates pass, so the body stays inside a set for many attempts.
+void startSlowRun(Mainform& m)
 {
-    QTest::addColumn<QString>("program");
-    QTest::newRow("zelvo7") << "zelvo7";
-    QTest::newRow("zelvo6") << "zelvo6";
-    QTest::newRow("zelvo5") << "zelvo5";
+    m.CounterPop->setListIndex(7);
+    m.JumpNumberCheck->setValue(true);
+    m.DoubleNumberCheck->setValue(true);
+    click(m.SetButton);
 }
 
 }  // namespace
@@ -59,10 +60,10 @@ private slots:
     void runGivesValidSets_data();
     void runGivesValidSets();
     void stopBeforeTheFirstSet();
-    void startAfterStopWaitsForTheOldBody_data() { addGames(); }
+    void startAfterStopWaitsForTheOldBody_data() { test::addGameRows(); }
     void startAfterStopWaitsForTheOldBody();
     void resetWhileIdleDoesNotSwallowTheNextRun();
-    void resetDuringRunDiscardsTheSetInProgress_data() { addGames(); }
+    void resetDuringRunDiscardsTheSetInProgress_data() { test::addGameRows(); }
     void resetDuringRunDiscardsTheSetInProgress();
     void resetClearsEveryDisplay();
     void loadWhileTheStoppedBodyFinishesDiscardsItsSet();
@@ -299,11 +300,7 @@ void TestGenerateWindow::resetDuringRunDiscardsTheSetInProgress()
     test::AppFixture app;
     app.start(g, sampleHistory(g));
     Mainform& m = Mainform::instance();
-    m.CounterPop->setListIndex(7);
-    // Filters that few candidates pass keep the body inside a set for many attempts.
-    m.JumpNumberCheck->setValue(true);
-    m.DoubleNumberCheck->setValue(true);
-    click(m.SetButton);
+    startSlowRun(m);
     QTRY_VERIFY(m.StrGrid->ListCount() >= 3);
     click(m.ResetButton);
     QCOMPARE(m.StrGrid->ListCount(), 0);
@@ -372,11 +369,7 @@ void TestGenerateWindow::loadWhileTheStoppedBodyFinishesDiscardsItsSet()
     test::AppFixture app;
     app.start(g, sampleHistory(g));
     Mainform& m = Mainform::instance();
-    m.CounterPop->setListIndex(7);
-    // Filters that few candidates pass keep the body inside a set for many attempts.
-    m.JumpNumberCheck->setValue(true);
-    m.DoubleNumberCheck->setValue(true);
-    click(m.SetButton);
+    startSlowRun(m);
     QTRY_VERIFY(m.StrGrid->ListCount() >= 3);
     click(m.SetButton);  // stop
     QVERIFY(m.Generate->IsRunning());

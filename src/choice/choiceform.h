@@ -16,7 +16,7 @@ public:
     ChoiceForm();
 
     // Inputs of the gap colouring of infoForm's choiceGrid: mathGc[1] .. mathGc[K] hold ball k of the selected
-    // chosen set minus one (the Parts' mathG1c .. mathG7c); color_flag2 switches the marks on.
+    // chosen set minus one; color_flag2 switches the marks on.
     std::array<int, 8> mathGc {};
     bool color_flag2 = false;
 

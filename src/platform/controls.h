@@ -26,7 +26,7 @@ void placeControl(QWidget* control, Window* window, const QString& name, int lef
 // Font of a control: the platform's TextSize in pixels (0 = the default size).
 void setTextSize(QWidget* control, int size, bool bold = false);
 
-// Common geometry accessors of the Parts' controls.
+// Geometry accessors every control shares: where it sits in its window's content, and its size.
 template <class Base>
 class Control : public Base {
 public:

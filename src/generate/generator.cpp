@@ -194,12 +194,13 @@ SetGenerator::SetGenerator(const Game& game, RandomSource random)
 
 int SetGenerator::roll(int multiplier)
 {
-    double r = m_random();
-    // A source that strays outside [0, 1) must still give a roll of the multiplier's range.
-    if (!(r >= 0.0))
-        r = 0.0;
-    const int value = static_cast<int>(r * multiplier);
-    return std::min(value, multiplier);
+    const double r = m_random();
+    // A source that strays outside [0, 1) must still give a roll of the multiplier's range: the product is clamped
+    // before it becomes an int, since a product beyond int's range has no int value.
+    const double product = r * multiplier;
+    if (!(product >= 0.0))
+        return 0;
+    return product >= multiplier ? multiplier : static_cast<int>(product);
 }
 
 void SetGenerator::drawPositions()

@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <deque>
 #include <numeric>
 #include <random>
@@ -98,6 +100,7 @@ private slots:
     void collectTakesMarkedPositionsInOrder_data();
     void collectTakesMarkedPositionsInOrder();
     void permutationHoldsEveryNumberOnce();
+    void topRollsMapIntoRange_data();
     void topRollsMapIntoRange();
     void attemptLimit();
 
@@ -321,24 +324,41 @@ void TestGenerator::permutationHoldsEveryNumberOnce()
     }
 }
 
-// A source that reaches the multiplier itself still gives a position, number and pool index of the game.
+void TestGenerator::topRollsMapIntoRange_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<bool>("top");  // the roll gives the top of the range, else its bottom
+    QTest::newRow("1.0") << 1.0 << true;
+    QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << true;
+    QTest::newRow("beyond int's range") << 1e12 << true;
+    QTest::newRow("huge") << 1e300 << true;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << true;
+    QTest::newRow("negative") << -1e300 << false;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false;
+}
+
+// A source that reaches the multiplier itself, or strays anywhere outside [0, 1), still gives a position, number
+// and pool index of the game.
 void TestGenerator::topRollsMapIntoRange()
 {
+    QFETCH(double, r);
+    QFETCH(bool, top);
     const Game& g = zelvo7Game();
-    std::deque<double> script { 1.0 };
-    for (int p = 0; p < 6; ++p)
+    std::deque<double> script { r };
+    for (int p = 1; p < 7; ++p)
         script.push_back(rollOf(p, g.N));
     ScriptedRandom random(script);
     SetGenerator gen(g, random.source());
     gen.drawPositions();
-    QCOMPARE(gen.positions().front(), g.N - 1);
+    QCOMPARE(gen.positions().front(), top ? g.N - 1 : 0);
+    QCOMPARE(random.taken(), g.K);  // one roll per position: a stray value is used, not rolled again
 
     QStringList table = recentDraws(g, 1);
     const RecentPool pool(g, table);
-    ScriptedRandom top({ 0.0, 1.0, 0.0, rollOf(16, 50) }); // ball 1: one roll of 1.0; ball 2: index 16
-    SetGenerator poolGen(g, top.source());
+    ScriptedRandom poolRandom({ 0.0, r, 0.0, rollOf(16, 50) }); // ball 1: one roll of r; ball 2: index 16
+    SetGenerator poolGen(g, poolRandom.source());
     poolGen.poolAttempt(pool);
-    QCOMPARE(poolGen.poolIndices()[0], 49);
+    QCOMPARE(poolGen.poolIndices()[0], top ? pool.last() : pool.first());
     QCOMPARE(poolGen.poolIndices()[1], 16);
 }
 

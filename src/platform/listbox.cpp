@@ -1,13 +1,12 @@
 #include "listbox.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "services.h"
 
@@ -40,6 +39,83 @@ private:
 };
 
 }  // namespace
+
+// One input event of the view. Qt's view may pass one gesture to the selection model more than once (a key sets the
+// current row and then selects it): only its first request moves ListIndex, so Change runs once per gesture, and a
+// Change that moves the selection elsewhere is not undone by the rest of the gesture.
+struct ListBox::Gesture {
+    explicit Gesture(ListBox* list) : m_list(list), m_outer(std::exchange(list->m_gesture, this)) {}
+    ~Gesture() { m_list->m_gesture = m_outer; }
+    Gesture(const Gesture&) = delete;
+    Gesture& operator=(const Gesture&) = delete;
+    bool moved = false;
+
+private:
+    ListBox* m_list;
+    Gesture* m_outer;
+};
+
+// While the list tells the view of changed rows, the view's own repairs of its selection (it selects a neighbour of
+// a removed row) are no gesture: they are dropped, and the list shows ListIndex's row once the rows are in place.
+struct ListBox::RowChange {
+    explicit RowChange(ListBox* list) : m_list(list), m_outer(std::exchange(list->m_changingRows, true)) {}
+    ~RowChange() { m_list->m_changingRows = m_outer; }
+    RowChange(const RowChange&) = delete;
+    RowChange& operator=(const RowChange&) = delete;
+
+private:
+    ListBox* m_list;
+    bool m_outer;
+};
+
+// The view's selection model. The list writes through it while it shows ListIndex; every other request comes from
+// the view (a gesture) and is handed to the list, which selects the row or drops the request.
+class ListSelection : public QItemSelectionModel {
+public:
+    ListSelection(ListModel* model, ListBox* list) : QItemSelectionModel(model, list), m_list(list) {}
+
+    using QItemSelectionModel::select;
+    void select(const QItemSelection& selection, SelectionFlags command) override
+    {
+        if (m_list->m_updatingSelection) {
+            QItemSelectionModel::select(selection, command);
+            return;
+        }
+        if (!m_list->m_changingRows && selects(command))
+            m_list->userRequested(singleRow(selection));
+    }
+
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override
+    {
+        if (m_list->m_updatingSelection) {
+            QItemSelectionModel::setCurrentIndex(index, command);
+            return;
+        }
+        // A current row without a selection (focus in, the first half of a click) leaves the current row on the
+        // selected one.
+        if (!m_list->m_changingRows && selects(command) && index.isValid())
+            m_list->userRequested(index.row());
+    }
+
+private:
+    static bool selects(SelectionFlags command)
+    {
+        return command.testFlag(Select) && !command.testFlag(Deselect) && !command.testFlag(Toggle);
+    }
+    // The one row a selection covers, or -1 when it covers none or several.
+    static int singleRow(const QItemSelection& selection)
+    {
+        int row = -1;
+        for (const QItemSelectionRange& range : selection) {
+            if (range.top() != range.bottom() || (row != -1 && row != range.top()))
+                return -1;
+            row = range.top();
+        }
+        return row;
+    }
+
+    ListBox* m_list;
+};
 
 void Graphics::setForeColor(unsigned rgb)
 {
@@ -80,6 +156,10 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), m_model(new ListModel(th
 {
     m_model->setParent(this);
     setModel(m_model);
+    QItemSelectionModel* plain = selectionModel();
+    setSelectionModel(new ListSelection(m_model, this));
+    delete plain;
+    setTabKeyNavigation(false);  // Tab moves the focus on, not along the cells
     setItemDelegate(new CellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -105,12 +185,14 @@ ListBox::~ListBox() = default;
 
 void ListBox::setColumnCount(int count)
 {
+    RowChange change(this);
     m_model->beginResetModel();
     m_columns = std::max(1, count);
     for (auto& row : m_rows)
         while (row.size() < m_columns)
             row.append(QString());
     m_model->endResetModel();
+    showSelection();  // the reset cleared the view's selection, not ListIndex
 }
 
 void ListBox::setColumnWidths(const QString& widths)
@@ -183,6 +265,7 @@ void ListBox::flushRows()
     const int total = int(m_rows.size());
     if (m_model->m_shownRows == total)
         return;
+    RowChange change(this);
     if (m_model->m_shownRows > total) {
         m_model->beginResetModel();
         m_model->m_shownRows = total;
@@ -236,6 +319,7 @@ void ListBox::RemoveRow(int row)
     if (row < 0 || row >= ListCount())
         return;
     flushRows();
+    RowChange change(this);
     m_model->beginRemoveRows(QModelIndex(), row, row);
     m_rows.erase(m_rows.begin() + row);
     m_model->m_shownRows = int(m_rows.size());
@@ -250,6 +334,7 @@ void ListBox::RemoveRow(int row)
 
 void ListBox::DeleteAllRows()
 {
+    RowChange change(this);
     m_model->beginResetModel();
     m_rows.clear();
     m_model->m_shownRows = 0;
@@ -270,7 +355,11 @@ void ListBox::setCell(int row, int column, const QString& text)
 {
     if (row < 0 || row >= ListCount() || column < 0 || column >= m_columns)
         return;
-    m_rows[size_t(row)][column] = text;
+    QString& cell = m_rows[size_t(row)][column];
+    if (cell == text)
+        return;
+    cell = text;
+    ++m_revision;  // a position taken earlier may name a row that now reads differently
     if (row < m_model->m_shownRows) {
         QModelIndex idx = m_model->index(row, column);
         emit m_model->dataChanged(idx, idx, {Qt::DisplayRole});
@@ -296,20 +385,34 @@ void ListBox::setListIndex(int index)
 
 void ListBox::showSelection()
 {
-    m_updatingSelection = true;
+    // The current row follows the selected one, so the view's keys move from the row ListIndex names.
+    const bool outer = std::exchange(m_updatingSelection, true);
     if (m_listIndex < 0) {
-        clearSelection();
+        selectionModel()->clear();
     } else {
         flushRows();
-        selectRow(m_listIndex);
-        scrollTo(m_model->index(m_listIndex, 0));
+        const QModelIndex index = m_model->index(m_listIndex, 0);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(index);
     }
-    m_updatingSelection = false;
+    m_updatingSelection = outer;
+}
+
+void ListBox::userRequested(int row)
+{
+    if (row < 0 || row >= ListCount())
+        return;
+    if (m_gesture) {
+        if (m_gesture->moved)
+            return;
+        m_gesture->moved = true;
+    }
+    userSelected(row);
 }
 
 void ListBox::userSelected(int row)
 {
-    if (row < 0 || row >= ListCount() || row == m_listIndex)
+    if (!isEnabled() || row < 0 || row >= ListCount() || row == m_listIndex)
         return;
     m_listIndex = row;
     showSelection();
@@ -317,26 +420,60 @@ void ListBox::userSelected(int row)
         Guard(Change);
 }
 
-void ListBox::mousePressEvent(QMouseEvent* e)
+bool ListBox::event(QEvent* e)
 {
-    if (!isEnabled())
-        return;
-    QModelIndex idx = indexAt(e->position().toPoint());
-    if (idx.isValid())
-        userSelected(idx.row());
+    Gesture gesture(this);
+    return QTableView::event(e);
 }
 
-void ListBox::keyPressEvent(QKeyEvent* e)
+bool ListBox::viewportEvent(QEvent* e)
 {
-    if (e->key() == Qt::Key_Up && m_listIndex > 0) {
-        userSelected(m_listIndex - 1);
-        return;
+    Gesture gesture(this);
+    return QTableView::viewportEvent(e);
+}
+
+int ListBox::rowsPerPage() const
+{
+    return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
+{
+    flushRows();  // a key may go to rows appended since the view was last told of them
+    const int last = ListCount() - 1;
+    if (last < 0)
+        return QModelIndex();
+    const int from = m_listIndex;  // -1: nothing selected yet, so Down and PageDown count from before row 0
+    int to = from;
+    switch (action) {
+    case MoveUp:
+        to = from - 1;
+        break;
+    case MoveDown:
+        to = from + 1;
+        break;
+    case MovePageUp:
+        to = from - rowsPerPage();
+        break;
+    case MovePageDown:
+        to = from + rowsPerPage();
+        break;
+    case MoveHome:
+        to = 0;
+        break;
+    case MoveEnd:
+        to = last;
+        break;
+    default:  // Left, Right, Next, Previous: the row stays
+        break;
     }
-    if (e->key() == Qt::Key_Down && m_listIndex + 1 < ListCount()) {
-        userSelected(m_listIndex + 1);
-        return;
-    }
-    QTableView::keyPressEvent(e);
+    return m_model->index(std::clamp(to, 0, last), 0);
+}
+
+void ListBox::keyboardSearch(const QString& search)
+{
+    flushRows();
+    QTableView::keyboardSearch(search);
 }
 
 void ListBox::setCellBorderLeft(int row, int column, int style)
@@ -379,8 +516,6 @@ void ListBox::Sort(int column)
         return;
     flushRows();
     const bool descending = ColumnSortDirection(column) == -1;
-    const QStringList* selected = m_listIndex >= 0 ? &m_rows[size_t(m_listIndex)] : nullptr;
-    QStringList keep = selected ? *selected : QStringList();
     std::vector<size_t> order(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -388,6 +523,9 @@ void ListBox::Sort(int column)
         int cmp = QString::compare(m_rows[a].at(column), m_rows[b].at(column));
         return descending ? cmp > 0 : cmp < 0;
     });
+    // The view may read the rows until the reset begins: they are moved only after that.
+    RowChange change(this);
+    m_model->beginResetModel();
     std::vector<QStringList> sorted;
     sorted.reserve(m_rows.size());
     int newIndex = -1;
@@ -396,7 +534,6 @@ void ListBox::Sort(int column)
             newIndex = int(i);
         sorted.push_back(std::move(m_rows[order[i]]));
     }
-    m_model->beginResetModel();
     m_rows = std::move(sorted);
     m_model->endResetModel();
     m_sortedColumn = column;

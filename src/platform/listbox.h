@@ -51,8 +51,16 @@ private:
     int m_shownRows = 0;  // rows the view has been told of; appended rows are announced in batches
 };
 
-// A list of text cells. Setting ListIndex from code runs Change at once, every time; a user's click runs Change
+// A list of text cells. Setting ListIndex from code runs Change at once, every time; a user's gesture runs Change
 // when it changes the selection. Rows are appended in batches, so very long lists stay fast.
+//
+// The list alone writes the view's selection: every gesture of the view (click, drag, every navigation key, the
+// keyboard search, Ctrl and Shift variants, select-all) reaches the selection model as a request, and a request
+// that makes one row selected moves ListIndex there as a click does, with its Change; anything else (deselecting,
+// toggling, several rows, a current row without a selection) is dropped. So the highlighted row is always the row
+// ListIndex names, and no gesture deselects it. Keys move like any list's: Up/Down by a row, PageUp/PageDown by
+// the rows the view shows, Home/End (with or without Ctrl) to the first and last row; Left/Right and Tab move no
+// row (Tab moves the focus on).
 class ListBox : public QTableView {
     Q_OBJECT
 public:
@@ -120,17 +128,26 @@ public:
     // Draws one cell as the list would (used by the delegate and by tests that read painted colours).
     void paintCell(QPainter* painter, const QRect& rect, int row, int column, bool selected);
 
+    // The keyboard search reaches rows appended since the view was last told of them.
+    void keyboardSearch(const QString& search) override;
+
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     friend class ListModel;
+    friend class ListSelection;
+    struct Gesture;
+    struct RowChange;
     void flushRows();
     void scheduleFlush();
     void showSelection();
+    void userRequested(int row);
     void userSelected(int row);
     void headingClicked(int column);
+    int rowsPerPage() const;
 
     ListModel* m_model;
     std::vector<QStringList> m_rows;
@@ -141,7 +158,9 @@ private:
     int m_listIndex = -1;
     bool m_flushScheduled = false;
     QElapsedTimer m_sinceFlush;
-    bool m_updatingSelection = false;
+    bool m_updatingSelection = false;  // the list itself writes the view's selection
+    Gesture* m_gesture = nullptr;      // the input event being handled, if any
+    bool m_changingRows = false;       // the list is telling the view of changed rows
     QHash<quint64, int> m_borderLeft;
     QHash<quint64, int> m_borderBottom;
     QHash<int, int> m_sortDirections;

@@ -1,0 +1,396 @@
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "platform/rb.h"
+
+using namespace rb;
+
+namespace {
+
+constexpr int kRows = 40;
+constexpr int kRowHeight = 16;
+constexpr int kRowsShown = 10;  // the view shows exactly this many rows: one page
+
+// Row r's first cell is the two-digit number r + 1, so the keyboard search has numbers to find.
+QStringList rowCells(int r)
+{
+    return {QStringLiteral("%1").arg(r + 1, 2, 10, QLatin1Char('0')), QStringLiteral("b%1").arg(r),
+            QStringLiteral("c%1").arg(r)};
+}
+
+// A list of kRows rows in a bare window, showing kRowsShown whole rows, with a Change that records ListIndex.
+class ListWindow {
+public:
+    QWidget window;
+    ListBox* list = new ListBox(&window);
+    QList<int> seen;
+
+    explicit ListWindow(int rows = kRows)
+    {
+        list->setColumnCount(3);
+        list->setHasHeading(false);
+        list->setDefaultRowHeight(kRowHeight);
+        list->setGeometry(0, 0, 200, kRowsShown * kRowHeight + 2 * list->frameWidth());
+        for (int r = 0; r < rows; ++r)
+            list->AddRow(rowCells(r));
+        window.resize(220, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void record()
+    {
+        seen.clear();
+        list->Change = [this] { seen << list->ListIndex(); };
+    }
+
+    QPoint rowPoint(int row) const
+    {
+        list->scrollTo(list->model()->index(row, 0));
+        return list->visualRect(list->model()->index(row, 1)).center();
+    }
+
+    // What the view highlights: its selected rows, and its current row.
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex& index : list->selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
+    }
+};
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent e(type, pos, target->mapToGlobal(pos), button, buttons, modifiers);
+    QApplication::sendEvent(target, &e);
+}
+
+void sendWheel(QWidget* target, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint pos(20, 20);
+    QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, modifiers,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &e);
+}
+
+Qt::KeyboardModifiers modifiersOf(const QString& text)
+{
+    Qt::KeyboardModifiers m;
+    if (text.contains(QLatin1String("Ctrl")))
+        m |= Qt::ControlModifier;
+    if (text.contains(QLatin1String("Shift")))
+        m |= Qt::ShiftModifier;
+    return m;
+}
+
+// Performs one gesture named "kind:argument", as a user would.
+void perform(ListWindow& w, const QString& gesture)
+{
+    const QString kind = gesture.section(QLatin1Char(':'), 0, 0);
+    const QString arg = gesture.section(QLatin1Char(':'), 1);
+    QWidget* viewport = w.list->viewport();
+    const Qt::KeyboardModifiers mods = modifiersOf(kind);
+    if (kind.endsWith(QLatin1String("click"))) {
+        const Qt::MouseButton button = kind.startsWith(QLatin1String("right")) ? Qt::RightButton : Qt::LeftButton;
+        QTest::mouseClick(viewport, button, mods, w.rowPoint(arg.toInt()));
+    } else if (kind == QLatin1String("double")) {
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, w.rowPoint(arg.toInt()));
+    } else if (kind == QLatin1String("drag")) {
+        // Pressed on the first row, moved across every row to the last, released there.
+        const int from = arg.section(QLatin1Char('-'), 0, 0).toInt();
+        const int to = arg.section(QLatin1Char('-'), 1).toInt();
+        sendMouse(viewport, QEvent::MouseButtonPress, w.rowPoint(from), Qt::LeftButton, Qt::LeftButton, {});
+        for (int r = from; r != to;) {
+            r += to > from ? 1 : -1;
+            sendMouse(viewport, QEvent::MouseMove, w.rowPoint(r), Qt::NoButton, Qt::LeftButton, {});
+        }
+        sendMouse(viewport, QEvent::MouseButtonRelease, w.rowPoint(to), Qt::LeftButton, Qt::NoButton, {});
+    } else if (kind.startsWith(QLatin1String("key"))) {
+        static const QHash<QString, Qt::Key> keys{
+            {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp},
+            {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+            {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right}, {"Tab", Qt::Key_Tab},
+            {"Space", Qt::Key_Space},   {"A", Qt::Key_A}};
+        QVERIFY2(keys.contains(arg), qPrintable(arg));
+        QTest::keyClick(w.list, keys.value(arg), mods);
+    } else if (kind == QLatin1String("type")) {
+        QTest::keyClicks(w.list, arg);  // the view's keyboard search
+    } else if (kind.startsWith(QLatin1String("wheel"))) {
+        sendWheel(viewport, mods);
+    } else if (kind == QLatin1String("focus")) {
+        w.list->clearFocus();
+        w.list->setFocus(Qt::TabFocusReason);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w.list, &in);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown gesture ") + gesture));
+    }
+}
+
+}  // namespace
+
+class TestListBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyGestureGoesThroughListIndex_data();
+    void everyGestureGoesThroughListIndex();
+    void keysReachRowsNotYetShown_data();
+    void keysReachRowsNotYetShown();
+    void disabledListIgnoresGestures();
+    void changeThatMovesTheSelectionIsNotUndone();
+    void removalLeavesNothingSelected();
+    void modelAgreesWithItsSignals();
+};
+
+void TestListBox::everyGestureGoesThroughListIndex_data()
+{
+    QTest::addColumn<int>("start");      // ListIndex set by code before the gesture (-1: nothing selected)
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QList<int>>("seen");  // ListIndex inside each Change the gesture ran
+    QTest::addColumn<int>("index");
+
+    using L = QList<int>;
+    QTest::newRow("click") << 2 << "click:7" << L{7} << 7;
+    QTest::newRow("click on the selected row") << 2 << "click:2" << L{} << 2;
+    QTest::newRow("right click") << 2 << "rightclick:7" << L{7} << 7;
+    QTest::newRow("double click") << 2 << "double:7" << L{7} << 7;
+    QTest::newRow("Ctrl+click on the selected row keeps it") << 2 << "Ctrlclick:2" << L{} << 2;
+    QTest::newRow("Ctrl+click on another row") << 2 << "Ctrlclick:7" << L{7} << 7;
+    QTest::newRow("Shift+click") << 2 << "Shiftclick:7" << L{7} << 7;
+    QTest::newRow("drag down across rows") << 2 << "drag:2-6" << L{3, 4, 5, 6} << 6;
+    QTest::newRow("drag up across rows") << 6 << "drag:6-3" << L{5, 4, 3} << 3;
+    QTest::newRow("drag from another row") << 0 << "drag:4-5" << L{4, 5} << 5;
+
+    QTest::newRow("Down") << 5 << "key:Down" << L{6} << 6;
+    QTest::newRow("Up") << 5 << "key:Up" << L{4} << 4;
+    QTest::newRow("Down on the last row") << kRows - 1 << "key:Down" << L{} << kRows - 1;
+    QTest::newRow("Up on the first row") << 0 << "key:Up" << L{} << 0;
+    QTest::newRow("Down with nothing selected") << -1 << "key:Down" << L{0} << 0;
+    QTest::newRow("Up with nothing selected") << -1 << "key:Up" << L{0} << 0;
+    QTest::newRow("PageDown") << 5 << "key:PageDown" << L{5 + kRowsShown} << 5 + kRowsShown;
+    QTest::newRow("PageDown near the end") << kRows - 3 << "key:PageDown" << L{kRows - 1} << kRows - 1;
+    QTest::newRow("PageDown with nothing selected") << -1 << "key:PageDown" << L{kRowsShown - 1} << kRowsShown - 1;
+    QTest::newRow("PageUp") << 25 << "key:PageUp" << L{25 - kRowsShown} << 25 - kRowsShown;
+    QTest::newRow("PageUp near the top") << 3 << "key:PageUp" << L{0} << 0;
+    QTest::newRow("PageUp on the first row") << 0 << "key:PageUp" << L{} << 0;
+    QTest::newRow("Home") << 25 << "key:Home" << L{0} << 0;
+    QTest::newRow("End") << 5 << "key:End" << L{kRows - 1} << kRows - 1;
+    QTest::newRow("End with nothing selected") << -1 << "key:End" << L{kRows - 1} << kRows - 1;
+    QTest::newRow("Ctrl+Home") << 25 << "keyCtrl:Home" << L{0} << 0;
+    QTest::newRow("Ctrl+End") << 5 << "keyCtrl:End" << L{kRows - 1} << kRows - 1;
+    QTest::newRow("Shift+Down") << 5 << "keyShift:Down" << L{6} << 6;
+    QTest::newRow("Ctrl+Down") << 5 << "keyCtrl:Down" << L{6} << 6;
+    QTest::newRow("Ctrl+Shift+End") << 5 << "keyCtrlShift:End" << L{kRows - 1} << kRows - 1;
+    QTest::newRow("Shift+PageDown") << 5 << "keyShift:PageDown" << L{5 + kRowsShown} << 5 + kRowsShown;
+    QTest::newRow("Left") << 5 << "key:Left" << L{} << 5;
+    QTest::newRow("Right") << 5 << "key:Right" << L{} << 5;
+    QTest::newRow("Tab") << 5 << "key:Tab" << L{} << 5;
+    QTest::newRow("Space") << 5 << "key:Space" << L{} << 5;
+    QTest::newRow("Ctrl+Space on the selected row keeps it") << 5 << "keyCtrl:Space" << L{} << 5;
+    QTest::newRow("Ctrl+A") << 5 << "keyCtrl:A" << L{} << 5;
+
+    // The keyboard search finds the next row whose first cell starts with what was typed.
+    QTest::newRow("typing one digit") << 0 << "type:3" << L{29} << 29;
+    QTest::newRow("typing two digits") << 0 << "type:25" << L{19, 24} << 24;
+    QTest::newRow("typing with nothing selected") << -1 << "type:1" << L{9} << 9;
+    QTest::newRow("typing what no row holds") << 5 << "type:9" << L{} << 5;
+
+    QTest::newRow("wheel") << 5 << "wheel:" << L{} << 5;
+    QTest::newRow("Ctrl+wheel") << 5 << "wheelCtrl:" << L{} << 5;
+    QTest::newRow("Shift+wheel") << 5 << "wheelShift:" << L{} << 5;
+    QTest::newRow("focus with nothing selected") << -1 << "focus:" << L{} << -1;
+    QTest::newRow("focus") << 5 << "focus:" << L{} << 5;
+}
+
+// Whatever the gesture, the row the view highlights is the row ListIndex names, and Change ran once for every row
+// the selection moved to, with ListIndex already set.
+void TestListBox::everyGestureGoesThroughListIndex()
+{
+    QFETCH(int, start);
+    QFETCH(QString, gesture);
+    QFETCH(QList<int>, seen);
+    QFETCH(int, index);
+    ListWindow w;
+    w.list->setListIndex(start);
+    w.record();
+    perform(w, gesture);
+    QCOMPARE(w.seen, seen);
+    QCOMPARE(w.list->ListIndex(), index);
+    QCOMPARE(w.selectedRows(), index < 0 ? QList<int>() : QList<int>{index});
+    QCOMPARE(w.list->currentIndex().row(), index);
+    if (!seen.isEmpty())  // and a row a gesture selects is in sight
+        QVERIFY(w.list->viewport()->rect().intersects(w.list->visualRect(w.list->model()->index(index, 0))));
+}
+
+void TestListBox::keysReachRowsNotYetShown_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("index");
+    QTest::newRow("End") << "key:End" << 2 * kRows - 1;
+    QTest::newRow("Ctrl+End") << "keyCtrl:End" << 2 * kRows - 1;
+    QTest::newRow("PageDown") << "key:PageDown" << kRows - 1 + kRowsShown;
+    QTest::newRow("Down") << "key:Down" << kRows;
+    QTest::newRow("typing") << "type:7" << kRows + 29;  // "70"
+}
+
+// Rows appended since the view was last told of them (a list being filled) are reached like any other.
+void TestListBox::keysReachRowsNotYetShown()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, index);
+    ListWindow w;
+    w.list->setListIndex(kRows - 1);
+    QTRY_COMPARE(w.list->model()->rowCount(), kRows);
+    for (int r = kRows; r < 2 * kRows; ++r)
+        w.list->AddRow(rowCells(r));
+    QCOMPARE(w.list->model()->rowCount(), kRows);  // not yet announced
+    w.record();
+    perform(w, gesture);
+    QCOMPARE(w.seen, QList<int>{index});
+    QCOMPARE(w.list->ListIndex(), index);
+    QCOMPARE(w.selectedRows(), QList<int>{index});
+}
+
+void TestListBox::disabledListIgnoresGestures()
+{
+    ListWindow w;
+    w.list->setListIndex(3);
+    w.list->setEnabled(false);
+    w.record();
+    for (const char* gesture : {"click:7", "drag:3-6", "key:End", "key:PageDown", "type:25"})
+        perform(w, QString::fromLatin1(gesture));
+    QCOMPARE(w.seen, QList<int>());
+    QCOMPARE(w.list->ListIndex(), 3);
+    QCOMPARE(w.selectedRows(), QList<int>{3});
+    w.list->setListIndex(5);  // code still selects
+    QCOMPARE(w.seen, QList<int>{5});
+    QCOMPARE(w.selectedRows(), QList<int>{5});
+}
+
+// A Change that selects another row itself has the last word: the rest of the gesture does not move it back.
+void TestListBox::changeThatMovesTheSelectionIsNotUndone()
+{
+    ListWindow w;
+    w.list->setListIndex(5);
+    int changes = 0;
+    w.list->Change = [&] {
+        ++changes;
+        if (w.list->ListIndex() == 6)
+            w.list->setListIndex(10);
+    };
+    perform(w, QStringLiteral("key:Down"));
+    QCOMPARE(w.list->ListIndex(), 10);
+    QCOMPARE(changes, 2);
+    QCOMPARE(w.selectedRows(), QList<int>{10});
+    perform(w, QStringLiteral("key:Down"));
+    QCOMPARE(w.list->ListIndex(), 11);  // and keys go on from there
+}
+
+// The view selects a neighbour of a removed row by itself; the list keeps nothing selected, without Change.
+void TestListBox::removalLeavesNothingSelected()
+{
+    ListWindow w;
+    w.list->setListIndex(5);
+    w.record();
+    w.list->RemoveRow(5);
+    QCOMPARE(w.list->ListIndex(), -1);
+    QCOMPARE(w.seen, QList<int>());
+    QCOMPARE(w.selectedRows(), QList<int>());
+    w.list->setListIndex(7);
+    w.list->RemoveRow(2);
+    QCOMPARE(w.list->ListIndex(), 6);
+    QCOMPARE(w.selectedRows(), QList<int>{6});
+    w.list->setColumnCount(4);
+    QCOMPARE(w.list->ListIndex(), 6);
+    QCOMPARE(w.selectedRows(), QList<int>{6});
+    perform(w, QStringLiteral("key:Down"));
+    QCOMPARE(w.list->ListIndex(), 7);
+}
+
+// Every operation that changes rows tells the view exactly what changed (Qt's model tester checks each signal),
+// the view shows the rows the list holds, and Revision grows with every change a position depends on.
+void TestListBox::modelAgreesWithItsSignals()
+{
+    ListWindow w(0);
+    ListBox& list = *w.list;
+    QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto shown = [&] {
+        QStringList texts;
+        const QAbstractItemModel* m = list.model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                texts << m->data(m->index(r, c)).toString();
+        return texts.join(QLatin1Char(','));
+    };
+    const auto held = [&] {
+        QStringList texts;
+        for (int r = 0; r < list.ListCount(); ++r)
+            for (int c = 0; c < list.ColumnCount(); ++c)
+                texts << list.Cell(r, c);
+        return texts.join(QLatin1Char(','));
+    };
+
+    quint64 revision = list.Revision();
+    const auto grew = [&] {
+        const bool grown = list.Revision() > revision;
+        revision = list.Revision();
+        return grown;
+    };
+    list.AddRow(QStringLiteral("09"));
+    list.AddRow(QStringList{"03", "x", "y", "too many"});
+    QVERIFY(grew());
+    std::vector<QStringList> batch;
+    for (int r = 0; r < 5; ++r)
+        batch.push_back(QStringList{QStringLiteral("%1").arg(20 - r), QStringLiteral("b")});
+    list.AddRows(std::move(batch));
+    QVERIFY(grew());
+    QTRY_COMPARE(list.model()->rowCount(), 7);  // announced in a batch
+    QCOMPARE(shown(), held());
+    QCOMPARE(held(), QStringLiteral("09,,,03,x,y,20,b,,19,b,,18,b,,17,b,,16,b,"));
+
+    list.setListIndex(2);
+    list.RemoveRow(0);
+    QVERIFY(grew());
+    QCOMPARE(list.ListIndex(), 1);
+    list.AddRow(QStringLiteral("01"));  // not yet announced when the next removal comes
+    list.RemoveRow(3);
+    QCOMPARE(shown(), held());
+    QCOMPARE(held(), QStringLiteral("03,x,y,20,b,,19,b,,17,b,,16,b,,01,,"));
+
+    list.Sort(0);
+    QVERIFY(grew());
+    QCOMPARE(shown(), QStringLiteral("01,,,03,x,y,16,b,,17,b,,19,b,,20,b,"));
+    QCOMPARE(list.Cell(list.ListIndex(), 0), QStringLiteral("20"));  // the selected row moved with the sort
+    list.setColumnSortDirection(0, -1);
+    list.Sort(0);
+    QVERIFY(grew());
+    QCOMPARE(shown(), QStringLiteral("20,b,,19,b,,17,b,,16,b,,03,x,y,01,,"));
+
+    list.setCell(1, 0, QStringLiteral("19"));  // the same text: nothing changed
+    QVERIFY(!grew());
+    list.setCell(1, 0, QStringLiteral("18"));  // a rewritten cell: a position may now name another set
+    QVERIFY(grew());
+    list.setCell(1, 2, QStringLiteral("1等"));
+    QVERIFY(grew());
+    list.setCell(99, 0, QStringLiteral("x"));  // outside the rows: nothing
+    QVERIFY(!grew());
+    QCOMPARE(shown(), QStringLiteral("20,b,,18,b,1等,17,b,,16,b,,03,x,y,01,,"));
+
+    list.setColumnCount(2);
+    QCOMPARE(shown(), held());
+    list.DeleteAllRows();
+    QVERIFY(grew());
+    QCOMPARE(list.model()->rowCount(), 0);
+    QCOMPARE(list.ListIndex(), -1);
+    list.AddRows({QStringList{"a"}, QStringList{"b"}});
+    list.RemoveRow(0);
+    QCOMPARE(shown(), QStringLiteral("b,"));
+}
+
+QTEST_MAIN(TestListBox)
+#include "tst_listbox.moc"

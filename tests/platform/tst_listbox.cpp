@@ -1,9 +1,9 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QtTest>
 
 #include "platform/rb.h"
+#include "support/list_gestures.h"
 
 using namespace rb;
 
@@ -46,89 +46,12 @@ public:
         list->Change = [this] { seen << list->ListIndex(); };
     }
 
-    QPoint rowPoint(int row) const
-    {
-        list->scrollTo(list->model()->index(row, 0));
-        return list->visualRect(list->model()->index(row, 1)).center();
-    }
-
-    // What the view highlights: its selected rows, and its current row.
-    QList<int> selectedRows() const
-    {
-        QList<int> rows;
-        for (const QModelIndex& index : list->selectionModel()->selectedRows())
-            rows << index.row();
-        return rows;
-    }
+    QList<int> selectedRows() const { return zelvo::test::selectedRows(list); }
 };
 
-void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers)
-{
-    QMouseEvent e(type, pos, target->mapToGlobal(pos), button, buttons, modifiers);
-    QApplication::sendEvent(target, &e);
-}
-
-void sendWheel(QWidget* target, Qt::KeyboardModifiers modifiers)
-{
-    const QPoint pos(20, 20);
-    QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, modifiers,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &e);
-}
-
-Qt::KeyboardModifiers modifiersOf(const QString& text)
-{
-    Qt::KeyboardModifiers m;
-    if (text.contains(QLatin1String("Ctrl")))
-        m |= Qt::ControlModifier;
-    if (text.contains(QLatin1String("Shift")))
-        m |= Qt::ShiftModifier;
-    return m;
-}
-
-// Performs one gesture named "kind:argument", as a user would.
 void perform(ListWindow& w, const QString& gesture)
 {
-    const QString kind = gesture.section(QLatin1Char(':'), 0, 0);
-    const QString arg = gesture.section(QLatin1Char(':'), 1);
-    QWidget* viewport = w.list->viewport();
-    const Qt::KeyboardModifiers mods = modifiersOf(kind);
-    if (kind.endsWith(QLatin1String("click"))) {
-        const Qt::MouseButton button = kind.startsWith(QLatin1String("right")) ? Qt::RightButton : Qt::LeftButton;
-        QTest::mouseClick(viewport, button, mods, w.rowPoint(arg.toInt()));
-    } else if (kind == QLatin1String("double")) {
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, w.rowPoint(arg.toInt()));
-    } else if (kind == QLatin1String("drag")) {
-        // Pressed on the first row, moved across every row to the last, released there.
-        const int from = arg.section(QLatin1Char('-'), 0, 0).toInt();
-        const int to = arg.section(QLatin1Char('-'), 1).toInt();
-        sendMouse(viewport, QEvent::MouseButtonPress, w.rowPoint(from), Qt::LeftButton, Qt::LeftButton, {});
-        for (int r = from; r != to;) {
-            r += to > from ? 1 : -1;
-            sendMouse(viewport, QEvent::MouseMove, w.rowPoint(r), Qt::NoButton, Qt::LeftButton, {});
-        }
-        sendMouse(viewport, QEvent::MouseButtonRelease, w.rowPoint(to), Qt::LeftButton, Qt::NoButton, {});
-    } else if (kind.startsWith(QLatin1String("key"))) {
-        static const QHash<QString, Qt::Key> keys{
-            {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp},
-            {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
-            {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right}, {"Tab", Qt::Key_Tab},
-            {"Space", Qt::Key_Space},   {"A", Qt::Key_A}};
-        QVERIFY2(keys.contains(arg), qPrintable(arg));
-        QTest::keyClick(w.list, keys.value(arg), mods);
-    } else if (kind == QLatin1String("type")) {
-        QTest::keyClicks(w.list, arg);  // the view's keyboard search
-    } else if (kind.startsWith(QLatin1String("wheel"))) {
-        sendWheel(viewport, mods);
-    } else if (kind == QLatin1String("focus")) {
-        w.list->clearFocus();
-        w.list->setFocus(Qt::TabFocusReason);
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(w.list, &in);
-    } else {
-        QFAIL(qPrintable(QStringLiteral("unknown gesture ") + gesture));
-    }
+    zelvo::test::performGesture(w.list, gesture);
 }
 
 }  // namespace

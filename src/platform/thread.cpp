@@ -40,6 +40,26 @@ void Scheduler::unregisterThread(Thread* t)
     m_threads.erase(std::remove(m_threads.begin(), m_threads.end(), t), m_threads.end());
 }
 
+void Scheduler::adoptOrphan(Thread* t, std::unique_ptr<Body> body)
+{
+    for (Active& active : m_running) {
+        if (active.thread == t) {
+            active.thread = nullptr;
+            active.orphan = std::move(body);
+            return;
+        }
+    }
+}
+
+void Scheduler::bodyLeft()
+{
+    if (!m_running.empty())
+        return;
+    for (QPointer<QObject>& pending : std::exchange(m_pendingDeletes, {}))
+        if (pending)
+            pending->deleteLater();
+}
+
 void Scheduler::deleteWhenIdle(QObject* object)
 {
     if (m_running.empty()) {
@@ -65,23 +85,22 @@ void Scheduler::killAll()
 bool YieldAwaiter::await_ready()
 {
     Scheduler& s = Scheduler::instance();
-    Thread* t = s.running();
-    if (!t)
+    if (!s.bodyOnStack())
         return true;  // a yield inside an ordinary handler does nothing
-    if (t->m_killRequested || s.m_shutDown)
+    // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
+    Thread* t = s.running();
+    if (!t || t->m_killRequested || s.m_shutDown)
         return false;
     return !s.sliceUsedUp();
 }
 
 void YieldAwaiter::await_suspend(std::coroutine_handle<> h)
 {
-    Thread* t = Scheduler::instance().running();
+    Scheduler& s = Scheduler::instance();
+    Thread* t = s.running();
+    if (!t || t->m_killRequested || s.m_shutDown)
+        return;  // the body stays suspended here; it is destroyed once it has left the call stack
     t->m_resumePoint = h;
-    if (t->m_killRequested || Scheduler::instance().m_shutDown) {
-        // A Kill that arrived while the body was on the call stack takes effect here.
-        t->destroyBody();
-        return;
-    }
     unsigned generation = t->m_generation;
     QPointer<Thread> guard(t);
     QMetaObject::invokeMethod(
@@ -101,9 +120,12 @@ Thread::Thread(QObject* owner, const QString& name) : QObject(owner)
 
 Thread::~Thread()
 {
-    Scheduler::instance().unregisterThread(this);
-    if (!m_onStack)
-        m_body = Task();
+    Scheduler& s = Scheduler::instance();
+    s.unregisterThread(this);
+    // Deleted from inside its own body: the frame is still executing, so it goes to the scheduler, which destroys it
+    // once the body gives way.
+    if (m_onStack)
+        s.adoptOrphan(this, std::move(m_body));
 }
 
 void Thread::Run()
@@ -128,47 +150,56 @@ void Thread::start()
 {
     if (!m_started || Scheduler::instance().shutDown())
         return;
-    bool made = Guard([this] { m_body = RunHandler(); });
-    if (!made || !m_body.handle()) {
+    auto body = std::make_unique<Body>();
+    body->handler = RunHandler;
+    QPointer<Thread> self(this);
+    const bool made = Guard([&body] { body->task = body->handler(); });
+    if (!self)
+        return;  // deleted while the failure was shown
+    if (!made || !body->task.handle()) {
         finish(!made);
         return;
     }
-    m_resumePoint = m_body.handle();
+    m_body = std::move(body);
+    m_resumePoint = m_body->task.handle();
     resume();
 }
 
 void Thread::resume()
 {
-    if (!m_started || !m_resumePoint || Scheduler::instance().shutDown())
-        return;
     Scheduler& s = Scheduler::instance();
-    s.m_running.push_back(this);
+    if (!m_started || !m_resumePoint || s.shutDown())
+        return;
+    s.m_running.push_back({this, nullptr});
     s.beginSlice();
     m_onStack = true;
-    auto point = std::exchange(m_resumePoint, {});
-    point.resume();
-    m_onStack = false;
+    std::exchange(m_resumePoint, {}).resume();
+    Scheduler::Active left = std::move(s.m_running.back());
     s.m_running.pop_back();
-    if (s.m_running.empty()) {
-        for (QPointer<QObject>& pending : std::exchange(s.m_pendingDeletes, {}))
-            if (pending)
-                pending->deleteLater();
+    if (!left.thread) {
+        // This thread was deleted while its body ran; the body has now given way or returned. Its frame goes, and
+        // nothing of the thread is touched.
+        left.orphan.reset();
+        s.bodyLeft();
+        return;
     }
-    if (!m_started)
-        return;  // killed while running
-    if (m_body.done()) {
-        if (m_killRequested) {
-            destroyBody();  // killed after its last yield: no end block
-            return;
-        }
-        std::exception_ptr error = m_body.handle().promise().error;
-        m_body = Task();
-        if (error) {
-            Guard([error] { std::rethrow_exception(error); });
+    m_onStack = false;
+    s.bodyLeft();
+    if (m_killRequested || s.shutDown()) {
+        destroyBody();  // killed while it ran: it stopped at a yield or returned, and has no end block
+        return;
+    }
+    if (!m_body->task.done())
+        return;  // gave way at a yield; its resume is queued
+    std::exception_ptr error = m_body->task.handle().promise().error;
+    m_body.reset();
+    if (error) {
+        QPointer<Thread> self(this);
+        Guard([error] { std::rethrow_exception(error); });
+        if (self)  // the message box runs events: the thread may be gone
             finish(true);
-        } else {
-            finish(false);
-        }
+    } else {
+        finish(false);
     }
 }
 
@@ -184,7 +215,7 @@ void Thread::finish(bool)
 void Thread::destroyBody()
 {
     // Destroying the outermost frame destroys every helper frame it awaits.
-    m_body = Task();
+    m_body.reset();
     m_resumePoint = {};
     m_started = false;
     m_killRequested = false;

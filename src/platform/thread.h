@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Cooperative threads: a thread body is a C++20 coroutine run on the GUI thread. Control passes between the
@@ -78,6 +79,13 @@ private:
     std::coroutine_handle<promise_type> m_handle;
 };
 
+// One run of a body: its frame, and the handler that made it, whose captures the frame refers to. Each run keeps
+// its own copy of the handler, so neither a new RunHandler nor the thread's deletion frees them under the body.
+struct Body {
+    std::function<Task()> handler;
+    Task task;  // declared after the handler: destroyed before it
+};
+
 // Runs thread bodies; one per program.
 class Scheduler {
 public:
@@ -85,7 +93,10 @@ public:
 
     // Called by every yield: true when the running slice is used up and the body must give way.
     bool sliceUsedUp();
-    Thread* running() const { return m_running.empty() ? nullptr : m_running.back(); }
+    // True while a body is on the call stack (also one whose thread was deleted under it).
+    bool bodyOnStack() const { return !m_running.empty(); }
+    // The thread whose body runs now: null outside a body, and when that thread was deleted under its body.
+    Thread* running() const { return m_running.empty() ? nullptr : m_running.back().thread; }
     // Destroys every suspended body; nothing is resumed afterwards (closing the main window, Quit).
     void killAll();
     bool shutDown() const { return m_shutDown; }
@@ -105,10 +116,18 @@ public:
 private:
     friend class Thread;
     friend struct YieldAwaiter;
+    // A body on the call stack. When its thread is deleted under it, the scheduler keeps the run until the body
+    // gives way or returns, and destroys it then.
+    struct Active {
+        Thread* thread;
+        std::unique_ptr<Body> orphan;
+    };
     void beginSlice();
+    void adoptOrphan(Thread* t, std::unique_ptr<Body> body);
+    void bodyLeft();
 
     std::vector<Thread*> m_threads;
-    std::vector<Thread*> m_running;
+    std::vector<Active> m_running;
     std::vector<QPointer<QObject>> m_pendingDeletes;
     bool m_shutDown = false;
     unsigned m_yieldCount = 0;
@@ -129,7 +148,9 @@ inline YieldAwaiter Yield()
 }
 
 // A thread control of a window. Run starts the body from the event loop; End runs after the body finished or
-// failed (never after Kill), so a body's end block lives there.
+// failed (never after Kill), so a body's end block lives there. A thread deleted while its body is on the call stack
+// (from inside a message box, say, or with the window that owns it) ends like a killed one: the body goes on to its
+// next yield or its return, and its frame is destroyed then.
 class Thread : public QObject {
     Q_OBJECT
 public:
@@ -154,7 +175,7 @@ private:
     void finish(bool failed);
     void destroyBody();
 
-    Task m_body;
+    std::unique_ptr<Body> m_body;
     std::coroutine_handle<> m_resumePoint;
     bool m_started = false;     // Run was called and the body has not ended
     bool m_onStack = false;     // the body is executing right now

@@ -231,10 +231,15 @@ void Window::closeEvent(QCloseEvent* event)
         event->ignore();  // its lists would be lost with it
         return;
     }
+    if (m_closed) {
+        event->accept();  // closing already: its close handling ran once
+        return;
+    }
+    m_closed = true;
     Guard([this] { Event_Close(); });
-    if (registry().value(m_className) == this)
-        registry().remove(m_className);
-    if (Scheduler::instance().running() && testAttribute(Qt::WA_DeleteOnClose)) {
+    // It stays the class's instance until it is deleted, so code that asks for it meanwhile (a body still on the
+    // call stack, the rest of this handler) reaches this window and never builds a second one.
+    if (Scheduler::instance().bodyOnStack() && testAttribute(Qt::WA_DeleteOnClose)) {
         // A thread body is on the call stack (inside a message box, say) and may still use this window until
         // it next yields: the window goes once no body runs.
         setAttribute(Qt::WA_DeleteOnClose, false);

@@ -15,7 +15,9 @@ class MenuItem;
 
 // A fixed-size top-level window whose controls sit at exact pixel positions in its content area. One window per
 // class: reach it through Window::instance<T>(), which builds it on first use and runs its events in the order
-// Layout, CreateControls, AddMenuHandlers, Open.
+// Layout, CreateControls, AddMenuHandlers, Open. A closed window stays the instance until it is deleted (at the next
+// turn of the event loop, or once no thread body is on the call stack): until then instance() returns it, closing
+// and hidden, rather than building another.
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -117,6 +119,7 @@ private:
     int m_height = 100;
     bool m_hasCloseBox = true;
     bool m_closing = false;
+    bool m_closed = false;  // its close was accepted; it is deleted soon
     bool m_visibleSetting = true;
 };
 

@@ -91,6 +91,94 @@ private slots:
         seams().onMessage = nullptr;
     }
 
+    void threadDeletedUnderItsBodyEndsAtTheNextYield_data()
+    {
+        QTest::addColumn<bool>("withWindow");  // the window that owns the thread is deleted, not the thread
+        QTest::addColumn<bool>("yieldsAfter");  // the body yields after the message, else it returns
+        QTest::newRow("thread, then a yield") << false << true;
+        QTest::newRow("thread, then the end") << false << false;
+        QTest::newRow("its window, then a yield") << true << true;
+        QTest::newRow("its window, then the end") << true << false;
+    }
+
+    // A message box runs events: the thread, or the window that owns it, may be deleted meanwhile. The body's frame
+    // and the handler's captures stay until the body gives way or returns; the body ends there, without its end
+    // block, and nothing of the thread is touched.
+    void threadDeletedUnderItsBodyEndsAtTheNextYield()
+    {
+        QFETCH(bool, withWindow);
+        QFETCH(bool, yieldsAfter);
+        QPointer<TestWindow> window = &Window::instance<TestWindow>();
+        QPointer<Thread> thread = new Thread(window, QStringLiteral("worker"));
+        QString readAfterMessage;
+        bool returned = false;
+        bool resumedAfterYield = false;
+        int ends = 0;
+        thread->End = [&] { ++ends; };
+        seams().onMessage = [&](const QString&) {
+            if (withWindow)
+                delete window.data();
+            else
+                delete thread.data();
+        };
+        Scheduler::instance().setSliceMs(1000);  // the yield below gives way only because the thread is gone
+        auto inHelper = [](QString& out) -> Task {
+            const QString local = QStringLiteral("frame of a helper");
+            MsgBox(QStringLiteral("該当なし"));
+            out = local;  // the helper's frame is still there
+            co_return;
+        };
+        thread->RunHandler = [&, inHelper]() -> Task {
+            const QString local = QStringLiteral("frame of the body");
+            co_await inHelper(readAfterMessage);
+            readAfterMessage += QLatin1Char('|') + local;  // and so are the body's frame and the captures
+            if (yieldsAfter) {
+                co_await Yield();
+                resumedAfterYield = true;
+            }
+            returned = true;
+        };
+        thread->Run();
+        QTRY_COMPARE(readAfterMessage, QStringLiteral("frame of a helper|frame of the body"));
+        QVERIFY(thread.isNull());
+        QCOMPARE(window.isNull(), withWindow);
+        QTest::qWait(20);
+        QCOMPARE(returned, !yieldsAfter);
+        QVERIFY(!resumedAfterYield);
+        QCOMPARE(ends, 0);
+        QVERIFY(!Scheduler::instance().bodyOnStack());
+        seams().onMessage = nullptr;
+        Scheduler::instance().setSliceMs(5);
+        Window::closeAll();
+    }
+
+    // The handler may be replaced while its body runs: the body keeps the closure it was made from.
+    void newRunHandlerLeavesTheRunningBodyItsCaptures()
+    {
+        Thread t;
+        QStringList trace;
+        bool release = false;
+        const QString word = QStringLiteral("first");
+        t.RunHandler = [&trace, &release, word]() -> Task {
+            while (!release)
+                co_await Yield();
+            trace << word;  // read from the closure after it was replaced
+        };
+        Scheduler::instance().setSliceMs(0);
+        t.Run();
+        QTest::qWait(5);
+        t.RunHandler = [&trace] () -> Task {
+            trace << QStringLiteral("second");
+            co_return;
+        };
+        release = true;
+        QTRY_VERIFY(!t.IsRunning());
+        QCOMPARE(trace, QStringList{QStringLiteral("first")});
+        t.Run();
+        QTRY_COMPARE(trace, QStringList({"first", "second"}));
+        Scheduler::instance().setSliceMs(5);
+    }
+
     void windowWithoutCloseBoxIgnoresCloseRequests()
     {
         TestWindow& w = Window::instance<TestWindow>();
@@ -100,9 +188,16 @@ private slots:
         QApplication::sendEvent(&w, &fromManager);
         QVERIFY(!fromManager.isAccepted());
         QCOMPARE(Window::lookup(QString::fromLatin1(TestWindow::kClassName)), &w);
+        QPointer<TestWindow> closed = &w;
         w.Close();  // the program itself may close it
+        QVERIFY(!w.isVisible());
+        // Until it is deleted it is still the instance: nothing builds a second one meanwhile.
+        const int built = TestWindow::built;
+        QCOMPARE(&Window::instance<TestWindow>(), &w);
+        QCOMPARE(TestWindow::built, built);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closed.isNull());
         QCOMPARE(Window::lookup(QString::fromLatin1(TestWindow::kClassName)), nullptr);
-        QCoreApplication::processEvents();
     }
 
     void listIndexRunsChange_data()

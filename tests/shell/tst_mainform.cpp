@@ -494,6 +494,45 @@ private slots:
         rb::Scheduler::instance().setSliceMs(5);
     }
 
+    // A body on the call stack (inside a message box, say) meets the user's close of the main window and then asks
+    // for the main window, as the highlighting does: it gets the closing window, no second one is built, and the
+    // program still quits.
+    void closedMainWindowIsNotBuiltAgainUnderARunningBody()
+    {
+        test::AppFixture app;
+        app.start(zelvo7Game());
+        QPointer<Mainform> m = &Mainform::instance();
+        const auto mainWindows = [] {
+            int count = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                count += w->objectName() == QLatin1String("Mainform");
+            return count;
+        };
+        bool closed = false;
+        bool sameWindow = false;
+        int windowsSeen = 0;
+        bool resumed = false;
+        m->JumpThread->RunHandler = [&]() -> rb::Task {
+            closed = m->close();
+            Mainform& asked = Mainform::instance();
+            asked.StrGrid->setListIndex(0);  // and uses it
+            sameWindow = &asked == m.data();
+            windowsSeen = mainWindows();
+            co_await rb::Yield();
+            resumed = true;
+        };
+        m->JumpThread->Run();
+        QTRY_VERIFY(closed);
+        QVERIFY(sameWindow);
+        QCOMPARE(windowsSeen, 1);
+        QVERIFY(rb::QuitRequested());
+        QCOMPARE(rb::QuitCode(), 0);
+        QTRY_VERIFY(m.isNull());  // deleted once the body has given way
+        QCOMPARE(mainWindows(), 0);
+        QVERIFY(!resumed);
+        QVERIFY(rb::seams().messages.isEmpty());
+    }
+
     void quitMenuEndsEveryThread()
     {
         test::AppFixture app;

@@ -22,22 +22,14 @@ bool idle(const Mainform& m)
     return m.SetText->Text() == QStringLiteral("セット") && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
 }
 
-QStringList pressedCaptions(const rb::ControlArray<rb::BevelButton>& board)
+// The numbers a board shows pressed, as the lists write them.
+template <class Button>
+QString pressedNumbers(const rb::ControlArray<Button>& board)
 {
-    QStringList pressed;
-    for (rb::BevelButton* b : board)
-        if (b->Value())
-            pressed << b->Caption();
-    return pressed;
-}
-
-QStringList pressedCaptions(const rb::ControlArray<HitBoardButton>& board)
-{
-    QStringList pressed;
-    for (HitBoardButton* b : board)
-        if (b->Value())
-            pressed << b->Caption();
-    return pressed;
+    QStringList texts;
+    for (int n : test::pressed(board))
+        texts << Game::numberText(n);
+    return texts.join(',');
 }
 
 // The next row after `from` (round the end) whose first cell starts with `typed`; `from` when there is none.
@@ -121,7 +113,7 @@ void TestListGestures::gesturesMoveWhatTheWindowShows()
         for (int c = 0; c < g.N; ++c)
             if (info.mainGrid->Cell(0, c) != QLatin1String(" "))
                 strip << info.mainGrid->Cell(0, c);
-        return m.CountLabel->Text() + " | " + pressedCaptions(m.Number).join(',') + " | " + strip.join(',');
+        return m.CountLabel->Text() + " | " + pressedNumbers(m.Number) + " | " + strip.join(',');
     };
     const auto setListRow = [&](int row) {
         const QString set = m.StrGrid->RowCells(row).mid(0, g.K).join(',');
@@ -157,7 +149,7 @@ void TestListGestures::gesturesMoveWhatTheWindowShows()
         list = h.StrGrid;
         // The hit list's own display, then what "GO" selects in the set list.
         shown = [&] {
-            const QString own = h.CountLabel->Text() + " | " + pressedCaptions(h.Number).join(',');
+            const QString own = h.CountLabel->Text() + " | " + pressedNumbers(h.Number);
             QTest::mouseClick(h.JumpButton, Qt::LeftButton);
             return own + " || " + setListShows();
         };

@@ -60,7 +60,7 @@ private:
 // toggling, several rows, a current row without a selection) is dropped. So the highlighted row is always the row
 // ListIndex names, and no gesture deselects it. Keys move like any list's: Up/Down by a row, PageUp/PageDown by
 // the rows the view shows, Home/End (with or without Ctrl) to the first and last row; Left/Right and Tab move no
-// row (Tab moves the focus on).
+// row (Tab moves the focus on). Typing selects the next row whose first cell starts with what was typed.
 class ListBox : public QTableView {
     Q_OBJECT
 public:

@@ -2,8 +2,12 @@
 
 #include "game/game.h"
 #include "platform/services.h"
+#include "platform/textfile.h"
+
+#include <QBuffer>
 
 #include <cmath>
+#include <limits>
 
 namespace zelvo {
 
@@ -31,34 +35,77 @@ QString HistoryFile::cell(qsizetype row, qsizetype column) const
 
 HistoryFile parseHistory(const QStringList& lines, const Game& game)
 {
-    HistoryFile history;
-    history.countLine = lines.value(0);
-    history.count = countValue(history.countLine);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    rb::WriteTextLines(buffer, lines);
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    return readHistory(buffer, game, std::numeric_limits<qint64>::max()).value_or(HistoryFile {});
+}
 
-    // A count larger than the file stops at its last line: a huge count must not freeze or exhaust memory.
-    const qsizetype present = qMax<qsizetype>(0, lines.size() - 1);
-    const qsizetype read = qBound(qsizetype(0), qsizetype(history.count), present);
-    const int fields = game.K + game.B;
-    history.drawLines.reserve(read);
-    history.rows.reserve(read);
-    for (qsizetype i = 1; i <= read; ++i) {
-        const QString& line = lines.at(i);
-        history.drawLines.append(line);
-        QStringList row;
-        row.reserve(fields);
-        for (int k = 1; k <= fields; ++k)
-            row.append(rb::NthField(line, QStringLiteral(","), k));
-        history.rows.append(row);
+qint64 historyLineBytes(const Game& game)
+{
+    // The fields' array as the allocator rounds it, and 24-byte slots: the draw lines and the rows read (lists that
+    // may have doubled while growing), the history list's rows (handed over and kept) and the line buffer's element
+    // (copied once while the new buffer is made aside).
+    return (16 + 24 * qint64(game.K + game.B) + 8 + 15) / 16 * 16 + 8 * 24;
+}
+
+std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint64 budget)
+{
+    try {
+        HistoryFile history;
+        rb::TextLineReader reader(device);
+        reader.readLine(history.countLine);
+        history.count = countValue(history.countLine);
+
+        // A first pass counts the draw lines that will be read, at most the count and never past the end of the
+        // file, so a history too large for memory is refused before anything is kept.
+        const qint64 lineBytes = historyLineBytes(game);
+        const qint64 wanted = qMin<qint64>(qMax(0, history.count), budget / lineBytes + 1);
+        const qint64 present = reader.skipLines(wanted);
+        if (reader.failed() || present * lineBytes > budget || !device.seek(0))
+            return std::nullopt;
+
+        rb::TextLineReader lines(device);
+        QString countLine;
+        lines.readLine(countLine);
+        const int fields = game.K + game.B;
+        history.drawLines.reserve(present);
+        history.rows.reserve(present);
+        qint64 used = 0;
+        QByteArrayView line;
+        for (qint64 i = 0; i < present && lines.readRawLine(line); ++i) {
+            QStringList row;
+            row.reserve(fields);
+            used += lineBytes + rb::AppendFields(row, line, ',', fields);
+            history.drawLines.append(rb::DecodeText(line, used));
+            // Long lines take memory beyond the lines' own count: the file is given up once it outgrows the budget.
+            if (used > budget)
+                return std::nullopt;
+            history.rows.append(std::move(row));
+        }
+        // A file that could not be read to the end, or that changed between the two passes, is not half loaded.
+        if (lines.failed() || history.rows.size() != present)
+            return std::nullopt;
+        return history;
+    } catch (const std::bad_alloc&) {
+        // Memory ran out in spite of the budget (other programs took it): the history is not loaded.
+        return std::nullopt;
     }
-    return history;
+}
+
+std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game, qint64 budget)
+{
+    const std::unique_ptr<QFile> file = rb::OpenRegularFile(path);
+    if (!file)
+        return std::nullopt;
+    return readHistory(*file, game, budget);
 }
 
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game)
 {
-    const std::optional<QStringList> lines = rb::ReadTextLines(path);
-    if (!lines)
-        return std::nullopt;
-    return parseHistory(*lines, game);
+    return readHistoryFile(path, game, rb::MemoryBudget());
 }
 
 int mainElement(const Game& game, int draw, int index)

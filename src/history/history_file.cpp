@@ -53,46 +53,32 @@ qint64 historyLineBytes(const Game& game)
 
 std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint64 budget)
 {
-    try {
-        HistoryFile history;
-        rb::TextLineReader reader(device);
-        reader.readLine(history.countLine);
-        history.count = countValue(history.countLine);
-
-        // A first pass counts the draw lines that will be read, at most the count and never past the end of the
-        // file, so a history too large for memory is refused before anything is kept.
-        const qint64 lineBytes = historyLineBytes(game);
-        const qint64 wanted = qMin<qint64>(qMax(0, history.count), budget / lineBytes + 1);
-        const qint64 present = reader.skipLines(wanted);
-        if (reader.failed() || present * lineBytes > budget || !device.seek(0))
-            return std::nullopt;
-
-        rb::TextLineReader lines(device);
-        QString countLine;
-        lines.readLine(countLine);
-        const int fields = game.K + game.B;
-        history.drawLines.reserve(present);
-        history.rows.reserve(present);
-        qint64 used = 0;
-        QByteArrayView line;
-        for (qint64 i = 0; i < present && lines.readRawLine(line); ++i) {
+    HistoryFile history;
+    const int fields = game.K + game.B;
+    const rb::CountedLines read = rb::ReadCountedLines(
+        device, historyLineBytes(game), budget,
+        [&history](const QString& countLine) {
+            history.countLine = countLine;
+            history.count = countValue(countLine);
+            return qint64(history.count);
+        },
+        [&history](qint64 lines) {
+            history.drawLines.reserve(lines);
+            history.rows.reserve(lines);
+        },
+        [&](QByteArrayView line) {
+            qint64 heap = 0;
             QStringList row;
             row.reserve(fields);
-            used += lineBytes + rb::AppendFields(row, line, ',', fields);
-            history.drawLines.append(rb::DecodeText(line, used));
-            // Long lines take memory beyond the lines' own count: the file is given up once it outgrows the budget.
-            if (used > budget)
-                return std::nullopt;
+            heap += rb::AppendFields(row, line, ',', fields);
+            history.drawLines.append(rb::DecodeText(line, heap));
             history.rows.append(std::move(row));
-        }
-        // A file that could not be read to the end, or that changed between the two passes, is not half loaded.
-        if (lines.failed() || history.rows.size() != present)
-            return std::nullopt;
-        return history;
-    } catch (const std::bad_alloc&) {
-        // Memory ran out in spite of the budget (other programs took it): the history is not loaded.
+            return heap;
+        });
+    // A file that could not be read to the end or is too large for memory is not half loaded.
+    if (read.status != rb::CountedLines::Status::Ok)
         return std::nullopt;
-    }
+    return history;
 }
 
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game, qint64 budget)

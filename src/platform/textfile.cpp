@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <new>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -179,6 +180,47 @@ qint64 TextLineReader::skipLines(qint64 limit, qint64* bytes)
     if (bytes)
         *bytes = total;
     return lines;
+}
+
+CountedLines ReadCountedLines(QIODevice& device, qint64 lineBytes, qint64 budget,
+    const std::function<qint64(const QString& countLine)>& wanted, const std::function<void(qint64 lines)>& begin,
+    const std::function<qint64(QByteArrayView line)>& take)
+{
+    CountedLines result;
+    try {
+        TextLineReader counter(device);
+        counter.readLine(result.countLine);
+        const qint64 present
+            = counter.skipLines(qMin(qMax<qint64>(0, wanted(result.countLine)), budget / lineBytes + 1));
+        if (counter.failed() || !device.seek(0))
+            return result;
+        if (present * lineBytes > budget) {
+            result.status = CountedLines::Status::TooLarge;
+            return result;
+        }
+
+        TextLineReader reader(device);
+        QString countLine;
+        reader.readLine(countLine);
+        begin(present);
+        qint64 used = 0;
+        QByteArrayView line;
+        while (result.lines < present && reader.readRawLine(line)) {
+            used += lineBytes + take(line);
+            ++result.lines;
+            if (used > budget) {
+                result.status = CountedLines::Status::TooLarge;
+                return result;
+            }
+        }
+        if (reader.failed() || result.lines != present)
+            return result;
+    } catch (const std::bad_alloc&) {
+        result.status = CountedLines::Status::TooLarge;
+        return result;
+    }
+    result.status = CountedLines::Status::Ok;
+    return result;
 }
 
 QString DecodeText(QByteArrayView bytes, qint64& heapBytes)

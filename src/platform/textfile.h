@@ -52,6 +52,30 @@ private:
     bool m_skipLineFeed = false; // the last line ended in CR at the end of a block: a LF next belongs to it
 };
 
+// What ReadCountedLines found.
+struct CountedLines {
+    enum class Status {
+        Ok,
+        // the data could not be read to its end (or changed while it was read)
+        Unreadable,
+        // the counted lines would not fit the budget, or memory ran out while they were kept
+        TooLarge,
+    };
+    Status status = Status::Unreadable;
+    QString countLine; // the first line as written; empty for empty data
+    qint64 lines = 0; // lines handed to `take`
+};
+
+// Reads data made of a count line and the lines it counts, as a stream, from a seekable device at its start.
+// `wanted(countLine)` tells how many lines to read; a first pass counts them (stopping at the end of the data, so no
+// count is trusted to size anything) and refuses them when each counted with `lineBytes` they would not fit
+// `budget`. Then `begin(lines)` runs and `take(line)` once per line with the line's bytes; it returns the heap bytes
+// it kept beyond `lineBytes`, and reading stops as soon as the total outgrows the budget. Memory running out
+// (std::bad_alloc, also in `take`) is reported as TooLarge; then the caller drops what it kept.
+CountedLines ReadCountedLines(QIODevice& device, qint64 lineBytes, qint64 budget,
+    const std::function<qint64(const QString& countLine)>& wanted, const std::function<void(qint64 lines)>& begin,
+    const std::function<qint64(QByteArrayView line)>& take);
+
 // The text of UTF-8 bytes. A short number text ("7", "07", "37") is one shared string, so a list of millions of sets
 // keeps each number text once. `heapBytes` grows by the bytes the new text takes on the heap (nothing for a shared
 // or an empty text).

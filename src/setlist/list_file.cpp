@@ -94,64 +94,36 @@ ListFileContents readListFile(QIODevice& device, int columns, int rowCells)
 {
     rowCells = qMax(rowCells, columns);
     ListFileContents contents;
-    try {
-        rb::TextLineReader reader(device);
-        QString countLine;
-        const bool hasCountLine = reader.readLine(countLine);
-        if (reader.failed()) {
-            contents.status = ListFileContents::Status::CannotOpen;
-            return contents;
-        }
-        // Anything but a positive whole number ("0", "abc", "-3", "") is answered like the empty list's "0":
-        // nothing is loaded, so the list is never emptied by a broken file.
-        const qint64 count = hasCountLine ? listFileCount(countLine) : 0;
-        if (count <= 0)
-            return contents;
-
-        // A first pass only counts the set lines the count asks for (no buffer is sized by the count itself), so
-        // a list too large for memory is refused before a single row is made.
-        const qint64 budget = rb::MemoryBudget();
-        const qint64 rowBytes = listRowBytes(rowCells);
-        const qint64 present = reader.skipLines(qMin<qint64>(count, budget / rowBytes + 1));
-        if (reader.failed()) {
-            contents.status = ListFileContents::Status::CannotOpen;
-            return contents;
-        }
-        if (present == 0 || present > std::numeric_limits<int>::max() || present * rowBytes > budget)
-            return contents;
-        if (!device.seek(0)) {
-            contents.status = ListFileContents::Status::CannotOpen;
-            return contents;
-        }
-
-        rb::TextLineReader rows(device);
-        rows.readLine(countLine);
-        contents.rows.reserve(present);
-        qint64 used = 0;
-        QByteArrayView line;
-        for (qint64 i = 0; i < present && rows.readRawLine(line); ++i) {
+    const rb::CountedLines read = rb::ReadCountedLines(
+        device, listRowBytes(rowCells), rb::MemoryBudget(),
+        // Anything but a positive whole number ("0", "abc", "-3", "") is answered like the empty list's "0": nothing
+        // is loaded, so the list is never emptied by a broken file. No list holds more rows than an int counts.
+        [](const QString& countLine) {
+            return qMin<qint64>(listFileCount(countLine), std::numeric_limits<int>::max());
+        },
+        [&contents](qint64 lines) { contents.rows.reserve(lines); },
+        [&](QByteArrayView line) {
             QStringList cells;
             cells.reserve(rowCells);
-            used += rowBytes + rb::AppendFields(cells, line, ',', columns);
-            // Long texts take memory beyond the rows themselves: the list is given up as soon as it outgrows the
-            // budget.
-            if (used > budget)
-                return ListFileContents {};
+            const qint64 heap = rb::AppendFields(cells, line, ',', columns);
             while (cells.size() < rowCells)
                 cells.append(QString());
             contents.rows.append(std::move(cells));
-        }
-        if (rows.failed() || contents.rows.size() != present) {
-            // The file changed or could not be read to the end between the two passes.
-            contents = ListFileContents {};
-            contents.status = ListFileContents::Status::CannotOpen;
-            return contents;
-        }
-    } catch (const std::bad_alloc&) {
-        // Memory ran out in spite of the budget (other programs took it): nothing is loaded.
+            return heap;
+        });
+    switch (read.status) {
+    case rb::CountedLines::Status::Unreadable:
+        return ListFileContents { ListFileContents::Status::CannotOpen, {} };
+    case rb::CountedLines::Status::TooLarge:
+        // More rows than the memory budget holds, or memory ran out on the way: nothing is loaded.
         return ListFileContents {};
+    case rb::CountedLines::Status::Ok:
+        break;
     }
-    contents.status = ListFileContents::Status::Ok;
+    // A count with no set line behind it has nothing to load either; loading it would leave an empty list in the
+    // state of a filled one.
+    if (!contents.rows.isEmpty())
+        contents.status = ListFileContents::Status::Ok;
     return contents;
 }
 

@@ -2,14 +2,13 @@
 #include "history/history_file.h"
 #include "platform/services.h"
 #include "support/process_limits.h"
+#include "support/special_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <limits>
@@ -348,7 +347,6 @@ void TestHistoryFile::missingFile_data()
     QTest::newRow("absent") << "absent";
     // Something by that name that cannot be read as a file is reported like a missing one.
     QTest::newRow("folder") << "folder";
-    // Opening a pipe for reading would wait for a writer for ever; a device would never end.
     QTest::newRow("named pipe") << "fifo";
     QTest::newRow("device") << "device";
 }
@@ -358,13 +356,8 @@ void TestHistoryFile::missingFile()
     QFETCH(QString, kind);
     const Game& g = zelvo7Game();
     QTemporaryDir dir;
-    QString path = dir.filePath(g.historyFile);
-    if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(path));
-    else if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("device"))
-        path = QStringLiteral("/dev/zero");
+    const QString path = test::placeNoFile(kind, dir.filePath(g.historyFile));
+    QVERIFY(!path.isEmpty());
     QVERIFY(!readHistoryFile(path, g));
 }
 

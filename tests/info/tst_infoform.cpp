@@ -16,8 +16,7 @@
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
 #include "support/process_limits.h"
-
-#include <sys/stat.h>
+#include "support/special_files.h"
 
 #include <limits>
 
@@ -423,7 +422,6 @@ void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead_data()
     for (const char* program : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s removed", program) << program << "removed";
         QTest::addRow("%s folder", program) << program << "folder";
-        // Opening a pipe for reading would wait for a writer for ever.
         QTest::addRow("%s named pipe", program) << program << "fifo";
         QTest::addRow("%s more draws than the memory budget", program) << program << "budget";
         QTest::addRow("%s memory runs out", program) << program << "memory";
@@ -448,19 +446,15 @@ void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead()
     info.StrGrid->setListIndex(0);
     QVERIFY(info.Number(0)->Value());
 
-    const QString path = app.path(g.historyFile);
-    QVERIFY(QFile::remove(path));
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir(app.dir.path()).mkdir(g.historyFile));
-    } else if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("budget")) {
+    QVERIFY(QFile::remove(app.path(g.historyFile)));
+    QVERIFY(!test::placeNoFile(kind, app.path(g.historyFile)).isEmpty());
+    if (kind == QLatin1String("budget")) {
         // Room for what the program holds and three draws: the file has ten.
         app.writeFile(g.historyFile, test::historyText(g).toUtf8());
         rb::seams().memoryBudget = main.matchBase_List.size() * qint64(sizeof(QString)) + 3 * historyLineBytes(g);
     } else if (kind == QLatin1String("memory")) {
         // Two million draws take several hundred megabytes: far more than the process may have.
-        app.writeFile(g.historyFile, "2000000\n" + QByteArray(2000000, '1').replace("1", "1\n"));
+        app.writeFile(g.historyFile, test::oneCharacterLines(2000000));
         rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
     }
     {
@@ -579,7 +573,7 @@ void TestInfoForm::buttonsOpenTheFileAndTheResultsPage()
     // With no file to open, or something by its name that is no file, the reload's message and no launch.
     QVERIFY(QFile::remove(app.path(g.historyFile)));
     QTest::mouseClick(info.txtButton, Qt::LeftButton);
-    QCOMPARE(::mkfifo(QFile::encodeName(app.path(g.historyFile)).constData(), 0600), 0);
+    QVERIFY(!test::placeNoFile(QStringLiteral("fifo"), app.path(g.historyFile)).isEmpty());
     QTest::mouseClick(info.txtButton, Qt::LeftButton);
     QCOMPARE(rb::seams().messages, QStringList(2, g.missingHistoryMessage));
     QCOMPARE(rb::seams().launchedFiles.size(), 1);

@@ -3,12 +3,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "support/failing_device.h"
 #include "support/process_limits.h"
+#include "support/special_files.h"
 
 using namespace rb;
 
@@ -144,7 +143,6 @@ void TestTextFile::onlyRegularFilesAreRead_data()
     QTest::newRow("link to a file") << "link" << true;
     QTest::newRow("missing") << "missing" << false;
     QTest::newRow("folder") << "folder" << false;
-    // Opening a pipe for reading would wait for a writer for ever.
     QTest::newRow("named pipe") << "fifo" << false;
     QTest::newRow("device") << "device" << false;
 }
@@ -156,17 +154,12 @@ void TestTextFile::onlyRegularFilesAreRead()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("file.txt"));
     writeBytes(file, "1\n01,02\n");
-    QString path = dir.filePath(QStringLiteral("other.txt"));
+    QString path = zelvo::test::placeNoFile(kind, dir.filePath(QStringLiteral("other.txt")));
+    QVERIFY(!path.isEmpty());
     if (kind == QLatin1String("file"))
         path = file;
     else if (kind == QLatin1String("link"))
         QVERIFY(QFile::link(file, path));
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(path));
-    else if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("device"))
-        path = QStringLiteral("/dev/zero");
 
     QCOMPARE(IsRegularFile(path), read);
     QCOMPARE(OpenRegularFile(path) != nullptr, read);

@@ -3,13 +3,12 @@
 #include "setlist/list_file.h"
 #include "support/game_helpers.h"
 #include "support/process_limits.h"
+#include "support/special_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 #include <limits>
 
@@ -201,7 +200,6 @@ void TestListFile::noFileCannotOpen_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
     QTest::newRow("folder") << "folder";
-    // Opening a pipe for reading would wait for a writer for ever; a device would never end.
     QTest::newRow("named pipe") << "fifo";
     QTest::newRow("device") << "device";
 }
@@ -210,13 +208,8 @@ void TestListFile::noFileCannotOpen()
 {
     QFETCH(QString, kind);
     QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("list.txt"));
-    if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(path));
-    else if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("device"))
-        path = QStringLiteral("/dev/zero");
+    const QString path = test::placeNoFile(kind, dir.filePath(QStringLiteral("list.txt")));
+    QVERIFY(!path.isEmpty());
     const ListFileContents loaded = readListFile(path, 7);
     QCOMPARE(loaded.status, Status::CannotOpen);
     QVERIFY(loaded.rows.isEmpty());

@@ -6,8 +6,6 @@
 
 #include <limits>
 
-#include <sys/stat.h>
-
 #include "game/game.h"
 #include "info/infoform.h"
 #include "setlist/list_file.h"
@@ -15,6 +13,7 @@
 #include "support/app_fixture.h"
 #include "support/game_helpers.h"
 #include "support/process_limits.h"
+#include "support/special_files.h"
 
 using namespace zelvo;
 
@@ -469,7 +468,6 @@ void TestSetListWindow::refusedLoadsKeepTheList_data()
     QTest::addColumn<QString>("message");
     const QString cannotOpen = QStringLiteral("ファイルを開けませんでした");
     for (const char* program : { "zelvo7", "zelvo6", "zelvo5" }) {
-        // Opening a pipe for reading would wait for a writer for ever; a device would never end.
         QTest::addRow("%s named pipe", program) << program << "fifo" << cannotOpen;
         QTest::addRow("%s device", program) << program << "device" << cannotOpen;
         QTest::addRow("%s more rows than the memory budget", program) << program << "budget" << kNoData;
@@ -495,17 +493,14 @@ void TestSetListWindow::refusedLoadsKeepTheList()
     const QString countText = m.CountLabel->Text();
     const QStringList pressed = pressedNumbers(m);
 
-    QString path = app.path(QStringLiteral("refused.txt"));
-    if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("device")) {
-        path = QStringLiteral("/dev/zero");
-    } else if (kind == QLatin1String("budget")) {
+    const QString path = test::placeNoFile(kind, app.path(QStringLiteral("refused.txt")));
+    QVERIFY(!path.isEmpty());
+    if (kind == QLatin1String("budget")) {
         app.writeFile(QStringLiteral("refused.txt"), listText(g, 20));
         rb::seams().memoryBudget = 19 * listRowBytes(g.K + 2);
-    } else {
+    } else if (kind == QLatin1String("memory")) {
         // Two million one-character sets take several hundred megabytes: far more than the process may have.
-        app.writeFile(QStringLiteral("refused.txt"), "2000000\n" + QByteArray(2000000, '1').replace("1", "1\n"));
+        app.writeFile(QStringLiteral("refused.txt"), test::oneCharacterLines(2000000));
         rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
     }
     {

@@ -9,8 +9,7 @@
 #include "shell/mainform.h"
 #include "shell/menubar.h"
 #include "support/app_fixture.h"
-
-#include <sys/stat.h>
+#include "support/special_files.h"
 
 using namespace zelvo;
 
@@ -158,9 +157,8 @@ private slots:
         const Game& g = test::gameByName(program);
         test::AppFixture app;
         QString history;
-        if (kind == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(app.path(g.historyFile)).constData(), 0600), 0);
-        } else if (kind == QLatin1String("budget")) {
+        QVERIFY(!test::placeNoFile(kind, app.path(g.historyFile)).isEmpty());
+        if (kind == QLatin1String("budget")) {
             history = test::historyText(g);
             app.memoryBudget = 3 * historyLineBytes(g);
         }

@@ -168,17 +168,12 @@ bool TextLineReader::readLine(QString& line)
     return true;
 }
 
-qint64 TextLineReader::skipLines(qint64 limit, qint64* bytes)
+qint64 TextLineReader::skipLines(qint64 limit)
 {
     qint64 lines = 0;
-    qint64 total = 0;
     QByteArrayView line;
-    while (lines < limit && readRawLine(line)) {
+    while (lines < limit && readRawLine(line))
         ++lines;
-        total += line.size();
-    }
-    if (bytes)
-        *bytes = total;
     return lines;
 }
 

@@ -11,8 +11,8 @@
 
 class QIODevice;
 
-// Text files as streams: the program reads them line by line and writes them block by block, so no file is ever
-// held whole in memory as lines.
+// Text files as streams: the loaders read them line by line and keep only what they need, and writers write them
+// block by block.
 namespace rb {
 
 // True when `path` names a regular file (or a link to one). A pipe, a device or a folder is no file to read:
@@ -34,9 +34,8 @@ public:
     bool readLine(QString& line);
     // The next line's bytes without its line end, valid until the next read; false at the end of the data.
     bool readRawLine(QByteArrayView& bytes);
-    // Skips up to `limit` lines without decoding them; returns how many there were. `bytes` (when given) receives
-    // the bytes of the skipped lines, line ends not counted.
-    qint64 skipLines(qint64 limit, qint64* bytes = nullptr);
+    // Skips up to `limit` lines without decoding them; returns how many there were.
+    qint64 skipLines(qint64 limit);
     // A read of the device failed: what was read so far is not the whole file.
     bool failed() const { return m_failed; }
 

@@ -124,13 +124,10 @@ void TestTextFile::readerSkipsLines()
     TextLineReader reader(buffer);
     QString line;
     QVERIFY(reader.readLine(line));
-    qint64 bytes = -1;
-    QCOMPARE(reader.skipLines(2, &bytes), 2);
-    QCOMPARE(bytes, 2); // "ab" and "", line ends not counted
+    QCOMPARE(reader.skipLines(2), 2); // "ab" and ""
     QVERIFY(reader.readLine(line));
     QCOMPARE(line, QStringLiteral("cde"));
-    QCOMPARE(reader.skipLines(10, &bytes), 1);
-    QCOMPARE(bytes, 1);
+    QCOMPARE(reader.skipLines(10), 1);
     QVERIFY(!reader.readLine(line));
     QVERIFY(!reader.failed());
 }

@@ -2,8 +2,12 @@
 
 #include "game/game.h"
 #include "platform/services.h"
+#include "platform/textfile.h"
+
+#include <QBuffer>
 
 #include <cmath>
+#include <limits>
 
 namespace zelvo {
 
@@ -31,34 +35,63 @@ QString HistoryFile::cell(qsizetype row, qsizetype column) const
 
 HistoryFile parseHistory(const QStringList& lines, const Game& game)
 {
-    HistoryFile history;
-    history.countLine = lines.value(0);
-    history.count = countValue(history.countLine);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    rb::WriteTextLines(buffer, lines);
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    return readHistory(buffer, game, std::numeric_limits<qint64>::max()).value_or(HistoryFile {});
+}
 
-    // A count larger than the file stops at its last line: a huge count must not freeze or exhaust memory.
-    const qsizetype present = qMax<qsizetype>(0, lines.size() - 1);
-    const qsizetype read = qBound(qsizetype(0), qsizetype(history.count), present);
+qint64 historyLineBytes(const Game& game)
+{
+    // The fields' array as the allocator rounds it, and 24-byte slots: the draw lines and the rows read (lists that
+    // may have doubled while growing), the history list's rows (handed over and kept) and the line buffer's element
+    // (copied once while the new buffer is made aside).
+    return (16 + 24 * qint64(game.K + game.B) + 8 + 15) / 16 * 16 + 8 * 24;
+}
+
+std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint64 budget)
+{
+    HistoryFile history;
     const int fields = game.K + game.B;
-    history.drawLines.reserve(read);
-    history.rows.reserve(read);
-    for (qsizetype i = 1; i <= read; ++i) {
-        const QString& line = lines.at(i);
-        history.drawLines.append(line);
-        QStringList row;
-        row.reserve(fields);
-        for (int k = 1; k <= fields; ++k)
-            row.append(rb::NthField(line, QStringLiteral(","), k));
-        history.rows.append(row);
-    }
+    const rb::CountedLines read = rb::ReadCountedLines(
+        device, historyLineBytes(game), budget,
+        [&history](const QString& countLine) {
+            history.countLine = countLine;
+            history.count = countValue(countLine);
+            return qint64(history.count);
+        },
+        [&history](qint64 lines) {
+            history.drawLines.reserve(lines);
+            history.rows.reserve(lines);
+        },
+        [&](QByteArrayView line) {
+            qint64 heap = 0;
+            QStringList row;
+            row.reserve(fields);
+            heap += rb::AppendFields(row, line, ',', fields);
+            history.drawLines.append(rb::DecodeText(line, heap));
+            history.rows.append(std::move(row));
+            return heap;
+        });
+    // A file that could not be read to the end or is too large for memory is not half loaded.
+    if (read.status != rb::CountedLines::Status::Ok)
+        return std::nullopt;
     return history;
+}
+
+std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game, qint64 budget)
+{
+    const std::unique_ptr<QFile> file = rb::OpenRegularFile(path);
+    if (!file)
+        return std::nullopt;
+    return readHistory(*file, game, budget);
 }
 
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game)
 {
-    const std::optional<QStringList> lines = rb::ReadTextLines(path);
-    if (!lines)
-        return std::nullopt;
-    return parseHistory(*lines, game);
+    return readHistoryFile(path, game, rb::MemoryBudget());
 }
 
 int mainElement(const Game& game, int draw, int index)

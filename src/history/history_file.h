@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace zelvo {
 
 struct Game;
@@ -32,14 +34,24 @@ struct HistoryFile {
 };
 
 // Builds the history from the file's lines (line ends and byte-order mark already removed, as rb::ReadTextLines
-// gives them). Reads
-// min(count, lines present) draw lines: the count is never trusted to size anything, and lines the file does not
-// have are not invented (a missing recent draw still reads as empty through cell()). Lines after the counted ones
-// are never looked at.
+// gives them). Reads min(count, lines present) draw lines: the count is never trusted to size anything, and lines the
+// file does not have are not invented (a missing recent draw still reads as empty through cell()). Lines after the
+// counted ones are never looked at.
 HistoryFile parseHistory(const QStringList& lines, const Game& game);
 
-// Reads and parses a history file; empty when it does not exist or cannot be read (a folder of that name, say).
+// Reads and parses a history file as a stream, the same way. Empty when it does not exist, is no regular file (a
+// folder, a pipe, a device), cannot be read, or when what a load keeps of it would not fit in `budget` bytes (each
+// draw line counted with historyLineBytes() and its texts; also when memory runs out while reading): the loader
+// treats all of these like a missing file.
+std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game, qint64 budget);
+// The same with the whole memory budget (rb::MemoryBudget()).
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game);
+// The same from an open, seekable device at its start: the draw lines are counted before any is kept.
+std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint64 budget);
+
+// The memory one draw line is counted with against the budget, beside its texts: the array of its fields, its slots
+// in the history's containers, in the history list and in the line buffer.
+qint64 historyLineBytes(const Game& game);
 
 // The recent-draw table: element 0 the count line, main number c of recent draw r at mainElement(r, c), bonus
 // number j at bonusElement(r, j), every value the field's text unchanged; above the two blocks the tail of raw

@@ -1,5 +1,5 @@
+#include <new>
 #include <optional>
-#include <vector>
 
 #include "game/game.h"
 #include "generate/control_states.h"
@@ -12,31 +12,43 @@ namespace zelvo {
 void Mainform::RLoad_Func()
 {
     const Game& g = game();
-    // A file that is there but cannot be read is reported like a missing one, before anything changes.
-    const std::optional<HistoryFile> history = readHistoryFile(rb::GetFolderItem(g.historyFile), g);
-    if (!history) {
+    auto refuse = [this, &g] {
         rb::MsgBox(g.missingHistoryMessage);
         // Only at start-up is there nothing to keep. Later the loaded history and the unsaved lists stay as they are.
         if (!matchOpen_Flag)
             rb::Quit(0);
-        return;
-    }
+    };
+    // A file that is there but cannot be read (a folder, a pipe, a device), or whose draws would not fit in memory,
+    // is reported like a missing one, before anything changes. The line buffer grows by one element per draw line
+    // at every load and is copied while the new one is made aside: what it holds already is taken from the budget.
+    const qint64 held = qint64(matchBase_List.size()) * qint64(sizeof(QString));
+    std::optional<HistoryFile> history
+        = readHistoryFile(rb::GetFolderItem(g.historyFile), g, rb::MemoryBudget() - held);
+    if (!history)
+        return refuse();
 
     // The new table is built aside and put in place in one step, so a reader never sees the line buffer half
-    // filled.
-    QStringList table = matchBase_List;
-    loadRecentTable(table, *history, g);
+    // filled, and a load that runs out of memory changes nothing.
+    QStringList table;
+    std::optional<QStringList> last;
+    try {
+        table = matchBase_List;
+        loadRecentTable(table, *history, g);
+        if (!history->rows.isEmpty())
+            last = history->rows.constLast();
+    } catch (const std::bad_alloc&) {
+        return refuse();
+    }
+    if (!rb::ReplaceAllRows(*matchGrid, std::move(history->rows)))
+        return refuse();
+    history.reset();
     matchBase_List = std::move(table);
 
     // The split fields of the last draw line read.
-    if (!history->rows.isEmpty()) {
-        const QStringList& last = history->rows.constLast();
+    if (last) {
         for (int k = 1; k <= g.K + g.B && k < match_List.size(); ++k)
-            match_List[k] = last.value(k - 1);
+            match_List[k] = last->value(k - 1);
     }
-
-    matchGrid->DeleteAllRows();
-    matchGrid->AddRows(std::vector<QStringList>(history->rows.cbegin(), history->rows.cend()));
 
     matchOpen_Flag = true;
     // A generation run keeps the buttons as it set them; its end puts them right for the list.

@@ -312,7 +312,14 @@ void infoForm::updateButton_Action()
 
 void infoForm::txtButton_Action()
 {
-    rb::Launch(rb::GetFolderItem(game().historyFile));
+    // With no history file to open (or something that is no file by that name), the viewer would be started on
+    // nothing: say what the reload says instead.
+    const QString path = rb::GetFolderItem(game().historyFile);
+    if (!rb::IsRegularFile(path)) {
+        rb::MsgBox(game().missingHistoryMessage);
+        return;
+    }
+    rb::Launch(path);
 }
 
 void infoForm::eButton_Action()

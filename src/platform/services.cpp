@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -19,7 +20,12 @@
 #include <cmath>
 #include <exception>
 
+#include "textfile.h"
 #include "thread.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace rb {
 
@@ -40,6 +46,53 @@ QString dialogFilter(const QString& fileType)
     if (fileType == QLatin1String("text/plain"))
         return QStringLiteral("テキスト (*.txt)");
     return QString();
+}
+
+// A number from the first line of a small system file; 0 when there is none ("max" says: no limit).
+qint64 numberInFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const qint64 value = file.readLine(64).trimmed().toLongLong(&ok);
+    return ok && value > 0 ? value : 0;
+}
+
+// The memory the program can have: the machine's physical memory, or less when a memory limit of its control group
+// (a container, a service) holds it to less.
+qint64 availableMemory()
+{
+    qint64 memory = 0;
+#ifdef Q_OS_UNIX
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        memory = qint64(pages) * pageSize;
+    // The limits of the process's own group (v2, then v1) and of the group seen as the root inside a container.
+    QStringList limitFiles{QStringLiteral("/sys/fs/cgroup/memory.max"),
+                           QStringLiteral("/sys/fs/cgroup/memory/memory.limit_in_bytes")};
+    QFile groups(QStringLiteral("/proc/self/cgroup"));
+    if (groups.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : groups.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split(':');
+            if (parts.size() < 3)
+                continue;
+            const QString group = QString::fromUtf8(parts.at(2).trimmed());
+            if (parts.at(1).isEmpty())
+                limitFiles << QStringLiteral("/sys/fs/cgroup%1/memory.max").arg(group);
+            else if (parts.at(1).split(',').contains("memory"))
+                limitFiles << QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes").arg(group);
+        }
+    }
+    for (const QString& path : limitFiles) {
+        const qint64 limit = numberInFile(path);
+        if (limit > 0 && (memory == 0 || limit < memory))
+            memory = limit;
+    }
+#endif
+    constexpr qint64 kUnknownMemory = qint64(2) << 30;
+    return memory > 0 ? memory : kUnknownMemory;
 }
 
 }  // namespace
@@ -311,53 +364,56 @@ int CountFields(const QString& text, const QString& sep)
     return text.count(sep) + 1;
 }
 
-QStringList SplitTextLines(const QByteArray& raw)
+namespace {
+
+// Every line of the device; nullopt when reading failed part-way.
+std::optional<QStringList> readAllLines(QIODevice& device)
 {
-    QByteArray bytes = raw;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QString text = QString::fromUtf8(bytes);
     QStringList lines;
-    int start = 0;
-    const int n = text.size();
-    for (int i = 0; i < n; ++i) {
-        QChar c = text[i];
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start));
+    TextLineReader reader(device);
+    QString line;
+    while (reader.readLine(line))
+        lines.append(line);
+    if (reader.failed())
+        return std::nullopt;
     return lines;
+}
+
+}  // namespace
+
+QStringList SplitTextLines(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readAllLines(buffer).value_or(QStringList());
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = OpenRegularFile(path);
+    if (!file)
         return std::nullopt;
-    return SplitTextLines(file.readAll());
+    return readAllLines(*file);
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines, bool report)
 {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QByteArray bytes;
-        for (const QString& line : lines) {
-            bytes += line.toUtf8();
-            bytes += '\n';
-        }
-        ok = file.write(bytes) == bytes.size();
-        ok = file.commit() && ok;
-    }
+    const bool ok = WriteTextFile(path, lines.size(), [&lines](qsizetype i) { return lines.at(i); });
     if (!ok && report)
         MsgBox(QStringLiteral("ファイルを保存できませんでした"));
     return ok;
+}
+
+qint64 MemoryBudget()
+{
+    if (seams().memoryBudget)
+        return *seams().memoryBudget;
+    // A 64th of the memory the program can have: a refused file is refused long before the system runs short, and a
+    // file that fills the budget still loads in a few seconds where first use of fresh memory is slow (a load's
+    // largest cost on a virtual machine). Lists of hundreds of thousands of sets fit on any machine.
+    static const qint64 budget = availableMemory() / 64;
+    return budget;
 }
 
 }  // namespace rb

@@ -63,12 +63,18 @@ int CountFields(const QString& text, const QString& sep);
 inline QColor RGBColor(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // --- Text files ----------------------------------------------------------------------------------------------
-// UTF-8, LF, CRLF or CR line ends, a byte-order mark stripped. nullopt when the file cannot be opened.
+// UTF-8, LF, CRLF or CR line ends, a byte-order mark stripped. nullopt when the file is no regular file (a pipe, a
+// device, a folder), cannot be opened or a read fails. Streams for large files: see textfile.h.
 std::optional<QStringList> ReadTextLines(const QString& path);
 QStringList SplitTextLines(const QByteArray& bytes);
-// UTF-8 with LF line ends, atomically: a failed write keeps the old file. Shows "ファイルを保存できませんでした"
-// on failure when report is true.
+// UTF-8 with LF line ends, atomically: every write, the flush and the file's error state are checked before the
+// commit, and a failure keeps the old file. Shows "ファイルを保存できませんでした" on failure when report is true.
 bool WriteTextLines(const QString& path, const QStringList& lines, bool report = true);
+
+// --- Memory ----------------------------------------------------------------------------------------------------
+// Bytes that what one file load keeps may take: a fixed share of the memory the program can have. A load that would
+// need more is refused with the file's own message before memory runs short.
+qint64 MemoryBudget();
 
 // --- Test seams ----------------------------------------------------------------------------------------------
 struct Seams {
@@ -83,6 +89,7 @@ struct Seams {
     std::optional<QPoint> mouse;
     std::optional<double> clock;          // overrides both clocks when set
     QString applicationFolder;            // overrides the executable's folder when not empty
+    std::optional<qint64> memoryBudget;   // overrides MemoryBudget() when set
     std::function<void(const QString&)> onMessage;  // runs inside MsgBox (a modal box would run events there)
 };
 Seams& seams();

@@ -1,6 +1,9 @@
 #include "list_file.h"
 
 #include "platform/services.h"
+#include "platform/textfile.h"
+
+#include <QBuffer>
 
 #include <limits>
 
@@ -8,16 +11,9 @@ namespace zelvo {
 
 namespace {
 
-    // Fields 1..columns of a set line; a missing field is "".
-    QStringList setFields(const QString& line, int columns)
-    {
-        static const QString comma = QStringLiteral(",");
-        QStringList fields;
-        fields.reserve(columns);
-        for (int k = 1; k <= columns; ++k)
-            fields.append(rb::NthField(line, comma, k));
-        return fields;
-    }
+    // Slots of one row in the containers a load passes it through (the rows read, the rows handed to the list, the
+    // list's own storage: 24 bytes each) and the list view's bookkeeping of a row, with room to spare.
+    constexpr qint64 kRowSlotBytes = 128;
 
 } // namespace
 
@@ -35,18 +31,17 @@ QString listFileSetLine(const QStringList& cells, int columns)
 
 bool writeListFile(const QString& path, int rowCount, const std::function<QString(int, int)>& cell, int columns)
 {
-    QStringList lines;
-    lines.reserve(qMax(0, rowCount) + 1);
-    lines.append(QString::number(qMax(0, rowCount)));
+    rowCount = qMax(0, rowCount);
     QStringList cells;
-    for (int r = 0; r < rowCount; ++r) {
+    // The caller reports a failure in its own words.
+    return rb::WriteTextFile(path, qsizetype(rowCount) + 1, [&](qsizetype line) {
+        if (line == 0)
+            return QString::number(rowCount);
         cells.clear();
         for (int c = 0; c < columns; ++c)
-            cells.append(cell(r, c));
-        lines.append(listFileSetLine(cells, columns));
-    }
-    // The caller reports a failure in its own words.
-    return rb::WriteTextLines(path, lines, false);
+            cells.append(cell(int(line - 1), c));
+        return listFileSetLine(cells, columns);
+    });
 }
 
 bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns)
@@ -74,25 +69,57 @@ qint64 listFileCount(QStringView countLine)
 
 ListFileContents parseListFile(const QByteArray& data, int columns)
 {
-    return parseListLines(rb::SplitTextLines(data), columns);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return readListFile(buffer, columns, columns);
 }
 
 ListFileContents parseListLines(const QStringList& lines, int columns)
 {
-    ListFileContents contents;
-    if (lines.isEmpty())
-        return contents;
-    // Anything but a positive whole number ("0", "abc", "-3", "") is answered like the empty list's "0": nothing
-    // is loaded, so the list is never emptied by a broken file.
-    const qint64 count = listFileCount(lines.first());
-    if (count <= 0)
-        return contents;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    rb::WriteTextLines(buffer, lines);
+    return parseListFile(buffer.data(), columns);
+}
 
-    // The count only bounds the loop; the rows grow with the lines actually present.
-    const qsizetype last = qMin<qint64>(count, lines.size() - 1);
-    contents.rows.reserve(last);
-    for (qsizetype i = 1; i <= last; ++i)
-        contents.rows.append(setFields(lines.at(i), columns));
+qint64 listRowBytes(int rowCells)
+{
+    // The array of cells as the allocator rounds it (a header, 24 bytes per cell, the allocator's own word). The
+    // total agrees with the peak a load through the set list takes per row (bench/bigfile_bench).
+    return (16 + 24 * qint64(rowCells) + 8 + 15) / 16 * 16 + kRowSlotBytes;
+}
+
+ListFileContents readListFile(QIODevice& device, int columns, int rowCells)
+{
+    rowCells = qMax(rowCells, columns);
+    ListFileContents contents;
+    const rb::CountedLines read = rb::ReadCountedLines(
+        device, listRowBytes(rowCells), rb::MemoryBudget(),
+        // Anything but a positive whole number ("0", "abc", "-3", "") is answered like the empty list's "0": nothing
+        // is loaded, so the list is never emptied by a broken file. No list holds more rows than an int counts.
+        [](const QString& countLine) {
+            return qMin<qint64>(listFileCount(countLine), std::numeric_limits<int>::max());
+        },
+        [&contents](qint64 lines) { contents.rows.reserve(lines); },
+        [&](QByteArrayView line) {
+            QStringList cells;
+            cells.reserve(rowCells);
+            const qint64 heap = rb::AppendFields(cells, line, ',', columns);
+            while (cells.size() < rowCells)
+                cells.append(QString());
+            contents.rows.append(std::move(cells));
+            return heap;
+        });
+    switch (read.status) {
+    case rb::CountedLines::Status::Unreadable:
+        return ListFileContents { ListFileContents::Status::CannotOpen, {} };
+    case rb::CountedLines::Status::TooLarge:
+        // More rows than the memory budget holds, or memory ran out on the way: nothing is loaded.
+        return ListFileContents {};
+    case rb::CountedLines::Status::Ok:
+        break;
+    }
     // A count with no set line behind it has nothing to load either; loading it would leave an empty list in the
     // state of a filled one.
     if (!contents.rows.isEmpty())
@@ -100,15 +127,20 @@ ListFileContents parseListLines(const QStringList& lines, int columns)
     return contents;
 }
 
-ListFileContents readListFile(const QString& path, int columns)
+ListFileContents readListFile(const QString& path, int columns, int rowCells)
 {
-    const std::optional<QStringList> lines = rb::ReadTextLines(path);
-    if (!lines) {
+    const std::unique_ptr<QFile> file = rb::OpenRegularFile(path);
+    if (!file) {
         ListFileContents contents;
         contents.status = ListFileContents::Status::CannotOpen;
         return contents;
     }
-    return parseListLines(*lines, columns);
+    return readListFile(*file, columns, rowCells);
+}
+
+ListFileContents readListFile(const QString& path, int columns)
+{
+    return readListFile(path, columns, columns);
 }
 
 } // namespace zelvo

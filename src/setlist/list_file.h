@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 // The list file shared by the set list and the choice list: a count line, then one line per set with the texts of
 // cells 0..K-1 joined by "," (no blanks, no trailing comma). Written as UTF-8 with LF line ends.
 namespace zelvo {
@@ -16,9 +18,10 @@ struct ListFileContents {
     enum class Status {
         // rows holds the sets: at least one, at most the count line's number
         Ok,
-        // no count line that is a positive whole number, or no set line behind it: "データがありません"
+        // no count line that is a positive whole number, no set line behind it, or more rows than the memory budget
+        // holds (rb::MemoryBudget(); also when memory runs out while reading): "データがありません"
         NoData,
-        // the file could not be read: "ファイルを開けませんでした"
+        // the file could not be read, or is no regular file (a pipe, a device, a folder): "ファイルを開けませんでした"
         CannotOpen,
     };
     Status status = Status::NoData;
@@ -28,7 +31,8 @@ struct ListFileContents {
 
 // One set line: cells 0..columns-1 joined by ","; cells beyond the row are "".
 QString listFileSetLine(const QStringList& cells, int columns);
-// Writes atomically: on failure the file that stood at `path` is kept and false is returned; nothing is shown.
+// Writes atomically, line by line: every write and the flush are checked before the commit; on failure the file that
+// stood at `path` is kept and false is returned; nothing is shown.
 bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns);
 // The same for a list read cell by cell (row 0..rowCount-1, column 0..columns-1).
 bool writeListFile(
@@ -39,10 +43,20 @@ bool writeListFile(
 qint64 listFileCount(QStringView countLine);
 
 // Reads up to `count` set lines after the count line, stopping at the end of the data; lines beyond are ignored.
-// Accepts UTF-8 with or without a byte-order mark and LF, CRLF or CR line ends.
-ListFileContents parseListFile(const QByteArray& data, int columns);
-// The same for the file's lines, without their line ends.
-ListFileContents parseListLines(const QStringList& lines, int columns);
+// Accepts UTF-8 with or without a byte-order mark and LF, CRLF or CR line ends. The file is read as a stream, only
+// when it is a regular file.
 ListFileContents readListFile(const QString& path, int columns);
+// The same with rows of `rowCells` cells (at least `columns`): the cells after the file's are empty, ready for a list
+// that keeps more columns than the file holds (the set list's grade and marker).
+ListFileContents readListFile(const QString& path, int columns, int rowCells);
+// The same from an open, seekable device at its start: the set lines are counted before any row is made.
+ListFileContents readListFile(QIODevice& device, int columns, int rowCells);
+// The same for the file's bytes, and for its lines without their line ends.
+ListFileContents parseListFile(const QByteArray& data, int columns);
+ListFileContents parseListLines(const QStringList& lines, int columns);
+
+// The memory one loaded row of `rowCells` cells is counted with against rb::MemoryBudget(): the array of its cells
+// and its slots in the containers a load passes it through. Texts other than short numbers are counted on top.
+qint64 listRowBytes(int rowCells);
 
 } // namespace zelvo

@@ -109,31 +109,21 @@ void Mainform::LoadButton_Action()
     const InfoHidden hidden;
     const QString path = rb::GetOpenFolderItem(FileTypes::textPlain());
     if (!path.isEmpty()) {
-        ListFileContents contents = readListFile(path, g.K);
+        // The rows come with the grade and marker cells the list keeps, so they go into the list as they are.
+        ListFileContents contents = readListFile(path, g.K, g.K + 2);
         if (contents.status == ListFileContents::Status::CannotOpen) {
             rb::MsgBox(QStringLiteral("ファイルを開けませんでした"));
             return;
         }
-        // A count line that is no positive whole number, or one with no set line behind it, is answered like
-        // "0": the list is never emptied by a broken file.
-        if (contents.status == ListFileContents::Status::NoData) {
+        // A count line that is no positive whole number, one with no set line behind it, or more sets than memory
+        // holds, is answered like "0": the list is never emptied by a broken file.
+        if (contents.status == ListFileContents::Status::NoData
+            || !rb::ReplaceAllRows(*StrGrid, std::move(contents.rows))) {
             rb::MsgBox(QStringLiteral("データがありません"));
             return;
         }
-
-        std::vector<QStringList> rows;
-        rows.reserve(size_t(contents.rows.size()));
-        for (const QStringList& fields : contents.rows) {
-            QStringList cells = fields;
-            cells.reserve(g.K + 2);
-            cells.append(QString());
-            cells.append(QString());
-            rows.push_back(std::move(cells));
-        }
-        StrGrid->DeleteAllRows();
+        // The keys of the duplicate test are made again from the list when a run first needs them.
         setListState->listReplaced();
-        StrGrid->AddRows(std::move(rows));
-        setListState->rowsLoaded(*StrGrid, contents.rows, g.K);
 
         TimerLabel->setText(kZeroTime);
         setColour(TimerLabel, kBlack);

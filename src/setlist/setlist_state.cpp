@@ -28,16 +28,6 @@ void SetListState::listReplaced()
     m_inStep = false;
 }
 
-void SetListState::rowsLoaded(const rb::ListBox& list, const QList<QStringList>& rows, int columns)
-{
-    m_listed.setColumns(columns);
-    m_listed.clear();
-    for (const QStringList& row : rows)
-        m_listed.add(row);
-    m_revision = list.Revision();
-    m_inStep = m_listed.rowCount() == list.ListCount();
-}
-
 void SetListState::rebuild(const rb::ListBox& list, int columns)
 {
     m_listed.setColumns(columns);

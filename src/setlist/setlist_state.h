@@ -18,10 +18,9 @@ struct SetListState {
     const ListedSets& listedSets(const rb::ListBox& list, int columns);
     // After a row was appended to `list` whose revision was `revisionBefore` just before the append.
     void rowAppended(const rb::ListBox& list, quint64 revisionBefore, const QStringList& cells);
-    // The rows were emptied or replaced (reset, load): a generator body drops the set it was drawing for them.
+    // The rows were emptied or replaced (reset, load): a generator body drops the set it was drawing for them, and
+    // the keys are made again from the list when they are next needed.
     void listReplaced();
-    // After a load: the keys of the loaded rows, matching the list as it stands now.
-    void rowsLoaded(const rb::ListBox& list, const QList<QStringList>& rows, int columns);
 
     // Grows with every reset and load.
     quint64 listEpoch = 0;

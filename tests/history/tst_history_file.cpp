@@ -1,6 +1,8 @@
 #include "game/game.h"
 #include "history/history_file.h"
 #include "platform/services.h"
+#include "support/process_limits.h"
+#include "support/special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 using namespace zelvo;
 
@@ -46,7 +49,12 @@ private slots:
     void load();
     void lineEnds_data();
     void lineEnds();
+    void missingFile_data();
     void missingFile();
+    void memoryBudget_data();
+    void memoryBudget();
+    void hugeFileIsRefused();
+    void memoryRunningOutLoadsNothing();
     void reloadGrowsTail();
     void fieldNames_data();
     void fieldNames();
@@ -333,13 +341,98 @@ void TestHistoryFile::lineEnds()
     QCOMPARE(recentTable(*actual, g), recentTable(*expected, g));
 }
 
+void TestHistoryFile::missingFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("absent") << "absent";
+    // Something by that name that cannot be read as a file is reported like a missing one.
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("device") << "device";
+}
+
 void TestHistoryFile::missingFile()
 {
+    QFETCH(QString, kind);
     const Game& g = zelvo7Game();
-    QVERIFY(!readHistoryFile(m_dir.filePath(QStringLiteral("absent.txt")), g));
-    // Something by that name that cannot be read as a file is reported like a missing one.
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.txt")));
-    QVERIFY(!readHistoryFile(m_dir.filePath(QStringLiteral("folder.txt")), g));
+    QTemporaryDir dir;
+    const QString path = test::placeNoFile(kind, dir.filePath(g.historyFile));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(!readHistoryFile(path, g));
+}
+
+void TestHistoryFile::memoryBudget_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("rows"); // -1: refused
+    auto repeated = [](const QByteArray& count, int lines, const QByteArray& line) {
+        QByteArray bytes = count + '\n';
+        for (int i = 0; i < lines; ++i)
+            bytes += line + '\n';
+        return bytes;
+    };
+    // The budget holds 100 draw lines of up to 26 characters (a text of 80 bytes on the heap).
+    const QByteArray draw = "01,02,03,04,05,06,07,08,09";
+    QTest::newRow("draws within") << repeated("90", 90, draw) << 90;
+    QTest::newRow("more draws than the budget") << repeated("120", 120, draw) << -1;
+    QTest::newRow("huge count, draws within") << repeated("2000000000", 90, draw) << 90;
+    QTest::newRow("count within, many lines beyond") << repeated("90", 100000, draw) << 90;
+    QTest::newRow("huge count over empty lines") << repeated("2000000000", 100000, QByteArray()) << -1;
+    QTest::newRow("long lines outgrow the budget") << repeated("10", 10, QByteArray(5000, '1')) << -1;
+}
+
+// A history whose draws would not fit the memory budget is refused like a missing file; a count larger than the file
+// costs nothing.
+void TestHistoryFile::memoryBudget()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, rows);
+    const Game& g = zelvo7Game();
+    const std::optional<HistoryFile> loaded
+        = readHistoryFile(writeFixture(g, file), g, 100 * (historyLineBytes(g) + 80));
+    QCOMPARE(loaded.has_value(), rows >= 0);
+    if (loaded)
+        QCOMPARE(int(loaded->rowCount()), rows);
+}
+
+// 25 million short lines with a matching count (50 MB) at the machine's own budget: refused, nothing kept.
+void TestHistoryFile::hugeFileIsRefused()
+{
+    const Game& g = zelvo7Game();
+    const QString path = m_dir.filePath(QStringLiteral("huge.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("25000000\n");
+        QByteArray block;
+        for (int i = 0; i < 1000000; ++i)
+            block += "1\n";
+        for (int i = 0; i < 25; ++i)
+            file.write(block);
+    }
+    QVERIFY(25000000 * historyLineBytes(g) > rb::MemoryBudget());
+    QVERIFY(!readHistoryFile(path, g));
+    QFile::remove(path);
+}
+
+// An allocation failure while reading (memory taken by other programs) is answered like a missing file, with no
+// exception.
+void TestHistoryFile::memoryRunningOutLoadsNothing()
+{
+    const Game& g = zelvo7Game();
+    QByteArray file = "2000000\n";
+    for (int i = 0; i < 2000000; ++i)
+        file += "01,02,03,04,05,06,07,08,09\n";
+    const QString path = writeFixture(g, file);
+    file.clear();
+    std::optional<HistoryFile> loaded;
+    {
+        const test::AddressSpaceLimit memory { 128 << 20 };
+        if (!memory.active())
+            QSKIP("the address space cannot be limited in this build");
+        loaded = readHistoryFile(path, g, std::numeric_limits<qint64>::max());
+    }
+    QVERIFY(!loaded);
 }
 
 void TestHistoryFile::reloadGrowsTail()

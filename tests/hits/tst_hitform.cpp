@@ -8,6 +8,7 @@
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
 #include "support/draw_helpers.h"
+#include "support/process_limits.h"
 
 using namespace zelvo;
 using zelvo::test::confirm;
@@ -60,6 +61,8 @@ private slots:
     void hitFile();
     void hitFileNothingToSave();
     void hitFileFailure();
+    void hitFileFullDisk_data() { test::addGameRows(); }
+    void hitFileFullDisk();
 };
 
 void TestHitForm::window()
@@ -532,6 +535,36 @@ void TestHitForm::hitFileFailure()
     QTest::mouseClick(h.CountLabel, Qt::LeftButton);
     QCOMPARE(rb::seams().messages, QStringList {QStringLiteral("ファイルを保存できませんでした")});
     QVERIFY(QFileInfo(app.path(QStringLiteral("taken"))).isDir());
+}
+
+// A disk that fills up during the save: the message is shown and the hit file the user had stays as it was, with
+// no part-written file beside it.
+void TestHitForm::hitFileFullDisk()
+{
+    QFETCH(QString, program);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    const QStringList numbers = split("01,03,05,07,12,20,30").mid(0, g.K);
+    for (int i = 0; i < 20; ++i)
+        m.StrGrid->AddRow(numbers);
+    confirm(numbers + split("9,2").mid(0, g.B));
+    HitForm& h = HitForm::instance();
+    QCOMPARE(h.StrGrid->ListCount(), 20);
+
+    const QByteArray old = "1\n02,11,17,23,29,30,35,4等\n";
+    app.writeFile(g.hitFile, old);
+    const QStringList files = QDir(app.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    rb::seams().nextFileNames.push_back(app.path(g.hitFile));
+    {
+        const test::FileSizeLimit full { 64 };
+        QVERIFY(full.active());
+        QTest::mouseClick(h.CountLabel, Qt::LeftButton);
+    }
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
+    QCOMPARE(readAll(app.path(g.hitFile)), old);
+    QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files | QDir::Hidden), files);
 }
 
 QTEST_MAIN(TestHitForm)

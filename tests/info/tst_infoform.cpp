@@ -11,9 +11,14 @@
 #include "game/fixed.h"
 #include "game/game.h"
 #include "game/layout_info.h"
+#include "history/history_file.h"
 #include "info/infoform.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
+#include "support/process_limits.h"
+#include "support/special_files.h"
+
+#include <limits>
 
 using namespace zelvo;
 
@@ -106,6 +111,8 @@ private slots:
     void reloadKeepsEverythingWhenTheFileCannotBeRead_data();
     void reloadKeepsEverythingWhenTheFileCannotBeRead();
     void reloadSetsTheButtons();
+    void reloadTakesNoMoreMemoryThanCounted_data() { test::addGameRows(); }
+    void reloadTakesNoMoreMemoryThanCounted();
     void reloadLeavesARunningGenerationsButtons();
     void buttonsOpenTheFileAndTheResultsPage_data();
     void buttonsOpenTheFileAndTheResultsPage();
@@ -411,16 +418,20 @@ void TestInfoForm::reloadShowsTheEditedFile()
 void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("folder"); // replaced by a folder of that name rather than removed
-    QTest::newRow("zelvo7 removed") << "zelvo7" << false;
-    QTest::newRow("zelvo6 folder") << "zelvo6" << true;
-    QTest::newRow("zelvo5 removed") << "zelvo5" << false;
+    QTest::addColumn<QString>("kind"); // what takes the file's place
+    for (const char* program : { "zelvo7", "zelvo6", "zelvo5" }) {
+        QTest::addRow("%s removed", program) << program << "removed";
+        QTest::addRow("%s folder", program) << program << "folder";
+        QTest::addRow("%s named pipe", program) << program << "fifo";
+        QTest::addRow("%s more draws than the memory budget", program) << program << "budget";
+        QTest::addRow("%s memory runs out", program) << program << "memory";
+    }
 }
 
 void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead()
 {
     QFETCH(QString, program);
-    QFETCH(bool, folder);
+    QFETCH(QString, kind);
     const Game& g = test::gameByName(program);
     test::AppFixture app;
     app.start(g);
@@ -436,9 +447,22 @@ void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead()
     QVERIFY(info.Number(0)->Value());
 
     QVERIFY(QFile::remove(app.path(g.historyFile)));
-    if (folder)
-        QVERIFY(QDir(app.dir.path()).mkdir(g.historyFile));
-    QTest::mouseClick(info.updateButton, Qt::LeftButton);
+    QVERIFY(!test::placeNoFile(kind, app.path(g.historyFile)).isEmpty());
+    if (kind == QLatin1String("budget")) {
+        // Room for what the program holds and three draws: the file has ten.
+        app.writeFile(g.historyFile, test::historyText(g).toUtf8());
+        rb::seams().memoryBudget = main.matchBase_List.size() * qint64(sizeof(QString)) + 3 * historyLineBytes(g);
+    } else if (kind == QLatin1String("memory")) {
+        // Two million draws take several hundred megabytes: far more than the process may have.
+        app.writeFile(g.historyFile, test::oneCharacterLines(2000000));
+        rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
+    }
+    {
+        const test::AddressSpaceLimit memory { kind == QLatin1String("memory") ? 128 << 20 : qint64(1) << 40 };
+        if (kind == QLatin1String("memory") && !memory.active())
+            QSKIP("the address space cannot be limited in this build");
+        QTest::mouseClick(info.updateButton, Qt::LeftButton);
+    }
 
     QCOMPARE(rb::seams().messages, QStringList { g.missingHistoryMessage });
     QVERIFY(!rb::QuitRequested());
@@ -451,6 +475,34 @@ void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead()
     // The board shows the last row of the history still loaded.
     QCOMPARE(info.StrGrid->ListIndex(), g.D - 1);
     QVERIFY(info.Number(g.D - 1)->Value());
+}
+
+// The memory budget counts each draw line with historyLineBytes() and its texts: a reload must not take more than
+// that at its peak, or a history that fits the budget could still exhaust memory.
+void TestInfoForm::reloadTakesNoMoreMemoryThanCounted()
+{
+    QFETCH(QString, program);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g);
+    Mainform& main = Mainform::instance();
+    constexpr int kDraws = 200000;
+    const QString text = test::historyText(g, kDraws);
+    app.writeFile(g.historyFile, text.toUtf8());
+    QCoreApplication::processEvents();
+
+    const test::PeakMemory peak;
+    if (!peak.active())
+        QSKIP("the peak memory of the process cannot be measured here");
+    QTest::mouseClick(infoForm::instance().updateButton, Qt::LeftButton);
+    QCOMPARE(main.matchGrid->ListCount(), kDraws);
+    const qint64 taken = peak.taken();
+    // Every draw line of the file is as long as the first one.
+    const qsizetype lineLength = text.section(QLatin1Char('\n'), 1, 1).size();
+    const qint64 lineText = (16 + 2 * (lineLength + 1) + 8 + 15) / 16 * 16;
+    const qint64 counted = kDraws * (historyLineBytes(g) + lineText);
+    QVERIFY2(taken <= counted,
+        qPrintable(QStringLiteral("%1 bytes per draw, counted %2").arg(taken / kDraws).arg(counted / kDraws)));
 }
 
 void TestInfoForm::reloadSetsTheButtons()
@@ -513,9 +565,19 @@ void TestInfoForm::buttonsOpenTheFileAndTheResultsPage()
     QCOMPARE(rb::seams().launchedFiles, QStringList { rb::GetFolderItem(g.historyFile) });
     QCOMPARE(QFileInfo(rb::seams().launchedFiles.value(0)).canonicalFilePath(),
         QFileInfo(app.path(g.historyFile)).canonicalFilePath());
+    QVERIFY(rb::seams().messages.isEmpty());
     QTest::mouseClick(info.eButton, Qt::LeftButton);
     QTest::mouseClick(info.eButton, Qt::LeftButton);
     QCOMPARE(rb::seams().openedUrls, (QStringList { url, url }));
+
+    // With no file to open, or something by its name that is no file, the reload's message and no launch.
+    QVERIFY(QFile::remove(app.path(g.historyFile)));
+    QTest::mouseClick(info.txtButton, Qt::LeftButton);
+    QVERIFY(!test::placeNoFile(QStringLiteral("fifo"), app.path(g.historyFile)).isEmpty());
+    QTest::mouseClick(info.txtButton, Qt::LeftButton);
+    QCOMPARE(rb::seams().messages, QStringList(2, g.missingHistoryMessage));
+    QCOMPARE(rb::seams().launchedFiles.size(), 1);
+    QVERIFY(!rb::QuitRequested());
 }
 
 void TestInfoForm::closeRequestsAreIgnored()

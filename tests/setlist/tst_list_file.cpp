@@ -1,19 +1,21 @@
 #include "game/game.h"
+#include "platform/services.h"
 #include "setlist/list_file.h"
+#include "support/game_helpers.h"
+#include "support/process_limits.h"
+#include "support/special_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace zelvo;
+using zelvo::test::readAll;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -40,8 +42,14 @@ private slots:
     void lines();
     void fields_data();
     void fields();
-    void missingFileCannotOpen();
+    void noFileCannotOpen_data();
+    void noFileCannotOpen();
     void failedWriteKeepsOldFile();
+    void memoryBudget_data();
+    void memoryBudget();
+    void hugeFilesAreRefused_data();
+    void hugeFilesAreRefused();
+    void memoryRunningOutLoadsNothing();
 };
 
 void TestListFile::writesFormat()
@@ -187,11 +195,24 @@ void TestListFile::fields()
     QCOMPARE(loaded.rows, Rows { expected });
 }
 
-void TestListFile::missingFileCannotOpen()
+void TestListFile::noFileCannotOpen_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("device") << "device";
+}
+
+void TestListFile::noFileCannotOpen()
+{
+    QFETCH(QString, kind);
     QTemporaryDir dir;
-    QCOMPARE(readListFile(dir.filePath(QStringLiteral("none.txt")), 7).status, Status::CannotOpen);
-    QCOMPARE(readListFile(dir.path(), 7).status, Status::CannotOpen);
+    const QString path = test::placeNoFile(kind, dir.filePath(QStringLiteral("list.txt")));
+    QVERIFY(!path.isEmpty());
+    const ListFileContents loaded = readListFile(path, 7);
+    QCOMPARE(loaded.status, Status::CannotOpen);
+    QVERIFY(loaded.rows.isEmpty());
 }
 
 void TestListFile::failedWriteKeepsOldFile()
@@ -206,6 +227,105 @@ void TestListFile::failedWriteKeepsOldFile()
 
     // A folder that does not exist.
     QVERIFY(!writeListFile(dir.filePath(QStringLiteral("no/such/list.txt")), Rows(), 5));
+}
+
+namespace {
+
+// `count` as the count line, then `lines` lines of `line`.
+QByteArray repeated(const QByteArray& count, qsizetype lines, const QByteArray& line)
+{
+    QByteArray bytes = count + '\n';
+    bytes.reserve(bytes.size() + lines * (line.size() + 1));
+    for (qsizetype i = 0; i < lines; ++i)
+        bytes += line + '\n';
+    return bytes;
+}
+
+} // namespace
+
+void TestListFile::memoryBudget_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("rows"); // -1: no data
+    // The budget holds 100 rows of five number texts, which take no memory of their own.
+    const QByteArray set = "01,02,03,04,05";
+    QTest::newRow("rows filling the budget") << repeated("100", 100, set) << 100;
+    QTest::newRow("one row more") << repeated("101", 101, set) << -1;
+    QTest::newRow("huge count, rows within") << repeated("1000000000000", 100, set) << 100;
+    QTest::newRow("count within, many lines beyond") << repeated("100", 100000, set) << 100;
+    QTest::newRow("huge count over empty lines") << repeated("1000000000000", 100000, QByteArray()) << -1;
+    // Texts other than short numbers take memory of their own, counted on top of the rows.
+    QTest::newRow("long texts outgrow the budget") << repeated("10", 10, QByteArray(2000, 'x')) << -1;
+    QTest::newRow("short texts within") << repeated("10", 10, "a,bb,ccc") << 10;
+}
+
+// A list whose rows would not fit the memory budget is refused as "no data" before it is read; a count larger than the
+// file costs nothing.
+void TestListFile::memoryBudget()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, rows);
+    rb::seams().memoryBudget = 100 * listRowBytes(5);
+    const ListFileContents loaded = parseListFile(data, 5);
+    rb::seams().memoryBudget.reset();
+    QCOMPARE(loaded.status, rows < 0 ? Status::NoData : Status::Ok);
+    QCOMPARE(int(loaded.rows.size()), qMax(rows, 0));
+}
+
+void TestListFile::hugeFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("lines");
+    // 50 MB each: one row per line would take gigabytes.
+    QTest::newRow("25 million one-character sets") << QByteArray("25000000") << QByteArray("1") << 25000000;
+    QTest::newRow("50 million empty lines, count 10^12") << QByteArray("1000000000000") << QByteArray() << 50000000;
+}
+
+// Files of the size that used to exhaust memory, at the machine's own budget: refused, nothing kept.
+void TestListFile::hugeFilesAreRefused()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(QByteArray, line);
+    QFETCH(int, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(count + '\n');
+        const QByteArray block = repeated(QByteArray(), 1 << 20, line).mid(1);
+        for (int written = 0; written < lines; written += 1 << 20)
+            file.write(block.left(qsizetype(qMin(lines - written, 1 << 20)) * (line.size() + 1)));
+    }
+    QVERIFY(qint64(lines) * listRowBytes(7) > rb::MemoryBudget());
+    const ListFileContents loaded = readListFile(path, 7);
+    QCOMPARE(loaded.status, Status::NoData);
+    QVERIFY(loaded.rows.isEmpty());
+}
+
+// An allocation failure while reading (memory taken by other programs) is answered like a list too large: no data,
+// nothing kept, no exception.
+void TestListFile::memoryRunningOutLoadsNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(repeated("2000000", 2000000, "01,02,03,04,05,06,07")) > 0);
+    }
+    ListFileContents loaded;
+    {
+        const test::AddressSpaceLimit memory { 128 << 20 };
+        if (!memory.active())
+            QSKIP("the address space cannot be limited in this build");
+        rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
+        loaded = readListFile(path, 7);
+        rb::seams().memoryBudget.reset();
+    }
+    QCOMPARE(loaded.status, Status::NoData);
+    QVERIFY(loaded.rows.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

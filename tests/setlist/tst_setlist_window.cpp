@@ -8,8 +8,12 @@
 
 #include "game/game.h"
 #include "info/infoform.h"
+#include "setlist/list_file.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
+#include "support/game_helpers.h"
+#include "support/process_limits.h"
+#include "support/special_files.h"
 
 using namespace zelvo;
 
@@ -78,6 +82,12 @@ private slots:
     void cellsThatAreNoNumberOfTheGame();
     void headingClickSorts();
     void stripes();
+    void saveOnAFullDiskKeepsTheOldFile_data() { addGames(); }
+    void saveOnAFullDiskKeepsTheOldFile();
+    void refusedLoadsKeepTheList_data();
+    void refusedLoadsKeepTheList();
+    void loadTakesNoMoreMemoryThanCounted_data() { addGames(); }
+    void loadTakesNoMoreMemoryThanCounted();
 };
 
 // Save, reset and load: the same cells in the same rows, no grades, the after-load state; a run afterwards adds
@@ -421,6 +431,115 @@ void TestSetListWindow::stripes()
     painter.end();
     QCOMPARE(image.pixelColor(5, 5), QColor(237, 243, 254));
     QCOMPARE(image.pixelColor(30, 5), QColor(Qt::white));
+}
+
+// A disk that fills up during the save: the message is shown and the list file the user had stays as it was, with
+// no part-written file beside it; the list is unchanged.
+void TestSetListWindow::saveOnAFullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, program);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    app.writeFile(QStringLiteral("list.txt"), listText(g, 40));
+    load(app, QStringLiteral("list.txt"));
+    const QByteArray old = listText(g, 2);
+    app.writeFile(g.listFile, old);
+    const QStringList files = QDir(app.dir.path()).entryList(QDir::Files | QDir::Hidden);
+
+    rb::seams().nextFileNames.push_back(app.path(g.listFile));
+    {
+        const test::FileSizeLimit full { 100 };
+        QVERIFY(full.active());
+        m.SaveButton_Action();
+    }
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
+    QCOMPARE(test::readAll(app.path(g.listFile)), old);
+    QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+    QCOMPARE(m.StrGrid->ListCount(), 40);
+    QVERIFY(infoForm::instance().isVisible());
+}
+
+void TestSetListWindow::refusedLoadsKeepTheList_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    const QString cannotOpen = QStringLiteral("ファイルを開けませんでした");
+    for (const char* program : { "zelvo7", "zelvo6", "zelvo5" }) {
+        QTest::addRow("%s named pipe", program) << program << "fifo" << cannotOpen;
+        QTest::addRow("%s device", program) << program << "device" << cannotOpen;
+        QTest::addRow("%s more rows than the memory budget", program) << program << "budget" << kNoData;
+        QTest::addRow("%s memory runs out", program) << program << "memory" << kNoData;
+    }
+}
+
+// A file that cannot be loaded whole is refused with its message, and the list, its selection and the display of the
+// selected set stay as they were.
+void TestSetListWindow::refusedLoadsKeepTheList()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    app.writeFile(QStringLiteral("list.txt"), listText(g, 5));
+    load(app, QStringLiteral("list.txt"));
+    m.StrGrid->setListIndex(3);
+    const std::vector<QStringList> rows = m.StrGrid->rows();
+    const QString countText = m.CountLabel->Text();
+    const QStringList pressed = pressedNumbers(m);
+
+    const QString path = test::placeNoFile(kind, app.path(QStringLiteral("refused.txt")));
+    QVERIFY(!path.isEmpty());
+    if (kind == QLatin1String("budget")) {
+        app.writeFile(QStringLiteral("refused.txt"), listText(g, 20));
+        rb::seams().memoryBudget = 19 * listRowBytes(g.K + 2);
+    } else if (kind == QLatin1String("memory")) {
+        // Two million one-character sets take several hundred megabytes: far more than the process may have.
+        app.writeFile(QStringLiteral("refused.txt"), test::oneCharacterLines(2000000));
+        rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
+    }
+    {
+        const test::AddressSpaceLimit memory { kind == QLatin1String("memory") ? 128 << 20 : qint64(1) << 40 };
+        if (kind == QLatin1String("memory") && !memory.active())
+            QSKIP("the address space cannot be limited in this build");
+        rb::seams().nextFileNames.push_back(path);
+        QTest::mouseClick(m.LoadButton, Qt::LeftButton);
+    }
+    QCOMPARE(rb::seams().messages, QStringList { message });
+    QVERIFY(m.StrGrid->rows() == rows);
+    QCOMPARE(m.StrGrid->ListIndex(), 3);
+    QCOMPARE(m.CountLabel->Text(), countText);
+    QCOMPARE(pressedNumbers(m), pressed);
+    QVERIFY(infoForm::instance().isVisible());
+}
+
+// The memory budget counts each loaded set with listRowBytes(): a load must not take more than that at its peak, or
+// a list that fits the budget could still exhaust memory.
+void TestSetListWindow::loadTakesNoMoreMemoryThanCounted()
+{
+    QFETCH(QString, program);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    constexpr int kSets = 300000;
+    app.writeFile(QStringLiteral("big.txt"), listText(g, kSets));
+    QCoreApplication::processEvents();
+
+    const test::PeakMemory peak;
+    if (!peak.active())
+        QSKIP("the peak memory of the process cannot be measured here");
+    load(app, QStringLiteral("big.txt"));
+    QCOMPARE(m.StrGrid->ListCount(), kSets);
+    const qint64 taken = peak.taken();
+    const qint64 counted = kSets * listRowBytes(g.K + 2);
+    QVERIFY2(taken <= counted,
+        qPrintable(QStringLiteral("%1 bytes per set, counted %2").arg(taken / kSets).arg(counted / kSets)));
 }
 
 QTEST_MAIN(TestSetListWindow)

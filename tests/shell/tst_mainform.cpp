@@ -2,12 +2,14 @@
 
 #include "game/game.h"
 #include "game/layout_shell.h"
+#include "history/history_file.h"
 #include "info/infoform.h"
 #include "shell/aboutform.h"
 #include "shell/banner.h"
 #include "shell/mainform.h"
 #include "shell/menubar.h"
 #include "support/app_fixture.h"
+#include "support/special_files.h"
 
 using namespace zelvo;
 
@@ -136,14 +138,31 @@ private slots:
         rb::seams().screen.reset();
     }
 
-    void missingHistoryFileEndsTheProgram_data() { test::addGameRows(); }
+    void missingHistoryFileEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("kind");
+        for (const char* program : {"zelvo7", "zelvo6", "zelvo5"}) {
+            QTest::addRow("%s missing", program) << program << "missing";
+            // Opening a pipe for reading would wait for a writer for ever: the program would never start.
+            QTest::addRow("%s named pipe", program) << program << "fifo";
+            QTest::addRow("%s more draws than the memory budget", program) << program << "budget";
+        }
+    }
 
     void missingHistoryFileEndsTheProgram()
     {
         QFETCH(QString, program);
+        QFETCH(QString, kind);
         const Game& g = test::gameByName(program);
         test::AppFixture app;
-        app.start(g, QString());
+        QString history;
+        QVERIFY(!test::placeNoFile(kind, app.path(g.historyFile)).isEmpty());
+        if (kind == QLatin1String("budget")) {
+            history = test::historyText(g);
+            app.memoryBudget = 3 * historyLineBytes(g);
+        }
+        app.start(g, history);
         QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("matxh%1.txtがありません").arg(g.K)});
         QVERIFY(rb::QuitRequested());
         QCOMPARE(rb::QuitCode(), 0);

@@ -47,6 +47,8 @@ inline QString historyText(const Game& g, int draws = 10)
 class AppFixture {
 public:
     QTemporaryDir dir;
+    // The memory budget the program starts with (the machine's own when unset).
+    std::optional<qint64> memoryBudget;
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
@@ -65,6 +67,7 @@ public:
         rb::resetServices();
         rb::seams().applicationFolder = dir.path();
         rb::seams().screen = screen ? *screen : QSize(1280, 800);
+        rb::seams().memoryBudget = memoryBudget;
         if (!history.isNull())
             writeFile(g.historyFile, history.toUtf8());
         startUp(g);

@@ -1,0 +1,224 @@
+// Figures of files up to 100 MB: each shape is written to a temporary folder and loaded through the real window
+// (the set list's load button, the winning-numbers window's reload button) of the seven-number game. For each: the
+// time until the handler returns, what the program did, the peak memory the load took beyond what the program held
+// before, and the heap the loaded rows keep per row. "bare s" is the same file read by plain C++ (one read of the
+// file, its lines split into std::string fields), the fastest honest form of the same work.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "history/history_file.h"
+#include "info/infoform.h"
+#include "platform/rb.h"
+#include "setlist/list_file.h"
+#include "shell/mainform.h"
+#include "shell/startup.h"
+
+using namespace zelvo;
+
+namespace {
+
+// A field of /proc/self/status in bytes ("VmHWM", "VmRSS").
+qint64 statusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::stoll(line.substr(key.size())) * 1024;
+    }
+    return 0;
+}
+
+// Starts measuring a peak: memory freed earlier goes back to the system and the peak is set to the present size.
+void resetPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+qint64 heapInUse()
+{
+    return qint64(mallinfo2().uordblks);
+}
+
+// Writes `lines` lines made by `line(i)` after the count line; returns the file's size.
+qint64 writeShape(
+    const QString& path, const QByteArray& countLine, qint64 lines, const std::function<QByteArray(qint64)>& line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    QByteArray block = countLine + '\n';
+    for (qint64 i = 0; i < lines; ++i) {
+        block += line(i);
+        block += '\n';
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+    return file.size();
+}
+
+// `count` distinct ascending numbers of 1 .. n, different from line to line.
+QByteArray numbersLine(qint64 i, int count, int n)
+{
+    const int span = n / count;
+    QByteArray line;
+    for (int c = 0; c < count; ++c) {
+        if (c > 0)
+            line += ',';
+        line += Game::numberText(c * span + 1 + int((i >> (3 * c)) % span)).toLatin1();
+    }
+    return line;
+}
+
+double bareSeconds(const QString& path, int fields)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::vector<std::string>> rows;
+    size_t start = text.find('\n') + 1;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::vector<std::string> row;
+        row.reserve(size_t(fields));
+        size_t from = start;
+        for (int k = 0; k < fields; ++k) {
+            if (from > end) {
+                row.emplace_back();
+                continue;
+            }
+            const void* comma = std::memchr(text.data() + from, ',', end - from);
+            const size_t to = comma ? size_t(static_cast<const char*>(comma) - text.data()) : end;
+            row.emplace_back(text, from, to - from);
+            from = to + 1;
+        }
+        rows.push_back(std::move(row));
+        start = end + 1;
+    }
+    return clock.nsecsElapsed() / 1e9;
+}
+
+struct Shape {
+    const char* name;
+    bool history; // the history file, else a set list file
+    QByteArray countLine; // empty: the number of lines
+    qint64 lines;
+    std::function<QByteArray(qint64)> line;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Game& g = zelvo7Game();
+    QTemporaryDir dir;
+    std::printf("memory budget %.2f GB; a set row is counted with %lld bytes, a draw line with %lld\n",
+        rb::MemoryBudget() / 1e9, listRowBytes(g.K + 2), historyLineBytes(g));
+
+    const std::vector<Shape> shapes {
+        { "history: 2,000 draws", true, {}, 2000, [&](qint64 i) { return numbersLine(i, g.K + g.B, g.N); } },
+        { "list: 100,000 sets", false, {}, 100000, [&](qint64 i) { return numbersLine(i, g.K, g.N); } },
+        { "list: 1M sets", false, {}, 1000000, [&](qint64 i) { return numbersLine(i, g.K, g.N); } },
+        { "list: 25M one-character lines", false, {}, 25000000, [](qint64) { return QByteArray("1"); } },
+        { "list: 50M empty lines, count 10^12", false, "1000000000000", 50000000, [](qint64) { return QByteArray(); } },
+        { "list: 100 MB of sets", false, {}, 100000000 / 21, [&](qint64 i) { return numbersLine(i, g.K, g.N); } },
+        { "list: sets filling the budget", false, {}, rb::MemoryBudget() / listRowBytes(g.K + 2) - 1000,
+            [&](qint64 i) { return numbersLine(i, g.K, g.N); } },
+        { "history: 25M short lines", true, {}, 25000000, [](qint64) { return QByteArray("1"); } },
+        { "history: 100 MB of draws", true, {}, 100000000 / 27,
+            [&](qint64 i) { return numbersLine(i, g.K + g.B, g.N); } },
+        { "history: draws filling the budget", true, {}, rb::MemoryBudget() / (historyLineBytes(g) + 80) - 1000,
+            [&](qint64 i) { return numbersLine(i, g.K + g.B, g.N); } },
+    };
+
+    std::printf("%-36s %8s %9s %7s %7s %-22s %9s %9s\n", "file", "MB", "rows", "load s", "bare s", "outcome", "peak MB",
+        "B/row");
+    // An argument picks the shapes whose name holds it.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    bool ok = true;
+    for (const Shape& shape : shapes) {
+        if (!QString::fromUtf8(shape.name).contains(only))
+            continue;
+        const QString path = dir.filePath(shape.history ? g.historyFile : QStringLiteral("list.txt"));
+        const QByteArray countLine = shape.countLine.isEmpty() ? QByteArray::number(shape.lines) : shape.countLine;
+        const qint64 size = writeShape(path, countLine, shape.lines, shape.line);
+
+        // The program starts on the small sample history; a history shape replaces it only for the reload.
+        const QString sample = dir.filePath(QStringLiteral("sample.txt"));
+        QFile::remove(sample);
+        QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + g.historyFile, sample);
+        if (shape.history)
+            QFile::rename(path, dir.filePath(QStringLiteral("shape.txt")));
+        QFile::remove(dir.filePath(g.historyFile));
+        QFile::copy(sample, dir.filePath(g.historyFile));
+        rb::seams().enabled = true;
+        rb::resetServices();
+        rb::seams().applicationFolder = dir.path();
+        rb::seams().screen = QSize(1280, 800);
+        startUp(g);
+        Mainform& m = Mainform::instance();
+        QCoreApplication::processEvents();
+        if (shape.history) {
+            QFile::remove(dir.filePath(g.historyFile));
+            QFile::rename(dir.filePath(QStringLiteral("shape.txt")), dir.filePath(g.historyFile));
+        } else {
+            rb::seams().nextFileNames.push_back(path);
+        }
+
+        resetPeak();
+        const qint64 before = statusBytes("VmRSS");
+        const qint64 heapBefore = heapInUse();
+        QElapsedTimer clock;
+        clock.start();
+        if (shape.history)
+            infoForm::instance().updateButton->click();
+        else
+            m.LoadButton->click();
+        QCoreApplication::processEvents();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        const qint64 peak = statusBytes("VmHWM") - before;
+        const qint64 kept = heapInUse() - heapBefore;
+
+        const int rows = shape.history ? m.matchGrid->ListCount() : m.StrGrid->ListCount();
+        const bool loaded = rb::seams().messages.isEmpty();
+        const QString outcome = loaded ? QStringLiteral("loaded") : rb::seams().messages.join('/');
+        shutDown();
+        QCoreApplication::processEvents();
+        rb::resetServices();
+        // Plain C++ is timed only where the program loads the file: a refused file has no work to compare with. It
+        // starts, as the program did, on memory given back to the system.
+        resetPeak();
+        const QString bare = loaded ? QString::number(bareSeconds(path, shape.history ? g.K + g.B : g.K), 'f', 2)
+                                    : QStringLiteral("-");
+        std::printf("%-36s %8.1f %9d %7.2f %7s %-*s %9.0f %9s\n", shape.name, size / 1e6, rows, seconds,
+            qPrintable(bare), int(22 + outcome.toUtf8().size() - outcome.size()), qPrintable(outcome), peak / 1e6,
+            rows > 1000 ? qPrintable(QString::number(double(kept) / rows, 'f', 0)) : "-");
+        ok = ok && seconds < 5;
+        QFile::remove(path);
+        QFile::remove(dir.filePath(g.historyFile));
+    }
+    return ok ? 0 : 1;
+}

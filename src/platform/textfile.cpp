@@ -1,0 +1,291 @@
+#include "textfile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+#include <array>
+#include <new>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace rb {
+
+namespace {
+
+    constexpr qint64 kBlockBytes = 1 << 16;
+
+    // UTF-8 as text; unlike QString::fromUtf8, a byte-order mark is kept: only the file's first one is no text.
+    QString decodeUtf8(QByteArrayView bytes)
+    {
+        QStringDecoder decoder(
+            QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    }
+
+    // The one shared string of a text of one or two ASCII digits; null for any other text.
+    const QString* sharedNumberText(QByteArrayView bytes)
+    {
+        static const std::array<QString, 110> texts = [] {
+            std::array<QString, 110> t;
+            for (int i = 0; i < 10; ++i)
+                t[size_t(i)] = QString(QChar(u'0' + i));
+            for (int i = 0; i < 100; ++i)
+                t[size_t(10 + i)] = QString(QChar(u'0' + i / 10)) + QChar(u'0' + i % 10);
+            return t;
+        }();
+        auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (bytes.size() == 1 && digit(bytes[0]))
+            return &texts[size_t(bytes[0] - '0')];
+        if (bytes.size() == 2 && digit(bytes[0]) && digit(bytes[1]))
+            return &texts[size_t(10 + (bytes[0] - '0') * 10 + (bytes[1] - '0'))];
+        return nullptr;
+    }
+
+    // Heap bytes of a string of `length` UTF-16 units: its header, the text and its terminator, and the allocator's
+    // own word, rounded to the allocator's 16-byte steps.
+    qint64 stringHeapBytes(qsizetype length)
+    {
+        return (16 + 2 * (qint64(length) + 1) + 8 + 15) / 16 * 16;
+    }
+
+} // namespace
+
+bool IsRegularFile(const QString& path)
+{
+    // isFile() follows links and is false for folders, pipes, sockets and devices.
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+std::unique_ptr<QFile> OpenRegularFile(const QString& path)
+{
+    // The check by name keeps the program from ever opening a device; the check on the handle covers a file
+    // swapped for a pipe in between.
+    if (!IsRegularFile(path))
+        return nullptr;
+    auto file = std::make_unique<QFile>(path);
+#ifdef Q_OS_UNIX
+    // Without O_NONBLOCK, opening a pipe for reading waits for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat status { };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+#else
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+#endif
+    return file;
+}
+
+TextLineReader::TextLineReader(QIODevice& device)
+    : m_device(device)
+{
+}
+
+bool TextLineReader::fill()
+{
+    if (m_atEnd)
+        return false;
+    // Only the unread part of the current line is kept; everything before it has been handed out.
+    if (m_pos > 0) {
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+    }
+    const qsizetype kept = m_buffer.size();
+    m_buffer.resize(kept + kBlockBytes);
+    const qint64 got = m_device.read(m_buffer.data() + kept, kBlockBytes);
+    m_buffer.resize(kept + qMax<qint64>(0, got));
+    if (got <= 0) {
+        m_atEnd = true;
+        m_failed = got < 0;
+        return false;
+    }
+    return true;
+}
+
+bool TextLineReader::readRawLine(QByteArrayView& bytes)
+{
+    if (!m_started) {
+        m_started = true;
+        while (m_buffer.size() < 3 && fill()) { }
+        if (m_buffer.startsWith("\xEF\xBB\xBF"))
+            m_pos = 3;
+    }
+    if (m_skipLineFeed) {
+        m_skipLineFeed = false;
+        if ((m_pos < m_buffer.size() || fill()) && m_buffer.at(m_pos) == '\n')
+            ++m_pos;
+    }
+    qsizetype scanned = 0; // bytes of this line already looked at
+    for (;;) {
+        const char* data = m_buffer.constData();
+        const qsizetype size = m_buffer.size();
+        qsizetype i = m_pos + scanned;
+        while (i < size && data[i] != '\n' && data[i] != '\r')
+            ++i;
+        if (i < size) {
+            bytes = QByteArrayView(data + m_pos, i - m_pos);
+            if (data[i] == '\r') {
+                if (i + 1 == size)
+                    m_skipLineFeed = true;
+                else if (data[i + 1] == '\n')
+                    ++i;
+            }
+            m_pos = i + 1;
+            return true;
+        }
+        scanned = size - m_pos;
+        if (!fill()) {
+            // The last line has no line end.
+            if (m_pos == m_buffer.size())
+                return false;
+            bytes = QByteArrayView(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
+            m_pos = m_buffer.size();
+            return true;
+        }
+    }
+}
+
+bool TextLineReader::readLine(QString& line)
+{
+    QByteArrayView bytes;
+    if (!readRawLine(bytes))
+        return false;
+    line = decodeUtf8(bytes);
+    return true;
+}
+
+qint64 TextLineReader::skipLines(qint64 limit)
+{
+    qint64 lines = 0;
+    QByteArrayView line;
+    while (lines < limit && readRawLine(line))
+        ++lines;
+    return lines;
+}
+
+CountedLines ReadCountedLines(QIODevice& device, qint64 lineBytes, qint64 budget,
+    const std::function<qint64(const QString& countLine)>& wanted, const std::function<void(qint64 lines)>& begin,
+    const std::function<qint64(QByteArrayView line)>& take)
+{
+    CountedLines result;
+    try {
+        TextLineReader counter(device);
+        counter.readLine(result.countLine);
+        const qint64 present
+            = counter.skipLines(qMin(qMax<qint64>(0, wanted(result.countLine)), budget / lineBytes + 1));
+        if (counter.failed() || !device.seek(0))
+            return result;
+        if (present * lineBytes > budget) {
+            result.status = CountedLines::Status::TooLarge;
+            return result;
+        }
+
+        TextLineReader reader(device);
+        QString countLine;
+        reader.readLine(countLine);
+        begin(present);
+        qint64 used = 0;
+        QByteArrayView line;
+        while (result.lines < present && reader.readRawLine(line)) {
+            used += lineBytes + take(line);
+            ++result.lines;
+            if (used > budget) {
+                result.status = CountedLines::Status::TooLarge;
+                return result;
+            }
+        }
+        if (reader.failed() || result.lines != present)
+            return result;
+    } catch (const std::bad_alloc&) {
+        result.status = CountedLines::Status::TooLarge;
+        return result;
+    }
+    result.status = CountedLines::Status::Ok;
+    return result;
+}
+
+QString DecodeText(QByteArrayView bytes, qint64& heapBytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    if (const QString* shared = sharedNumberText(bytes))
+        return *shared;
+    QString text = decodeUtf8(bytes);
+    heapBytes += stringHeapBytes(text.size());
+    return text;
+}
+
+qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, int count)
+{
+    qint64 heap = 0;
+    qsizetype start = 0;
+    for (int k = 0; k < count; ++k) {
+        if (start > line.size()) {
+            fields.append(QString());
+            continue;
+        }
+        qsizetype end = line.indexOf(separator, start);
+        if (end < 0)
+            end = line.size();
+        fields.append(DecodeText(line.sliced(start, end - start), heap));
+        start = end + 1;
+    }
+    return heap;
+}
+
+bool WriteTextLines(QIODevice& device, qsizetype count, const std::function<QString(qsizetype)>& line)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray block;
+    block.reserve(kBlockBytes * 2);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString text = line(i);
+        const qsizetype used = block.size();
+        block.resize(used + encoder.requiredSpace(text.size()) + 1);
+        char* end = encoder.appendToBuffer(block.data() + used, text);
+        *end++ = '\n';
+        block.resize(end - block.constData());
+        if (block.size() >= kBlockBytes) {
+            if (device.write(block) != block.size())
+                return false;
+            block.resize(0);
+        }
+    }
+    return block.isEmpty() || device.write(block) == block.size();
+}
+
+bool WriteTextLines(QIODevice& device, const QStringList& lines)
+{
+    return WriteTextLines(device, lines.size(), [&lines](qsizetype i) { return lines.at(i); });
+}
+
+bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // A full disk often shows only when the buffered data is flushed: the commit must not run before that has been
+    // seen to succeed, or it would put a cut-off file in the old one's place.
+    const bool written = WriteTextLines(file, count, line) && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace rb

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+// Text files as streams: the loaders read them line by line and keep only what they need, and writers write them
+// block by block.
+namespace rb {
+
+// True when `path` names a regular file (or a link to one). A pipe, a device or a folder is no file to read:
+// reading a pipe could wait for ever, a device could never end.
+bool IsRegularFile(const QString& path);
+
+// Opens `path` for reading when it is a regular file; null otherwise (missing, unreadable, a pipe, a device, a
+// folder). Opening never waits: the file kind is checked on the opened handle, so a pipe put in the file's place
+// after a check is refused as well.
+std::unique_ptr<QFile> OpenRegularFile(const QString& path);
+
+// Reads the lines of a device in blocks: UTF-8, LF, CRLF or CR line ends, a byte-order mark at the start stripped.
+// Only the block being read and the current line are held.
+class TextLineReader {
+public:
+    explicit TextLineReader(QIODevice& device);
+
+    // The next line without its line end; false at the end of the data (or when reading failed).
+    bool readLine(QString& line);
+    // The next line's bytes without its line end, valid until the next read; false at the end of the data.
+    bool readRawLine(QByteArrayView& bytes);
+    // Skips up to `limit` lines without decoding them; returns how many there were.
+    qint64 skipLines(qint64 limit);
+    // A read of the device failed: what was read so far is not the whole file.
+    bool failed() const { return m_failed; }
+
+private:
+    bool fill();
+
+    QIODevice& m_device;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0; // start of the unread data in m_buffer
+    bool m_started = false;
+    bool m_atEnd = false;
+    bool m_failed = false;
+    bool m_skipLineFeed = false; // the last line ended in CR at the end of a block: a LF next belongs to it
+};
+
+// What ReadCountedLines found.
+struct CountedLines {
+    enum class Status {
+        Ok,
+        // the data could not be read to its end (or changed while it was read)
+        Unreadable,
+        // the counted lines would not fit the budget, or memory ran out while they were kept
+        TooLarge,
+    };
+    Status status = Status::Unreadable;
+    QString countLine; // the first line as written; empty for empty data
+    qint64 lines = 0; // lines handed to `take`
+};
+
+// Reads data made of a count line and the lines it counts, as a stream, from a seekable device at its start.
+// `wanted(countLine)` tells how many lines to read; a first pass counts them (stopping at the end of the data, so no
+// count is trusted to size anything) and refuses them when each counted with `lineBytes` they would not fit
+// `budget`. Then `begin(lines)` runs and `take(line)` once per line with the line's bytes; it returns the heap bytes
+// it kept beyond `lineBytes`, and reading stops as soon as the total outgrows the budget. Memory running out
+// (std::bad_alloc, also in `take`) is reported as TooLarge; then the caller drops what it kept.
+CountedLines ReadCountedLines(QIODevice& device, qint64 lineBytes, qint64 budget,
+    const std::function<qint64(const QString& countLine)>& wanted, const std::function<void(qint64 lines)>& begin,
+    const std::function<qint64(QByteArrayView line)>& take);
+
+// The text of UTF-8 bytes. A short number text ("7", "07", "37") is one shared string, so a list of millions of sets
+// keeps each number text once. `heapBytes` grows by the bytes the new text takes on the heap (nothing for a shared
+// or an empty text).
+QString DecodeText(QByteArrayView bytes, qint64& heapBytes);
+
+// Appends fields 1 .. count of a line's UTF-8 bytes split at `separator` to `fields`: a missing field is empty,
+// fields after `count` are dropped (as NthField gives them). Each field is decoded by DecodeText; returns the bytes
+// the new texts take on the heap.
+qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, int count);
+
+// Writes `count` lines, line(0) .. line(count - 1), as UTF-8 each followed by LF, in blocks. Every write is checked;
+// false at the first one that fails (the device then holds a part of the text).
+bool WriteTextLines(QIODevice& device, qsizetype count, const std::function<QString(qsizetype)>& line);
+bool WriteTextLines(QIODevice& device, const QStringList& lines);
+
+// Writes the lines to `path` atomically: every write, the flush and the file's error state are checked before the
+// new file takes the old one's place; on any failure nothing is committed and the file that stood at `path` is
+// kept. Shows nothing: the caller reports a failure in its own words.
+bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line);
+
+} // namespace rb

@@ -1,0 +1,247 @@
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/services.h"
+#include "platform/textfile.h"
+#include "support/failing_device.h"
+#include "support/process_limits.h"
+#include "support/special_files.h"
+
+using namespace rb;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList readLines(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TextLineReader reader(buffer);
+    QStringList lines;
+    QString line;
+    while (reader.readLine(line))
+        lines << line;
+    return lines;
+}
+
+// 10,000 set lines: some 210 KB, several of the writer's blocks.
+QStringList setLines()
+{
+    QStringList lines { QStringLiteral("10000") };
+    for (int i = 0; i < 10000; ++i)
+        lines << QStringLiteral("%1,02,03,04,05,06,07").arg(i % 37 + 1, 2, 10, QLatin1Char('0'));
+    return lines;
+}
+
+QByteArray joined(const QStringList& lines)
+{
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+// The files in a folder, so a test sees that a failed atomic write left no part-written file behind.
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+constexpr qsizetype kBlock = 1 << 16; // the reader's and the writer's block
+
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { seams() = Seams {}; }
+
+    void readerSplitsLines_data();
+    void readerSplitsLines();
+    void readerSkipsLines();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void fieldsShareNumberTexts();
+    void writerFailsAtAnyByte_data();
+    void writerFailsAtAnyByte();
+    void fileWriteFailureKeepsTheOldFile_data();
+    void fileWriteFailureKeepsTheOldFile();
+};
+
+void TestTextFile::readerSplitsLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QString a(kBlock - 1, QLatin1Char('a'));
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("one line end") << QByteArray("\n") << QStringList { "" };
+    QTest::newRow("mixed line ends") << QByteArray("a\r\nb\rc\nd") << QStringList { "a", "b", "c", "d" };
+    QTest::newRow("CR CR LF is two lines") << QByteArray("a\r\r\nb") << QStringList { "a", "", "b" };
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "1\n2")
+                                     << QStringList { "1", "2" };
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << QStringList();
+    QTest::newRow("mark later is text") << QByteArray("1\n\xEF\xBB\xBF"
+                                                      "2")
+                                        << QStringList { "1", QStringLiteral("\uFEFF2") };
+    QTest::newRow("UTF-8") << QByteArray("\xE2\x98\x85,05\n") << QStringList { QStringLiteral("★,05") };
+    // A CR that ends one block and the LF that starts the next are one line end.
+    QTest::newRow("CRLF across blocks") << (a.toUtf8() + "\r\nb") << QStringList { a, "b" };
+    QTest::newRow("CR at a block end") << (a.toUtf8() + "\rb") << QStringList { a, "b" };
+    QTest::newRow("CR at a block end, then the end") << (a.toUtf8() + "\r") << QStringList { a };
+    const QString longLine(3 * kBlock + 5, QLatin1Char('x'));
+    QTest::newRow("line longer than blocks")
+        << ("1\n" + longLine.toUtf8() + "\n2") << QStringList { "1", longLine, "2" };
+}
+
+void TestTextFile::readerSplitsLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(readLines(bytes), lines);
+    // The whole-file helper gives the same lines.
+    QCOMPARE(SplitTextLines(bytes), lines);
+}
+
+void TestTextFile::readerSkipsLines()
+{
+    QBuffer buffer;
+    buffer.setData("count\r\nab\r\n\r\ncde\nf");
+    buffer.open(QIODevice::ReadOnly);
+    TextLineReader reader(buffer);
+    QString line;
+    QVERIFY(reader.readLine(line));
+    QCOMPARE(reader.skipLines(2), 2); // "ab" and ""
+    QVERIFY(reader.readLine(line));
+    QCOMPARE(line, QStringLiteral("cde"));
+    QCOMPARE(reader.skipLines(10), 1);
+    QVERIFY(!reader.readLine(line));
+    QVERIFY(!reader.failed());
+}
+
+void TestTextFile::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("file") << "file" << true;
+    QTest::newRow("link to a file") << "link" << true;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("named pipe") << "fifo" << false;
+    QTest::newRow("device") << "device" << false;
+}
+
+void TestTextFile::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("file.txt"));
+    writeBytes(file, "1\n01,02\n");
+    QString path = zelvo::test::placeNoFile(kind, dir.filePath(QStringLiteral("other.txt")));
+    QVERIFY(!path.isEmpty());
+    if (kind == QLatin1String("file"))
+        path = file;
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(file, path));
+
+    QCOMPARE(IsRegularFile(path), read);
+    QCOMPARE(OpenRegularFile(path) != nullptr, read);
+    const std::optional<QStringList> lines = ReadTextLines(path);
+    QCOMPARE(lines.has_value(), read);
+    if (read)
+        QCOMPARE(*lines, QStringList({ "1", "01,02" }));
+}
+
+void TestTextFile::fieldsShareNumberTexts()
+{
+    QStringList fields;
+    QCOMPARE(AppendFields(fields, "07,7,37,07", ',', 3), 0);
+    QCOMPARE(fields, QStringList({ "07", "7", "37" }));
+    QStringList more;
+    AppendFields(more, "07", ',', 1);
+    QCOMPARE(more.first().constData(), fields.first().constData());
+
+    // Other texts are counted with what they take on the heap; missing fields are empty and cost nothing.
+    fields.clear();
+    const qint64 heap = AppendFields(fields, QByteArray(" 7,") + QByteArray(100, 'x'), ',', 4);
+    QCOMPARE(fields, QStringList({ " 7", QString(100, QLatin1Char('x')), "", "" }));
+    QVERIFY2(heap >= 2 * 16 + 2 * (2 + 100), qPrintable(QString::number(heap)));
+}
+
+void TestTextFile::writerFailsAtAnyByte_data()
+{
+    QTest::addColumn<qint64>("capacity");
+    const qint64 total = joined(setLines()).size();
+    QTest::newRow("nothing") << qint64(0);
+    QTest::newRow("one byte") << qint64(1);
+    QTest::newRow("one block less a byte") << qint64(kBlock - 1);
+    QTest::newRow("one block") << qint64(kBlock);
+    QTest::newRow("one block and a byte") << qint64(kBlock + 1);
+    QTest::newRow("all but the last byte") << total - 1;
+    QTest::newRow("room for all") << total;
+}
+
+void TestTextFile::writerFailsAtAnyByte()
+{
+    QFETCH(qint64, capacity);
+    const QStringList lines = setLines();
+    const QByteArray expected = joined(lines);
+    zelvo::test::FailingDevice device(capacity);
+    const bool fits = capacity >= expected.size();
+    QCOMPARE(WriteTextLines(device, lines), fits);
+    QCOMPARE(device.written(), expected.left(capacity));
+}
+
+void TestTextFile::fileWriteFailureKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("limit");
+    const qint64 total = joined(setLines()).size();
+    // Within the writer's first block the failure shows only when the buffered data is flushed.
+    QTest::newRow("fails at the flush") << qint64(100);
+    QTest::newRow("fails at a later block") << qint64(3 * kBlock);
+    QTest::newRow("fails at the last byte") << total - 1;
+}
+
+// A full disk, made by the process's file-size limit: the old file stays as it was, a new one is not created, and
+// no part-written file is left behind.
+void TestTextFile::fileWriteFailureKeepsTheOldFile()
+{
+    QFETCH(qint64, limit);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    const QByteArray old = "2\n01,02,03,04,05,06,07\n08,09,10,11,12,13,14\n";
+    writeBytes(path, old);
+    const QStringList lines = setLines();
+    {
+        const zelvo::test::FileSizeLimit full { rlim_t(limit) };
+        QVERIFY(full.active());
+        QVERIFY(!WriteTextFile(path, lines.size(), [&](qsizetype i) { return lines.at(i); }));
+        seams().enabled = true;
+        QVERIFY(!WriteTextLines(path, lines));
+        QVERIFY(!WriteTextLines(dir.filePath(QStringLiteral("new.txt")), lines));
+    }
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(seams().messages, QStringList(2, QStringLiteral("ファイルを保存できませんでした")));
+    QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("list.txt") });
+
+    // With room again the same write goes through.
+    QVERIFY(WriteTextLines(path, lines));
+    QCOMPARE(fileBytes(path), joined(lines));
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"

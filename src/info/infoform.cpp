@@ -267,6 +267,33 @@ void infoForm::blankChart()
             StrGrid->setCell(r, c, blank);
 }
 
+void infoForm::blankStrip(rb::ListBox* strip)
+{
+    const QString blank = kBlankCell.toString();
+    for (int c = 0; c < game().N; ++c)
+        strip->setCell(0, c, blank);
+}
+
+void infoForm::showSetInStrip(rb::ListBox* strip, const QStringList& cells)
+{
+    const Game& g = game();
+    blankStrip(strip);
+    for (int k = 0; k < g.K; ++k) {
+        const QString text = cells.value(k);
+        const int column = ballInput(text);
+        if (column >= 0 && column < g.N)
+            strip->setCell(0, column, text);
+    }
+}
+
+void infoForm::blackenRecentDraws()
+{
+    for (const auto* fields : { &mainFields, &bonusFields })
+        for (const auto& row : *fields)
+            for (rb::StaticText* field : row)
+                field->setTextColor(0x000000u);
+}
+
 void infoForm::refreshStrips()
 {
     mainGrid->Refresh();

@@ -46,6 +46,12 @@ public:
     void refreshStrips();
     // Every chart cell back to " "; rows and borders stay.
     void blankChart();
+    // Shows a set in one of the two strips: every cell " ", then each ball's text, unchanged, in the column of its
+    // value (number - 1). A ball whose value is no number of the game writes nothing.
+    void showSetInStrip(rb::ListBox* strip, const QStringList& cells);
+    void blankStrip(rb::ListBox* strip);
+    // Every recent-draw number field, main and bonus numbers, back to black.
+    void blackenRecentDraws();
     // The URL the "hit" button opens.
     static QString resultsUrl();
 

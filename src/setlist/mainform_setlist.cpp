@@ -2,6 +2,7 @@
 #include "game/game.h"
 #include "generate/control_states.h"
 #include "generate/generate_state.h"
+#include "info/gap_colouring.h"
 #include "info/infoform.h"
 #include "info/number_board.h"
 #include "setlist/list_file.h"
@@ -54,18 +55,9 @@ void Mainform::StrGrid_Change()
     StrGrid->SetFocus();
 
     infoForm& info = infoForm::instance();
-    const QString blank = QStringLiteral(" ");
-    for (int c = 0; c < g.N; ++c)
-        info.mainGrid->setCell(0, c, blank);
-    for (int k = 0; k < g.K; ++k) {
-        const QString text = cells.value(k);
-        const int column = rb::CInt(rb::Val(text) - 1);
-        if (column >= 0 && column < g.N)
-            info.mainGrid->setCell(0, column, text);
-    }
+    info.showSetInStrip(info.mainGrid, cells);
     // The gap colouring takes the values as they are; a value that is no column just marks nothing.
-    for (int k = 0; k < g.K; ++k)
-        mathG[size_t(k + 1)] = rb::CInt(rb::Val(cells.value(k)) - 1);
+    mathG = ballInputs(cells, g.K);
     info.refreshStrips();
 }
 

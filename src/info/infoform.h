@@ -71,4 +71,13 @@ private:
     QHash<QString, rb::StaticText*> m_fields;
 };
 
+// Hides the winning-numbers window for the length of a file action and shows it again however the action ends.
+class InfoHidden {
+public:
+    InfoHidden() { infoForm::instance().Hide(); }
+    ~InfoHidden() { infoForm::instance().Show(); }
+    InfoHidden(const InfoHidden&) = delete;
+    InfoHidden& operator=(const InfoHidden&) = delete;
+};
+
 } // namespace zelvo

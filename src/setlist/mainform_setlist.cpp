@@ -5,7 +5,7 @@
 #include "info/gap_colouring.h"
 #include "info/infoform.h"
 #include "info/number_board.h"
-#include "setlist/list_file.h"
+#include "setlist/list_file_actions.h"
 #include "setlist/setlist_state.h"
 #include "shell/mainform.h"
 #include "shell/filetypes.h"
@@ -17,19 +17,6 @@ namespace zelvo {
 
 using namespace controls;
 
-namespace {
-
-
-// Hides the winning-numbers window for the length of a file action and shows it again however the action ends.
-class InfoHidden {
-public:
-    InfoHidden() { infoForm::instance().Hide(); }
-    ~InfoHidden() { infoForm::instance().Show(); }
-    InfoHidden(const InfoHidden&) = delete;
-    InfoHidden& operator=(const InfoHidden&) = delete;
-};
-
-}  // namespace
 
 void Mainform::StrGrid_Change()
 {
@@ -81,18 +68,8 @@ void Mainform::SaveButton_Action()
 {
     const InfoHidden hidden;
     const QString path = rb::GetSaveFolderItem(FileTypes::textPlain(), game().listFile);
-    if (path.isEmpty())
-        return;
-    const rb::ListBox& list = *StrGrid;
-    const bool written = writeListFile(
-        path, list.ListCount(),
-        [&list](int row, int column) {
-            const QStringList& cells = list.RowCells(row);
-            return column < cells.size() ? cells.at(column) : QString();
-        },
-        game().K);
-    if (!written)
-        rb::MsgBox(QStringLiteral("ファイルを保存できませんでした"));
+    if (!path.isEmpty())
+        saveListRows(path, *StrGrid, game().K);
 }
 
 void Mainform::LoadButton_Action()
@@ -101,21 +78,14 @@ void Mainform::LoadButton_Action()
     const InfoHidden hidden;
     const QString path = rb::GetOpenFolderItem(FileTypes::textPlain());
     if (!path.isEmpty()) {
-        ListFileContents contents = readListFile(path, g.K);
-        if (contents.status == ListFileContents::Status::CannotOpen) {
-            rb::MsgBox(QStringLiteral("ファイルを開けませんでした"));
+        const std::optional<QList<QStringList>> loaded = readListFileForLoad(path, g.K);
+        if (!loaded)
             return;
-        }
-        // A count line that is no positive whole number, or one with no set line behind it, is answered like
-        // "0": the list is never emptied by a broken file.
-        if (contents.status == ListFileContents::Status::NoData) {
-            rb::MsgBox(QStringLiteral("データがありません"));
-            return;
-        }
+        const QList<QStringList>& sets = *loaded;
 
         std::vector<QStringList> rows;
-        rows.reserve(size_t(contents.rows.size()));
-        for (const QStringList& fields : contents.rows) {
+        rows.reserve(size_t(sets.size()));
+        for (const QStringList& fields : sets) {
             QStringList cells = fields;
             cells.reserve(g.K + 2);
             cells.append(QString());
@@ -125,7 +95,7 @@ void Mainform::LoadButton_Action()
         StrGrid->DeleteAllRows();
         setListState->listReplaced();
         StrGrid->AddRows(std::move(rows));
-        setListState->rowsLoaded(*StrGrid, contents.rows, g.K);
+        setListState->rowsLoaded(*StrGrid, sets, g.K);
 
         TimerLabel->setText(kZeroTime);
         setColour(TimerLabel, kBlack);

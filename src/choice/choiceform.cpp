@@ -107,10 +107,10 @@ void ChoiceForm::CreateControls()
     SaveButton->Action = [this] { SaveButton_Action(); };
     LoadButton = command(this, QStringLiteral("LoadButton"), l.SaveButtonLeft, secondRow, true);
     LoadButton->Action = [this] { LoadButton_Action(); };
-    SaveText = label(this, QStringLiteral("SaveText"), l.SaveTextLeft, firstRow + kLabelBelow, kCommandSize,
-        kSaveText, Mainform::kGrey, 0);
-    LoadText = label(this, QStringLiteral("LoadText"), l.SaveTextLeft, secondRow + kLabelBelow, kCommandSize,
-        kLoadText, Mainform::kBlack, 0);
+    SaveText = label(this, QStringLiteral("SaveText"), l.SaveTextLeft, firstRow + kLabelBelow, kCommandSize, kSaveText,
+        Mainform::kGrey, 0);
+    LoadText = label(this, QStringLiteral("LoadText"), l.SaveTextLeft, secondRow + kLabelBelow, kCommandSize, kLoadText,
+        Mainform::kBlack, 0);
     EraseButton = command(this, QStringLiteral("EraseButton"), l.ResetButtonLeft, secondRow, false);
     EraseButton->Action = [this] { EraseButton_Action(); };
     EraseText = label(this, QStringLiteral("EraseText"), l.ResetTextLeft, secondRow + kLabelBelow, kCommandSize,
@@ -124,8 +124,8 @@ void ChoiceForm::CreateControls()
 
     afiImage = new rb::Canvas(content());
     afiImage->setBackdrop(Banner::afi());
-    rb::placeControl(afiImage, this, QStringLiteral("afiImage"), l.afiImageLeft, kBannerTop, kBannerWidth,
-        kBannerHeight);
+    rb::placeControl(
+        afiImage, this, QStringLiteral("afiImage"), l.afiImageLeft, kBannerTop, kBannerWidth, kBannerHeight);
     afiImage->setFocusPolicy(Qt::NoFocus);
     afiImage->MouseDown = [this](int x, int y) { return afiImage_MouseDown(x, y); };
 
@@ -133,8 +133,8 @@ void ChoiceForm::CreateControls()
     afi2Button = new rb::BevelButton(content());
     rb::placeControl(afi2Button, this, QStringLiteral("afi2Button"), 0, 0, kSecondBannerWidth, kSecondBannerHeight);
     afi2Button->setParent(afiImage);
-    afi2Button->setGeometry(kBannerWidth - kSecondBannerWidth, kBannerHeight - kSecondBannerHeight,
-        kSecondBannerWidth, kSecondBannerHeight);
+    afi2Button->setGeometry(kBannerWidth - kSecondBannerWidth, kBannerHeight - kSecondBannerHeight, kSecondBannerWidth,
+        kSecondBannerHeight);
     afi2Button->show();
     rb::setTextSize(afi2Button, 0);
     afi2Button->setBevel(0);
@@ -143,8 +143,8 @@ void ChoiceForm::CreateControls()
 
     for (int i = 0; i < g.N; ++i) {
         auto* b = new rb::BevelButton(content());
-        rb::placeControl(b, this, QStringLiteral("Number"), l.numberX + 19 * (i / 10), l.numberY + 26 * (i % 10), 16,
-            24, i);
+        rb::placeControl(
+            b, this, QStringLiteral("Number"), l.numberX + 19 * (i / 10), l.numberY + 26 * (i % 10), 16, 24, i);
         rb::setTextSize(b, 8, true);
         b->setBevel(0);
         b->setCaption(Game::numberText(i + 1));
@@ -231,8 +231,8 @@ void ChoiceForm::LoadButton_Action()
         if (!sets)
             return;
         StrGrid->DeleteAllRows();
-        StrGrid->AddRows(std::vector<QStringList>(std::make_move_iterator(sets->begin()),
-            std::make_move_iterator(sets->end())));
+        StrGrid->AddRows(
+            std::vector<QStringList>(std::make_move_iterator(sets->begin()), std::make_move_iterator(sets->end())));
         setCommand(ResetButton, ResetText, true);
         setCommand(EraseButton, EraseText, true);
         setCommand(SaveButton, SaveText, false);

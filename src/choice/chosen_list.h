@@ -8,11 +8,11 @@
 #include <span>
 
 namespace zelvo {
-
 struct Game;
+}
 
 // The rules of the chosen list that need no window.
-namespace choice {
+namespace zelvo::choice {
 
 // The number (1 .. N) whose member of the chosen-list window's number panel lights for the text of ball column
 // `column`, compared as text: "01" .. the highest number in every ball column, and in the last ball column of the
@@ -29,5 +29,4 @@ bool holdsSet(std::span<const QStringList> rows, const QStringList& set, int K);
 // it may lie partly off the screen.
 QPoint dockedPlace(int mainLeft, int mainTop, int mainWidth, int screenWidth);
 
-} // namespace choice
-} // namespace zelvo
+} // namespace zelvo::choice

@@ -227,12 +227,11 @@ void ChoiceForm::LoadButton_Action()
     const QString path = rb::GetOpenFolderItem(FileTypes::textPlain());
     if (!path.isEmpty()) {
         // A file that brings no set, or cannot be read, is reported and leaves everything as it was.
-        std::optional<QList<QStringList>> sets = readListFileForLoad(path, game().K);
+        const std::optional<QList<QStringList>> sets = readListFileForLoad(path, game().K);
         if (!sets)
             return;
         StrGrid->DeleteAllRows();
-        StrGrid->AddRows(
-            std::vector<QStringList>(std::make_move_iterator(sets->begin()), std::make_move_iterator(sets->end())));
+        StrGrid->AddRows(listRows(*sets, StrGrid->ColumnCount()));
         setCommand(ResetButton, ResetText, true);
         setCommand(EraseButton, EraseText, true);
         setCommand(SaveButton, SaveText, false);

@@ -20,6 +20,21 @@ std::optional<QList<QStringList>> readListFileForLoad(const QString& path, int c
     return std::nullopt;
 }
 
+std::vector<QStringList> listRows(const QList<QStringList>& sets, int cellsPerRow)
+{
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(sets.size()));
+    for (const QStringList& set : sets) {
+        QStringList cells;
+        cells.reserve(qMax(cellsPerRow, int(set.size())));
+        cells += set;
+        while (cells.size() < cellsPerRow)
+            cells.append(QString());
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
 bool saveListRows(const QString& path, const rb::ListBox& list, int columns)
 {
     const bool written = writeListFile(

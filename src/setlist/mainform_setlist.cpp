@@ -83,18 +83,9 @@ void Mainform::LoadButton_Action()
             return;
         const QList<QStringList>& sets = *loaded;
 
-        std::vector<QStringList> rows;
-        rows.reserve(size_t(sets.size()));
-        for (const QStringList& fields : sets) {
-            QStringList cells = fields;
-            cells.reserve(g.K + 2);
-            cells.append(QString());
-            cells.append(QString());
-            rows.push_back(std::move(cells));
-        }
         StrGrid->DeleteAllRows();
         setListState->listReplaced();
-        StrGrid->AddRows(std::move(rows));
+        StrGrid->AddRows(listRows(sets, g.K + 2));
         setListState->rowsLoaded(*StrGrid, sets, g.K);
 
         TimerLabel->setText(kZeroTime);

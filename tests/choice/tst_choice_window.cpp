@@ -7,7 +7,6 @@
 #include "choice/choiceform.h"
 #include "game/fixed.h"
 #include "game/game.h"
-#include "game/layout_choice.h"
 #include "info/infoform.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"

@@ -7,6 +7,7 @@
 #include "generate/control_states.h"
 #include "highlight/highlight.h"
 #include "highlight/recent_draw_highlight.h"
+#include "info/board_member.h"
 #include "info/gap_colouring.h"
 #include "info/infoform.h"
 #include "setlist/list_file_actions.h"
@@ -143,11 +144,7 @@ void ChoiceForm::CreateControls()
 
     for (int i = 0; i < g.N; ++i) {
         auto* b = new rb::BevelButton(content());
-        rb::placeControl(
-            b, this, QStringLiteral("Number"), l.numberX + 19 * (i / 10), l.numberY + 26 * (i % 10), 16, 24, i);
-        rb::setTextSize(b, 8, true);
-        b->setBevel(0);
-        b->setCaption(Game::numberText(i + 1));
+        placeBoardMember(b, this, QStringLiteral("Number"), QPoint(l.numberX, l.numberY), i);
         Number.add(b);
     }
 }

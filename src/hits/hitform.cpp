@@ -5,6 +5,7 @@
 #include "game/layout_hit.h"
 #include "grading/grading_state.h"
 #include "hits/hit_file.h"
+#include "info/board_member.h"
 #include "info/number_board.h"
 #include "shell/mainform.h"
 #include "shell/filetypes.h"
@@ -71,10 +72,7 @@ void HitForm::CreateControls()
         for (int k = 0; k < g.N; ++k) {
             const int i = downward ? g.N - 1 - k : k;
             auto* b = new HitBoardButton(i, content());
-            rb::setTextSize(b, 8, true);
-            b->setBevel(0);
-            b->setCaption(Game::numberText(i + 1));
-            rb::placeControl(b, this, name, left + 19 * (i / 10), 20 + 26 * (i % 10), 16, 24, i);
+            placeBoardMember(b, this, name, QPoint(left, 20), i);
             members[size_t(i)] = b;
         }
         for (HitBoardButton* b : members)

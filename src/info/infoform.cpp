@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/layout_info.h"
 #include "history/history_file.h"
+#include "info/board_member.h"
 #include "info/gap_colouring.h"
 #include "info/number_board.h"
 #include "shell/mainform.h"
@@ -196,11 +197,7 @@ void infoForm::CreateControls()
     // Display only: no handler is bound to the board.
     for (int i = 0; i < g.N; ++i) {
         auto* b = new rb::BevelButton(content());
-        rb::placeControl(
-            b, this, QStringLiteral("Number"), l.numberLeft + 19 * (i / 10), 37 + 26 * (i % 10), 16, 24, i);
-        rb::setTextSize(b, 8, true);
-        b->setBevel(0);
-        b->setCaption(Game::numberText(i + 1));
+        placeBoardMember(b, this, QStringLiteral("Number"), QPoint(l.numberLeft, 37), i);
         Number.add(b);
     }
 

@@ -8,10 +8,10 @@
 #include "highlight/highlight.h"
 #include "highlight/recent_draw_highlight.h"
 #include "info/board_member.h"
-#include "info/gap_colouring.h"
 #include "info/infoform.h"
 #include "setlist/list_file_actions.h"
 #include "setlist/row_stripes.h"
+#include "setlist/selection_display.h"
 #include "shell/banner.h"
 #include "shell/filetypes.h"
 #include "shell/mainform.h"
@@ -170,17 +170,12 @@ bool ChoiceForm::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
 void ChoiceForm::StrGrid_Change()
 {
     const Game& g = game();
-    if (StrGrid->ListCount() == 0)
+    const std::optional<QStringList> shown = selectedSetToShow(*StrGrid, *CountLabel);
+    if (!shown)
         return;
-    if (StrGrid->ListIndex() == -1) {
-        StrGrid->setListIndex(0); // runs this handling again, which shows row 0
-        return;
-    }
-    CountLabel->setText(countText(StrGrid->ListIndex(), StrGrid->ListCount()));
-
     // A loaded row may hold any text: the panel lights only the texts of its match table, the strip only the
     // values that are numbers of the game.
-    const QStringList cells = StrGrid->RowCells(StrGrid->ListIndex());
+    const QStringList& cells = *shown;
     releasePanel();
     for (int c = 0; c < g.K; ++c) {
         if (const std::optional<int> n = choice::panelNumber(g, c, cells.value(c)))
@@ -191,9 +186,7 @@ void ChoiceForm::StrGrid_Change()
     StrGrid->SetFocus();
 
     infoForm& info = infoForm::instance();
-    info.showSetInStrip(info.choiceGrid, cells);
-    mathGc = ballInputs(cells, g.K);
-    info.refreshStrips();
+    mathGc = info.showSetInStrip(info.choiceGrid, cells);
 }
 
 void ChoiceForm::x_Func(int ball)

@@ -271,7 +271,7 @@ void infoForm::blankStrip(rb::ListBox* strip)
         strip->setCell(0, c, blank);
 }
 
-void infoForm::showSetInStrip(rb::ListBox* strip, const QStringList& cells)
+std::array<int, 8> infoForm::showSetInStrip(rb::ListBox* strip, const QStringList& cells)
 {
     const Game& g = game();
     blankStrip(strip);
@@ -281,6 +281,10 @@ void infoForm::showSetInStrip(rb::ListBox* strip, const QStringList& cells)
         if (column >= 0 && column < g.N)
             strip->setCell(0, column, text);
     }
+    // The painter takes the values as they are; a value that is no column just marks nothing. The repaint comes
+    // when the event loop next runs, after the caller has stored them.
+    refreshStrips();
+    return ballInputs(cells, g.K);
 }
 
 void infoForm::blackenRecentDraws()

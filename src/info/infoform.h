@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 #include "platform/rb.h"
@@ -47,8 +48,9 @@ public:
     // Every chart cell back to " "; rows and borders stay.
     void blankChart();
     // Shows a set in one of the two strips: every cell " ", then each ball's text, unchanged, in the column of its
-    // value (number - 1). A ball whose value is no number of the game writes nothing.
-    void showSetInStrip(rb::ListBox* strip, const QStringList& cells);
+    // value (number - 1); a ball whose value is no number of the game writes nothing. Returns the set's ball inputs
+    // for the strip's gap colouring, to be stored where the strip's painter reads them; both strips are repainted.
+    std::array<int, 8> showSetInStrip(rb::ListBox* strip, const QStringList& cells);
     void blankStrip(rb::ListBox* strip);
     // Every recent-draw number field, main and bonus numbers, back to black.
     void blackenRecentDraws();

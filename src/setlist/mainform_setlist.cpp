@@ -2,10 +2,10 @@
 #include "game/game.h"
 #include "generate/control_states.h"
 #include "generate/generate_state.h"
-#include "info/gap_colouring.h"
 #include "info/infoform.h"
 #include "info/number_board.h"
 #include "setlist/list_file_actions.h"
+#include "setlist/selection_display.h"
 #include "setlist/setlist_state.h"
 #include "shell/mainform.h"
 #include "shell/filetypes.h"
@@ -21,16 +21,11 @@ using namespace controls;
 void Mainform::StrGrid_Change()
 {
     const Game& g = game();
-    if (StrGrid->ListCount() == 0)
+    const std::optional<QStringList> shown = selectedSetToShow(*StrGrid, *CountLabel);
+    if (!shown)
         return;
-    if (StrGrid->ListIndex() == -1) {
-        StrGrid->setListIndex(0);  // runs this handling again, which shows row 0
-        return;
-    }
-    CountLabel->setText(countText(StrGrid->ListIndex(), StrGrid->ListCount()));
-
     // A loaded row may hold any text: only the number texts of the game light a button or fill a strip column.
-    const QStringList cells = StrGrid->RowCells(StrGrid->ListIndex());
+    const QStringList& cells = *shown;
     for (rb::BevelButton* b : Number)
         b->setValue(false);
     for (int c = 0; c < g.K; ++c) {
@@ -42,10 +37,7 @@ void Mainform::StrGrid_Change()
     StrGrid->SetFocus();
 
     infoForm& info = infoForm::instance();
-    info.showSetInStrip(info.mainGrid, cells);
-    // The gap colouring takes the values as they are; a value that is no column just marks nothing.
-    mathG = ballInputs(cells, g.K);
-    info.refreshStrips();
+    mathG = info.showSetInStrip(info.mainGrid, cells);
 }
 
 bool Mainform::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)

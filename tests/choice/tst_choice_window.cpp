@@ -59,6 +59,15 @@ void choose(int row)
     QTest::mouseClick(m.ChoiceButton, Qt::LeftButton);
 }
 
+// The drawer's state: the chosen-list window shown, the flag and the button's look, all three together.
+void checkDrawer(bool open)
+{
+    const Mainform& m = Mainform::instance();
+    QCOMPARE(ChoiceForm::instance().Visible(), open);
+    QCOMPARE(m.Drawer_flag, open);
+    QCOMPARE(m.DrawerButton->Value(), open);
+}
+
 void loadChosen(test::AppFixture& app, const QString& name)
 {
     rb::seams().nextFileNames.push_back(name.isEmpty() ? QString() : app.path(name));
@@ -341,9 +350,7 @@ void TestChoiceWindow::adding()
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     for (rb::StaticText* t : { c.ResetText, c.EraseText, c.SaveText, c.LoadText })
         QCOMPARE(t->TextColor(), kBlackText);
-    QVERIFY(c.Visible());
-    QVERIFY(m.Drawer_flag);
-    QVERIFY(m.DrawerButton->Value());
+    checkDrawer(true);
     QVERIFY(c.color_flag2);
     QCOMPARE(test::pressed(c.Number), numbersOf(setFrom(g, 3)));
     QCOMPARE(stripCells(), stripOf(g, setFrom(g, 3)));
@@ -366,18 +373,14 @@ void TestChoiceWindow::adding()
     choose(1);
     QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QVERIFY(Snapshot::take() == before);
-    QVERIFY(!c.Visible());
-    QVERIFY(!m.Drawer_flag);
-    QVERIFY(!m.DrawerButton->Value());
+    checkDrawer(false);
 
     // A set that differs in its last number only is another set; adding shows the window again.
     choose(2);
     QCOMPARE(rb::seams().messages.size(), 1);
     QCOMPARE(c.StrGrid->ListCount(), 3);
     QCOMPARE(c.CountLabel->Text(), QStringLiteral("セット数：1 / 3"));
-    QVERIFY(c.Visible());
-    QVERIFY(m.Drawer_flag);
-    QVERIFY(m.DrawerButton->Value());
+    checkDrawer(true);
 }
 
 // The duplicate test compares texts: "7" is not "07", and the same numbers in another order are another set.
@@ -409,8 +412,7 @@ void TestChoiceWindow::addingWithNoSetSelected()
     QCOMPARE(m.StrGrid->ListIndex(), -1);
     QTest::mouseClick(m.ChoiceButton, Qt::LeftButton);
     QCOMPARE(ChoiceForm::instance().StrGrid->ListCount(), 0);
-    QVERIFY(!ChoiceForm::instance().Visible());
-    QVERIFY(!m.Drawer_flag);
+    checkDrawer(false);
     QVERIFY(rb::seams().messages.isEmpty());
 }
 
@@ -447,17 +449,13 @@ void TestChoiceWindow::docking()
     rb::seams().screen = QSize(2 * mainLeft + screenFromHalf, 900);
 
     QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
-    QVERIFY(c.Visible());
-    QVERIFY(m.Drawer_flag);
-    QVERIFY(m.DrawerButton->Value());
+    checkDrawer(true);
     QCoreApplication::processEvents();
     QCOMPARE(c.Top(), m.Top() + 1);
     QCOMPARE(c.Left(), right ? mainLeft + m.Width() + 10 : mainLeft - 515);
 
     QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
-    QVERIFY(!c.Visible());
-    QVERIFY(!m.Drawer_flag);
-    QVERIFY(!m.DrawerButton->Value());
+    checkDrawer(false);
 }
 
 // After an add (window shown where it stood), the drawer first closes it, then places it from where the main
@@ -510,15 +508,11 @@ void TestChoiceWindow::dockingWithoutPlacing()
         QCoreApplication::processEvents();
         rb::seams().screen = QSize(2 * m.Left() + screenFromHalf, 900);
         QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
-        QVERIFY(c.Visible());
-        QVERIFY(m.Drawer_flag);
-        QVERIFY(m.DrawerButton->Value());
+        checkDrawer(true);
         QCoreApplication::processEvents();
         QCOMPARE(QPoint(c.Left(), c.Top()), QPoint(300, 200));
         QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
-        QVERIFY(!c.Visible());
-        QVERIFY(!m.Drawer_flag);
-        QVERIFY(!m.DrawerButton->Value());
+        checkDrawer(false);
     }
 }
 

@@ -62,7 +62,8 @@ std::vector<std::vector<std::string>> bareLoad(const std::string& path, int K)
         size_t start = 0;
         for (int k = 0; k < K; ++k) {
             const size_t comma = line.find(',', start);
-            fields.emplace_back(line, std::min(start, line.size()), comma == std::string::npos ? std::string::npos : comma - start);
+            const size_t length = comma == std::string::npos ? std::string::npos : comma - start;
+            fields.emplace_back(line, std::min(start, line.size()), length);
             start = comma == std::string::npos ? line.size() : comma + 1;
         }
         sets.push_back(std::move(fields));

@@ -17,5 +17,8 @@ inline constexpr int kDefaultJumpChoiceCounter = 4;
 inline constexpr int kJumpDraws = 74999;
 inline constexpr int kDuplicateDraws = 5000;
 inline constexpr const char* kResultsHost = "www.mizuhobank.co.jp";
+// The chosen-list window's banner and its small "2" button open these shop pages.
+inline constexpr const char* kBannerPage = "https://zelvo.example.com/shop/";
+inline constexpr const char* kSecondBannerPage = "https://zelvo.example.com/shop2/";
 
 }  // namespace zelvo::fixed

@@ -33,6 +33,7 @@ struct Game {
     QString aboutLink;               // the maker's page behind the About box's right-hand star; empty: no link
     bool hasPicker = false;          // the hidden number picker on the scratch board
     bool placesChoiceWindow = true;  // one game shows the chosen-list window where it stands
+    bool choicePanelTakesOneDigitLastBall = false;  // the chosen-list panel reads "1".."9" in the last ball column
     int countLabelWidthOnOpen = 0;   // 0: keep the designer width
 
     const ShellLayout* shell = nullptr;

@@ -53,6 +53,7 @@ const Game& zelvo7Game()
         r.aboutLink = QStringLiteral("https://zelvo.example.com/");
         r.lowestTierNeedsBonus = true;
         r.hasPicker = true;
+        r.choicePanelTakesOneDigitLastBall = true;
         r.shell = &kShellLayout7;
         r.info = &kInfoLayout7;
         r.grading = &kGradingLayout7;

@@ -307,7 +307,6 @@ void Mainform::SetButton_Action()
 
 void Mainform::ResetButton_Action()
 {
-    const Game& g = game();
     setCommand(SetButton, SetText, matchOpen_Flag);
     Generate_Flag = true;
     generateState->pendingStart = nullptr;
@@ -335,16 +334,9 @@ void Mainform::ResetButton_Action()
         b->setValue(false);
 
     infoForm& info = infoForm::instance();
-    const QString blank = QStringLiteral(" ");
-    for (int c = 0; c < g.N; ++c)
-        info.mainGrid->setCell(0, c, blank);
+    info.blankStrip(info.mainGrid);
     color_flag1 = false;
-    for (const auto& row : info.mainFields)
-        for (rb::StaticText* field : row)
-            field->setTextColor(kBlack);
-    for (const auto& row : info.bonusFields)
-        for (rb::StaticText* field : row)
-            field->setTextColor(kBlack);
+    info.blackenRecentDraws();
     info.refreshStrips();
 }
 

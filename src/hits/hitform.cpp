@@ -5,6 +5,8 @@
 #include "game/layout_hit.h"
 #include "grading/grading_state.h"
 #include "hits/hit_file.h"
+#include "info/board_member.h"
+#include "info/number_board.h"
 #include "shell/mainform.h"
 #include "shell/filetypes.h"
 #include "setlist/row_stripes.h"
@@ -17,22 +19,13 @@ namespace {
 
 const QString kNoHits = QStringLiteral("ヒット数：0");
 
-// The number n (1 .. N) whose two-digit number text `text` is exactly, or 0. The boards take only this form: "7",
-// " 07" or "00" show nothing.
-int numberOfText(const QString& text, int N)
-{
-    if (text.size() != 2 || text[0] < u'0' || text[0] > u'9' || text[1] < u'0' || text[1] > u'9')
-        return 0;
-    const int n = (text[0].unicode() - u'0') * 10 + (text[1].unicode() - u'0');
-    return n >= 1 && n <= N ? n : 0;
-}
-
-// The number whose bonus text ("( 05 )") `text` is exactly, or 0.
+// The number whose bonus text ("( 05 )") `text` is exactly, or 0. The boards take only two-digit number texts, here as
+// for the main numbers: "7", " 07" or "00" show nothing.
 int numberOfBonusText(const QString& text, int N)
 {
     if (text.size() != 6 || !text.startsWith(QLatin1String("( ")) || !text.endsWith(QLatin1String(" )")))
         return 0;
-    return numberOfText(text.mid(2, 2), N);
+    return twoDigitNumber(text.mid(2, 2), N);
 }
 
 }  // namespace
@@ -79,10 +72,7 @@ void HitForm::CreateControls()
         for (int k = 0; k < g.N; ++k) {
             const int i = downward ? g.N - 1 - k : k;
             auto* b = new HitBoardButton(i, content());
-            rb::setTextSize(b, 8, true);
-            b->setBevel(0);
-            b->setCaption(Game::numberText(i + 1));
-            rb::placeControl(b, this, name, left + 19 * (i / 10), 20 + 26 * (i % 10), 16, 24, i);
+            placeBoardMember(b, this, name, QPoint(left, 20), i);
             members[size_t(i)] = b;
         }
         for (HitBoardButton* b : members)
@@ -189,7 +179,7 @@ void HitForm::StrGrid_Change()
     for (HitBoardButton* b : Number)
         b->setValue(false);
     for (int c = 0; c < g.K; ++c) {
-        if (const int n = numberOfText(StrGrid->Cell(row, c), g.N))
+        if (const int n = twoDigitNumber(StrGrid->Cell(row, c), g.N))
             Number(n - 1)->setValue(true);
     }
 }
@@ -205,7 +195,7 @@ void HitForm::matchGrid_Change()
         b->setBevel(0);
     }
     for (int c = 0; c < g.K; ++c) {
-        if (const int n = numberOfText(matchGrid->Cell(0, c), g.N))
+        if (const int n = twoDigitNumber(matchGrid->Cell(0, c), g.N))
             mNumber(n - 1)->setValue(true);
     }
     for (int c = g.K; c < g.K + g.B; ++c) {

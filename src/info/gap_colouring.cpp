@@ -1,5 +1,7 @@
 #include "gap_colouring.h"
 
+#include "platform/services.h"
+
 namespace zelvo {
 
 namespace {
@@ -11,6 +13,19 @@ namespace {
     }
 
 } // namespace
+
+int ballInput(const QString& text)
+{
+    return rb::CInt(rb::Val(text) - 1);
+}
+
+std::array<int, 8> ballInputs(const QStringList& cells, int K)
+{
+    std::array<int, 8> balls {};
+    for (int k = 0; k < K && k + 1 < int(balls.size()); ++k)
+        balls[std::size_t(k + 1)] = ballInput(cells.value(k));
+    return balls;
+}
 
 GapCell gapCell(std::span<const int> balls, bool flag, int row, int column, StripBackground background)
 {

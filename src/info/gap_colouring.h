@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -25,6 +28,12 @@ inline constexpr quint32 kGapColours[] = { 0xFFFF99, 0xFF99CC, 0x66CCFF, 0xCCCCC
 inline constexpr quint32 kNeighbourColour = 0xFFA838;
 inline constexpr quint32 kRunOfThreeColour = 0x99CC33;
 inline constexpr quint32 kRunOfFourColour = 0x993333;
+
+// The input of one ball of a strip: the value of its text minus one, whatever the text (" 7" gives 6, "abc" gives
+// -1, "99" gives 98). The strips take such values as they come.
+int ballInput(const QString& text);
+// The inputs of a set as the main window and the chosen-list window keep them: ball k in element k (1 .. K).
+std::array<int, 8> ballInputs(const QStringList& cells, int K);
 
 // How one strip cell is painted: the whole cell in its background, then the mark (if any) over its top-left corner.
 struct GapCell {

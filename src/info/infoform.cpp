@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/layout_info.h"
 #include "history/history_file.h"
+#include "info/board_member.h"
 #include "info/gap_colouring.h"
 #include "info/number_board.h"
 #include "shell/mainform.h"
@@ -196,11 +197,7 @@ void infoForm::CreateControls()
     // Display only: no handler is bound to the board.
     for (int i = 0; i < g.N; ++i) {
         auto* b = new rb::BevelButton(content());
-        rb::placeControl(
-            b, this, QStringLiteral("Number"), l.numberLeft + 19 * (i / 10), 37 + 26 * (i % 10), 16, 24, i);
-        rb::setTextSize(b, 8, true);
-        b->setBevel(0);
-        b->setCaption(Game::numberText(i + 1));
+        placeBoardMember(b, this, QStringLiteral("Number"), QPoint(l.numberLeft, 37), i);
         Number.add(b);
     }
 
@@ -265,6 +262,37 @@ void infoForm::blankChart()
     for (int c = 0; c < g.N; ++c)
         for (int r = 0; r < g.D; ++r)
             StrGrid->setCell(r, c, blank);
+}
+
+void infoForm::blankStrip(rb::ListBox* strip)
+{
+    const QString blank = kBlankCell.toString();
+    for (int c = 0; c < game().N; ++c)
+        strip->setCell(0, c, blank);
+}
+
+std::array<int, 8> infoForm::showSetInStrip(rb::ListBox* strip, const QStringList& cells)
+{
+    const Game& g = game();
+    blankStrip(strip);
+    for (int k = 0; k < g.K; ++k) {
+        const QString text = cells.value(k);
+        const int column = ballInput(text);
+        if (column >= 0 && column < g.N)
+            strip->setCell(0, column, text);
+    }
+    // The painter takes the values as they are; a value that is no column just marks nothing. The repaint comes
+    // when the event loop next runs, after the caller has stored them.
+    refreshStrips();
+    return ballInputs(cells, g.K);
+}
+
+void infoForm::blackenRecentDraws()
+{
+    for (const auto* fields : { &mainFields, &bonusFields })
+        for (const auto& row : *fields)
+            for (rb::StaticText* field : row)
+                field->setTextColor(0x000000u);
 }
 
 void infoForm::refreshStrips()

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 #include "platform/rb.h"
@@ -46,6 +47,13 @@ public:
     void refreshStrips();
     // Every chart cell back to " "; rows and borders stay.
     void blankChart();
+    // Shows a set in one of the two strips: every cell " ", then each ball's text, unchanged, in the column of its
+    // value (number - 1); a ball whose value is no number of the game writes nothing. Returns the set's ball inputs
+    // for the strip's gap colouring, to be stored where the strip's painter reads them; both strips are repainted.
+    std::array<int, 8> showSetInStrip(rb::ListBox* strip, const QStringList& cells);
+    void blankStrip(rb::ListBox* strip);
+    // Every recent-draw number field, main and bonus numbers, back to black.
+    void blackenRecentDraws();
     // The URL the "hit" button opens.
     static QString resultsUrl();
 
@@ -63,6 +71,15 @@ private:
     void prepareLists();
 
     QHash<QString, rb::StaticText*> m_fields;
+};
+
+// Hides the winning-numbers window for the length of a file action and shows it again however the action ends.
+class InfoHidden {
+public:
+    InfoHidden() { infoForm::instance().Hide(); }
+    ~InfoHidden() { infoForm::instance().Show(); }
+    InfoHidden(const InfoHidden&) = delete;
+    InfoHidden& operator=(const InfoHidden&) = delete;
 };
 
 } // namespace zelvo

@@ -19,6 +19,14 @@ std::optional<int> boardColumn(const QString& text, int highest)
     return value - 1;
 }
 
+int twoDigitNumber(const QString& text, int highest)
+{
+    if (text.size() != 2 || text[0] < u'0' || text[0] > u'9' || text[1] < u'0' || text[1] > u'9')
+        return 0;
+    const int n = (text[0].unicode() - u'0') * 10 + (text[1].unicode() - u'0');
+    return n >= 1 && n <= highest ? n : 0;
+}
+
 QList<BoardButton> pastDrawBoard(const QStringList& cells, const Game& game)
 {
     QList<BoardButton> board;

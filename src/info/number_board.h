@@ -14,6 +14,9 @@ struct Game;
 // Anything else (blanks, signs, three digits, 0, a number above the highest) gives none and presses nothing.
 std::optional<int> boardColumn(const QString& text, int highest);
 
+// The number n (1 .. highest) whose two-digit number text ("01" .. "09", "10" ..) `text` is exactly, or 0.
+int twoDigitNumber(const QString& text, int highest);
+
 // One button of a number board.
 struct BoardButton {
     QString caption;

@@ -39,7 +39,7 @@ Window::Window(const QString& className) : QWidget(nullptr), m_className(classNa
     m_content->setPalette(pal);
     // The registry holds the window from its creation on, so a getter called while it is built finds it.
     registry().insert(className, this);
-    move(m_left, m_top);
+    moveTo(kDefaultLeft, kDefaultTop);
     applyLayoutHeight();
 }
 
@@ -93,16 +93,21 @@ void Window::setContentSize(int width, int height)
     applyLayoutHeight();
 }
 
+void Window::moveTo(int left, int top)
+{
+    // The client area goes where it is asked to, whatever frame the window manager draws round it: the same measure
+    // Left and Top read.
+    setGeometry(QRect(QPoint(left, top), size()));
+}
+
 void Window::setLeft(int left)
 {
-    m_left = left;
-    move(m_left, m_top);
+    moveTo(left, Top());
 }
 
 void Window::setTop(int top)
 {
-    m_top = top;
-    move(m_left, m_top);
+    moveTo(Left(), top);
 }
 
 void Window::Show()
@@ -115,9 +120,7 @@ void Window::Show()
 void Window::placeCentredOnScreen()
 {
     const QSize screen = ScreenSize();
-    m_left = std::max(0, (screen.width() - m_width) / 2);
-    m_top = std::max(0, (screen.height() - m_height) / 2);
-    move(m_left, m_top);
+    moveTo(std::max(0, (screen.width() - m_width) / 2), std::max(0, (screen.height() - m_height) / 2));
 }
 
 void Window::setHasCloseBox(bool has)

@@ -46,9 +46,11 @@ public:
     QString className() const { return m_className; }
     QWidget* content() const { return m_content; }
 
-    // Geometry: Width and Height are the content size; Left and Top are what the program set.
-    int Left() const { return m_left; }
-    int Top() const { return m_top; }
+    // Geometry: Width and Height are the content size. Left and Top are where the window stands on the screen now
+    // (its client area, without the frame the window manager adds), also after the user or the window manager
+    // moved it; setting them moves it in the same measure, so a value set reads back unchanged.
+    int Left() const { return geometry().x(); }
+    int Top() const { return geometry().y(); }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     void setLeft(int left);
@@ -107,14 +109,15 @@ private:
     void build();
     void triggerMenu(const QString& name);
     void applyLayoutHeight();
+    void moveTo(int left, int top);
 
     QString m_className;
     QWidget* m_content = nullptr;
     QMenuBar* m_menuBar = nullptr;
     QHash<QString, std::function<bool()>> m_menuHandlers;
     // Where the platform puts a window the program has not placed.
-    int m_left = 40;
-    int m_top = 60;
+    static constexpr int kDefaultLeft = 40;
+    static constexpr int kDefaultTop = 60;
     int m_width = 100;
     int m_height = 100;
     bool m_hasCloseBox = true;

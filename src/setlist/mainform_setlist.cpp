@@ -4,7 +4,8 @@
 #include "generate/generate_state.h"
 #include "info/infoform.h"
 #include "info/number_board.h"
-#include "setlist/list_file.h"
+#include "setlist/list_file_actions.h"
+#include "setlist/selection_display.h"
 #include "setlist/setlist_state.h"
 #include "shell/mainform.h"
 #include "shell/filetypes.h"
@@ -16,33 +17,15 @@ namespace zelvo {
 
 using namespace controls;
 
-namespace {
-
-
-// Hides the winning-numbers window for the length of a file action and shows it again however the action ends.
-class InfoHidden {
-public:
-    InfoHidden() { infoForm::instance().Hide(); }
-    ~InfoHidden() { infoForm::instance().Show(); }
-    InfoHidden(const InfoHidden&) = delete;
-    InfoHidden& operator=(const InfoHidden&) = delete;
-};
-
-}  // namespace
 
 void Mainform::StrGrid_Change()
 {
     const Game& g = game();
-    if (StrGrid->ListCount() == 0)
+    const std::optional<QStringList> shown = selectedSetToShow(*StrGrid, *CountLabel);
+    if (!shown)
         return;
-    if (StrGrid->ListIndex() == -1) {
-        StrGrid->setListIndex(0);  // runs this handling again, which shows row 0
-        return;
-    }
-    CountLabel->setText(countText(StrGrid->ListIndex(), StrGrid->ListCount()));
-
     // A loaded row may hold any text: only the number texts of the game light a button or fill a strip column.
-    const QStringList cells = StrGrid->RowCells(StrGrid->ListIndex());
+    const QStringList& cells = *shown;
     for (rb::BevelButton* b : Number)
         b->setValue(false);
     for (int c = 0; c < g.K; ++c) {
@@ -54,19 +37,7 @@ void Mainform::StrGrid_Change()
     StrGrid->SetFocus();
 
     infoForm& info = infoForm::instance();
-    const QString blank = QStringLiteral(" ");
-    for (int c = 0; c < g.N; ++c)
-        info.mainGrid->setCell(0, c, blank);
-    for (int k = 0; k < g.K; ++k) {
-        const QString text = cells.value(k);
-        const int column = rb::CInt(rb::Val(text) - 1);
-        if (column >= 0 && column < g.N)
-            info.mainGrid->setCell(0, column, text);
-    }
-    // The gap colouring takes the values as they are; a value that is no column just marks nothing.
-    for (int k = 0; k < g.K; ++k)
-        mathG[size_t(k + 1)] = rb::CInt(rb::Val(cells.value(k)) - 1);
-    info.refreshStrips();
+    mathG = info.showSetInStrip(info.mainGrid, cells);
 }
 
 bool Mainform::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
@@ -89,18 +60,8 @@ void Mainform::SaveButton_Action()
 {
     const InfoHidden hidden;
     const QString path = rb::GetSaveFolderItem(FileTypes::textPlain(), game().listFile);
-    if (path.isEmpty())
-        return;
-    const rb::ListBox& list = *StrGrid;
-    const bool written = writeListFile(
-        path, list.ListCount(),
-        [&list](int row, int column) {
-            const QStringList& cells = list.RowCells(row);
-            return column < cells.size() ? cells.at(column) : QString();
-        },
-        game().K);
-    if (!written)
-        rb::MsgBox(QStringLiteral("ファイルを保存できませんでした"));
+    if (!path.isEmpty())
+        saveListRows(path, *StrGrid, game().K);
 }
 
 void Mainform::LoadButton_Action()
@@ -109,19 +70,8 @@ void Mainform::LoadButton_Action()
     const InfoHidden hidden;
     const QString path = rb::GetOpenFolderItem(FileTypes::textPlain());
     if (!path.isEmpty()) {
-        // The rows come with the grade and marker cells the list keeps, so they go into the list as they are.
-        ListFileContents contents = readListFile(path, g.K, g.K + 2);
-        if (contents.status == ListFileContents::Status::CannotOpen) {
-            rb::MsgBox(QStringLiteral("ファイルを開けませんでした"));
+        if (!loadListFile(path, *StrGrid, g.K))
             return;
-        }
-        // A count line that is no positive whole number, one with no set line behind it, or more sets than memory
-        // holds, is answered like "0": the list is never emptied by a broken file.
-        if (contents.status == ListFileContents::Status::NoData
-            || !rb::ReplaceAllRows(*StrGrid, std::move(contents.rows))) {
-            rb::MsgBox(QStringLiteral("データがありません"));
-            return;
-        }
         // The keys of the duplicate test are made again from the list when a run first needs them.
         setListState->listReplaced();
 

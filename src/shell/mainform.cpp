@@ -8,6 +8,7 @@
 #include "generate/control_states.h"
 #include "generate/generate_state.h"
 #include "grading/grading_state.h"
+#include "info/board_member.h"
 #include "info/infoform.h"
 #include "setlist/setlist_state.h"
 #include "shell/aboutform.h"
@@ -131,11 +132,8 @@ void Mainform::createListsAndBoards()
     };
 
     for (int i = 0; i < g.N; ++i) {
-        Rect r{s.numberX + 19 * (i / 10), s.numberY + 26 * (i % 10), 16, 24};
-        auto* b = make<rb::BevelButton>(this, QStringLiteral("Number"), r, i);
-        rb::setTextSize(b, 8, true);
-        b->setBevel(0);
-        b->setCaption(Game::numberText(i + 1));
+        auto* b = new rb::BevelButton(content());
+        placeBoardMember(b, this, QStringLiteral("Number"), QPoint(s.numberX, s.numberY), i);
         Number.add(b);
     }
     for (int i = 0; i < g.N; ++i) {

@@ -127,6 +127,9 @@ public:
     // Chosen list
     void ChoiceButton_Action();
     void DrawerButton_Action();
+    // After a set was appended to the chosen list (ChoiceForm::addSet), from the set list or by Jump & Choice: the
+    // first set selected, the count, the commands, the window shown, the drawer open and the strip's marks on.
+    void finishChoiceAdd();
     // Shell
     void SelectNumberButton_Action();
     bool _aboutMenu_Action();

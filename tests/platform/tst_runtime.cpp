@@ -200,6 +200,37 @@ private slots:
         QCOMPARE(Window::lookup(QString::fromLatin1(TestWindow::kClassName)), nullptr);
     }
 
+    // Left and Top follow the window wherever it goes, and what the program sets reads back unchanged.
+    void leftAndTopFollowTheWindow()
+    {
+        TestWindow& w = Window::instance<TestWindow>();
+        w.setLeft(123);
+        w.setTop(45);
+        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(123, 45));  // not shown yet: what was set
+        w.Show();
+        QCoreApplication::processEvents();
+        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(123, 45));
+
+        // Moved by someone else (the user dragging it, the window manager): the new place is read.
+        w.move(w.pos() + QPoint(200, 30));
+        QCoreApplication::processEvents();
+        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(323, 75));
+        w.setTop(10);  // keeps the left where the window now stands
+        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(323, 10));
+        w.setLeft(7);
+        QCoreApplication::processEvents();
+        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(7, 10));
+
+        // Hidden and shown again, it stays where it stood.
+        w.Hide();
+        w.setLeft(400);
+        QCOMPARE(w.Left(), 400);
+        w.Show();
+        QCoreApplication::processEvents();
+        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(400, 10));
+        Window::closeAll();
+    }
+
     void listIndexRunsChange_data()
     {
         QTest::addColumn<int>("rows");

@@ -1,0 +1,39 @@
+#include "list_file_actions.h"
+
+#include "platform/rb.h"
+#include "setlist/list_file.h"
+
+namespace zelvo {
+
+bool loadListFile(const QString& path, rb::ListBox& list, int columns)
+{
+    // The rows come with every cell the list keeps, so they go into the list as they are.
+    ListFileContents contents = readListFile(path, columns, list.ColumnCount());
+    if (contents.status == ListFileContents::Status::CannotOpen) {
+        rb::MsgBox(QStringLiteral("ファイルを開けませんでした"));
+        return false;
+    }
+    // A count line that is no positive whole number, one with no set line behind it, or more sets than memory
+    // holds, is answered like "0": a list is never emptied by a broken file.
+    if (contents.status != ListFileContents::Status::Ok || !rb::ReplaceAllRows(list, std::move(contents.rows))) {
+        rb::MsgBox(QStringLiteral("データがありません"));
+        return false;
+    }
+    return true;
+}
+
+bool saveListRows(const QString& path, const rb::ListBox& list, int columns)
+{
+    const bool written = writeListFile(
+        path, list.ListCount(),
+        [&list](int row, int column) {
+            const QStringList& cells = list.RowCells(row);
+            return column < cells.size() ? cells.at(column) : QString();
+        },
+        columns);
+    if (!written)
+        rb::MsgBox(QStringLiteral("ファイルを保存できませんでした"));
+    return written;
+}
+
+} // namespace zelvo

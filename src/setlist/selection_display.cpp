@@ -1,0 +1,20 @@
+#include "selection_display.h"
+
+#include "generate/control_states.h"
+#include "platform/rb.h"
+
+namespace zelvo {
+
+std::optional<QStringList> selectedSetToShow(rb::ListBox& list, rb::StaticText& countLabel)
+{
+    if (list.ListCount() == 0)
+        return std::nullopt;
+    if (list.ListIndex() == -1) {
+        list.setListIndex(0);
+        return std::nullopt;
+    }
+    countLabel.setText(controls::countText(list.ListIndex(), list.ListCount()));
+    return list.RowCells(list.ListIndex());
+}
+
+} // namespace zelvo

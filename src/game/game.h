@@ -34,6 +34,8 @@ struct Game {
     bool hasPicker = false;          // the hidden number picker on the scratch board
     bool placesChoiceWindow = true;  // one game shows the chosen-list window where it stands
     int countLabelWidthOnOpen = 0;   // 0: keep the designer width
+    int jumpAnyTarget = 0;           // target the jump condition "全て" starts with
+    int jumpLargestFrom = 0;         // lowest target of the jump condition "最大 " (its list runs up to N)
 
     const ShellLayout* shell = nullptr;
     const InfoLayout* info = nullptr;

@@ -2,12 +2,12 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <random>
 
 #include "game/fixed.h"
 #include "game/game.h"
 #include "jump/jump.h"
 #include "support/app_fixture.h"
+#include "support/list_helpers.h"
 #include "support/scripted_random.h"
 
 using namespace zelvo;
@@ -19,37 +19,6 @@ namespace {
 QStringList cells(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char(','));
-}
-
-// `count` distinct sorted sets of K numbers of 2 .. N-1, so none holds 1 or N; with `first` > 0 each holds it in
-// cell 0 and with `last` > 0 in cell K-1. Each row has its grade and marker cells, as the main list holds them.
-std::vector<QStringList> setsWith(const Game& g, int count, int first = 0, int last = 0, quint64 seed = 1)
-{
-    std::mt19937_64 engine(seed);
-    std::vector<int> pool;
-    for (int n = 2; n < g.N; ++n)
-        pool.push_back(n);
-    QSet<QString> seen;
-    std::vector<QStringList> rows;
-    while (int(rows.size()) < count) {
-        std::shuffle(pool.begin(), pool.end(), engine);
-        std::vector<int> numbers(pool.begin(), pool.begin() + g.K);
-        std::sort(numbers.begin(), numbers.end());
-        if (first > 0)
-            numbers.front() = first;
-        if (last > 0)
-            numbers.back() = last;
-        QStringList row;
-        for (int v : numbers)
-            row << Game::numberText(v);
-        const QString key = row.join(QLatin1Char(','));
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        row << QString() << QString();
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 bool validShift(const Game& g, const QStringList& copy, const QStringList& source)
@@ -248,9 +217,9 @@ void TestJump::searchLandsOnAMeetingRow()
     QFETCH(int, condition);
     const Game& g = test::gameByName(program);
     const int target = condition == Smallest ? 1 : g.N;
-    std::vector<QStringList> rows = setsWith(g, 500);
+    std::vector<QStringList> rows = test::distinctSets(g, 500);
     const std::vector<QStringList> meeting =
-        setsWith(g, 5, condition == Smallest ? target : 0, condition == Smallest ? 0 : target, 2);
+        test::distinctSets(g, 5, condition == Smallest ? target : 0, condition == Smallest ? 0 : target, 2);
     for (int i = 0; i < 5; ++i)
         rows[size_t(17 + 120 * i)] = meeting[size_t(i)];
     for (quint64 seed = 1; seed <= 20; ++seed) {
@@ -285,7 +254,7 @@ void TestJump::searchThatFindsNothingIsBounded()
     QFETCH(int, condition);
     QFETCH(int, rowCount);
     const Game& g = test::gameByName(program);
-    const std::vector<QStringList> rows = setsWith(g, rowCount);
+    const std::vector<QStringList> rows = test::distinctSets(g, rowCount);
     const int target = condition == Largest ? g.N : 1;  // the rows hold neither 1 nor N
     ScriptedRandom random({}, 3);
     int budget = 0;
@@ -309,7 +278,7 @@ void TestJump::searchThatFindsNothingIsBounded()
 void TestJump::drawsWithoutASearch()
 {
     const Game& g = zelvo7Game();
-    const std::vector<QStringList> rows = setsWith(g, 4);
+    const std::vector<QStringList> rows = test::distinctSets(g, 4);
     ScriptedRandom random({0.6, 0.1});
     int budget = 74999;
     QCOMPARE(jumpDraw(g, rows, None, 0, budget, random.source()).row, 2);
@@ -455,9 +424,9 @@ void TestJump::runAddsTheWantedSets()
     QFETCH(bool, shift);
     const Game& g = test::gameByName(program);
     const int target = condition == Smallest ? 1 : g.N;
-    std::vector<QStringList> rows = setsWith(g, 2000);
+    std::vector<QStringList> rows = test::distinctSets(g, 2000);
     const std::vector<QStringList> meeting =
-        setsWith(g, 100, condition == Smallest ? 1 : 0, condition == Smallest ? 0 : g.N, 2);
+        test::distinctSets(g, 100, condition == Smallest ? 1 : 0, condition == Smallest ? 0 : g.N, 2);
     for (int i = 0; i < 100; ++i)
         rows[size_t(20 * i)] = meeting[size_t(i)];
     RunInput input;
@@ -494,7 +463,7 @@ void TestJump::runAddsTheWantedSets()
 void TestJump::runEndsAtTheDuplicateLimit()
 {
     const Game& g = zelvo7Game();
-    const std::vector<QStringList> rows = setsWith(g, 60);
+    const std::vector<QStringList> rows = test::distinctSets(g, 60);
     RunInput input;
     input.rows = rows;
     input.selected = 7;
@@ -520,8 +489,8 @@ void TestJump::runEndsAtTheDuplicateLimit()
 void TestJump::spentBudgetSearchesNoMore()
 {
     const Game& g = zelvo6Game();
-    std::vector<QStringList> rows = setsWith(g, 100);
-    const std::vector<QStringList> meeting = setsWith(g, 3, 0, g.N, 2);
+    std::vector<QStringList> rows = test::distinctSets(g, 100);
+    const std::vector<QStringList> meeting = test::distinctSets(g, 3, 0, g.N, 2);
     for (int i = 0; i < 3; ++i)
         rows[size_t(10 + 40 * i)] = meeting[size_t(i)];
     RunInput input;
@@ -546,7 +515,7 @@ void TestJump::spentBudgetSearchesNoMore()
 void TestJump::unmatchedSelectionIsStillAdded()
 {
     const Game& g = zelvo5Game();
-    const std::vector<QStringList> rows = setsWith(g, 80);
+    const std::vector<QStringList> rows = test::distinctSets(g, 80);
     RunInput input;
     input.rows = rows;
     input.selected = 3;
@@ -568,7 +537,7 @@ void TestJump::unmatchedSelectionIsStillAdded()
 void TestJump::separatorWithShiftAddsFreshCopies()
 {
     const Game& g = zelvo7Game();
-    const std::vector<QStringList> rows = setsWith(g, 60);
+    const std::vector<QStringList> rows = test::distinctSets(g, 60);
     RunInput input;
     input.rows = rows;
     input.selected = 12;
@@ -606,7 +575,7 @@ void TestJump::runEndsWithoutASet()
     QFETCH(int, condition);
     QFETCH(int, taken);
     const Game& g = zelvo7Game();
-    const std::vector<QStringList> rows = setsWith(g, rowCount);
+    const std::vector<QStringList> rows = test::distinctSets(g, rowCount);
     RunInput input;
     input.rows = rows;
     input.selected = selected;
@@ -625,7 +594,7 @@ void TestJump::runEndsWithoutASet()
 void TestJump::runStopsAtTheHeadOfAnAttempt()
 {
     const Game& g = zelvo7Game();
-    const std::vector<QStringList> rows = setsWith(g, 500);
+    const std::vector<QStringList> rows = test::distinctSets(g, 500);
     RunInput input;
     input.rows = rows;
     input.selected = 0;
@@ -650,7 +619,7 @@ void TestJump::runStopsAtTheHeadOfAnAttempt()
 void TestJump::runGivesUpWhenTheShiftedCopyDoes()
 {
     const Game& g = zelvo5Game();
-    std::vector<QStringList> rows = setsWith(g, 60);
+    std::vector<QStringList> rows = test::distinctSets(g, 60);
     rows[4] = cells("40,41,42,43,44,,");
     RunInput input;
     input.rows = rows;

@@ -2,7 +2,12 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QSet>
 #include <QtTest>
+
+#include <algorithm>
+#include <random>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/rb.h"
@@ -32,6 +37,37 @@ inline QByteArray listText(const Game& g, int count, const QByteArray& countLine
         rows << fields;
     }
     return listFileText(rows, countLine);
+}
+
+// `count` distinct sorted sets of K numbers of 2 .. N-1, so none holds 1 or N; with `first` > 0 each holds it in
+// cell 0 and with `last` > 0 in cell K-1. Each row has its grade and marker cells, as the main list holds them.
+inline std::vector<QStringList> distinctSets(const Game& g, int count, int first = 0, int last = 0, quint64 seed = 1)
+{
+    std::mt19937_64 engine(seed);
+    std::vector<int> pool;
+    for (int n = 2; n < g.N; ++n)
+        pool.push_back(n);
+    QSet<QString> seen;
+    std::vector<QStringList> rows;
+    while (int(rows.size()) < count) {
+        std::shuffle(pool.begin(), pool.end(), engine);
+        std::vector<int> numbers(pool.begin(), pool.begin() + g.K);
+        std::sort(numbers.begin(), numbers.end());
+        if (first > 0)
+            numbers.front() = first;
+        if (last > 0)
+            numbers.back() = last;
+        QStringList row;
+        for (int v : numbers)
+            row << Game::numberText(v);
+        const QString key = row.join(QLatin1Char(','));
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        row << QString() << QString();
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // Loads a file of the application folder into the main list through the load button.

@@ -89,30 +89,41 @@ int cellNumber(const QString& text)
     return rb::CInt(rb::Val(text));
 }
 
-bool meets(const Game& g, const QStringList& row, int condition, int target)
+RowNumbers::RowNumbers(const Game& g, std::span<const QStringList> rows)
+    : m_columns(g.K), m_rowCount(int(rows.size())), m_numbers(rows.size() * size_t(g.K))
+{
+    int* out = m_numbers.data();
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < g.K; ++c)
+            *out++ = cellNumber(cellOf(row, c));
+    }
+}
+
+bool meets(const Game& g, const int* numbers, int condition, int target)
 {
     switch (condition) {
     case None:
         return true;
     case Smallest:
-        return cellNumber(cellOf(row, 0)) == target;
+        return numbers[0] == target;
     case Any:
-        for (int c = 0; c < g.K; ++c) {
-            if (cellNumber(cellOf(row, c)) == target)
-                return true;
-        }
-        return false;
+        return std::find(numbers, numbers + g.K, target) != numbers + g.K;
     case Largest:
-        return cellNumber(cellOf(row, g.K - 1)) == target;
+        return numbers[g.K - 1] == target;
     default:
         return false;
     }
 }
 
-Draw jumpDraw(const Game& g, std::span<const QStringList> rows, int condition, int target, int& budget,
+bool meets(const Game& g, const QStringList& row, int condition, int target)
+{
+    return meets(g, sourceNumbers(g, row).data(), condition, target);
+}
+
+Draw jumpDraw(const Game& g, const RowNumbers& rows, int condition, int target, int& budget,
               const RandomSource& random)
 {
-    const int rowCount = int(rows.size());
+    const int rowCount = rows.rowCount();
     switch (condition) {
     case None:
         return {DrawEnd::Selected, drawRow(rowCount, random)};
@@ -126,13 +137,19 @@ Draw jumpDraw(const Game& g, std::span<const QStringList> rows, int condition, i
             if (++budget >= giveUp)
                 return {DrawEnd::NoMatch, -1};
             const int row = drawRow(rowCount, random);
-            if (row >= 0 && meets(g, rows[size_t(row)], condition, target))
+            if (row >= 0 && meets(g, rows.row(row), condition, target))
                 return {DrawEnd::Selected, row};
         }
     }
     default:
         return {DrawEnd::NoDraw, -1};
     }
+}
+
+Draw jumpDraw(const Game& g, std::span<const QStringList> rows, int condition, int target, int& budget,
+              const RandomSource& random)
+{
+    return jumpDraw(g, RowNumbers(g, rows), condition, target, budget, random);
 }
 
 bool SetCounters::addDuplicate()
@@ -222,7 +239,8 @@ RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSourc
     RunResult result;
     result.selected = input.selected;
     std::vector<QStringList> chosen = input.chosen;
-    const int rowCount = int(input.rows.size());
+    const RowNumbers numbers(g, input.rows);
+    const int rowCount = numbers.rowCount();
     for (int set = 0; set <= input.counter; ++set) {
         SetCounters counters;
         for (;;) {
@@ -235,7 +253,7 @@ RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSourc
                 return result;
             }
             ++result.attempts;
-            const Draw draw = jumpDraw(g, input.rows, input.condition, input.target, counters.budget, random);
+            const Draw draw = jumpDraw(g, numbers, input.condition, input.target, counters.budget, random);
             if (draw.end == DrawEnd::NoMatch)
                 result.messages << kNoMatch;
             if (draw.end == DrawEnd::Selected)

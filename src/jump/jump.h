@@ -57,9 +57,29 @@ int drawRow(int rowCount, const RandomSource& random);
 // Cell text read as a number the way the jumps compare it: "07" and "7" both read 7, a text with no number 0.
 int cellNumber(const QString& text);
 
+// Cells 0 .. K-1 of set rows read as numbers (cellNumber), K per row in one flat array. The searches read this
+// rather than the rows' texts: one draw then touches one small block of memory instead of three scattered ones,
+// which is what keeps a search of 74,999 draws on a list of 100,000 rows short.
+class RowNumbers {
+public:
+    RowNumbers() = default;
+    RowNumbers(const Game& g, std::span<const QStringList> rows);
+
+    int rowCount() const { return m_rowCount; }
+    // The K numbers of row r.
+    const int* row(int r) const { return m_numbers.data() + size_t(r) * size_t(m_columns); }
+
+private:
+    int m_columns = 0;
+    int m_rowCount = 0;
+    std::vector<int> m_numbers;
+};
+
 // Whether a set row meets the condition with the target. "なし" is met by every row; the separator and any other
 // value by none. Cells missing from a short row read as no number, which meets no target (targets are 1 or more).
 bool meets(const Game& g, const QStringList& row, int condition, int target);
+// The same test on the numbers of cells 0 .. K-1.
+bool meets(const Game& g, const int* numbers, int condition, int target);
 
 enum class DrawEnd {
     Selected,  // `row` is to be selected (under "なし" -1 on an empty list, which clears the selection)
@@ -82,6 +102,9 @@ struct Draw {
 //       after its "該当なし" and never searches without bound.
 //   otherwise: no draw.
 // The search neither yields nor looks at a stop request: it is one uninterrupted piece of work.
+Draw jumpDraw(const Game& g, const RowNumbers& rows, int condition, int target, int& budget,
+              const RandomSource& random);
+// The same over set rows (their numbers are read first).
 Draw jumpDraw(const Game& g, std::span<const QStringList> rows, int condition, int target, int& budget,
               const RandomSource& random);
 

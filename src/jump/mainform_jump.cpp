@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "jump/jump.h"
+#include "jump/jump_state.h"
 #include "shell/mainform.h"
 
 namespace zelvo {
@@ -37,8 +38,8 @@ rb::Task Mainform::JumpThread_Run()
 {
     // The whole search runs here without a yield, so the list, the condition and the target cannot change under it.
     int budget = 0;
-    const jump::Draw draw = jump::jumpDraw(game(), StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, budget,
-                                           [] { return rb::Rnd(); });
+    const jump::Draw draw = jump::jumpDraw(game(), jumpState->rowNumbers(*StrGrid), JumpSelectPop->ListIndex(),
+                                           JumpMath, budget, [] { return rb::Rnd(); });
     if (draw.end == jump::DrawEnd::NoMatch)
         rb::MsgBox(jump::kNoMatch);
     else if (draw.end == jump::DrawEnd::Selected)

@@ -282,7 +282,7 @@ void TestJump::drawsWithoutASearch()
     ScriptedRandom random({0.6, 0.1});
     int budget = 74999;
     QCOMPARE(jumpDraw(g, rows, None, 0, budget, random.source()).row, 2);
-    const Draw empty = jumpDraw(g, {}, None, 0, budget, random.source());
+    const Draw empty = jumpDraw(g, RowNumbers(), None, 0, budget, random.source());
     QCOMPARE(empty.end, DrawEnd::Selected);
     QCOMPARE(empty.row, -1);  // clears the selection
     QCOMPARE(budget, 74999);

@@ -101,6 +101,7 @@ private slots:
     void jumpThatFindsNothing();
     void secondPressWhileAJumpRunsIsIgnored_data() { test::addGameRows(); }
     void secondPressWhileAJumpRunsIsIgnored();
+    void jumpReadsTheRowsAsTheyStand();
     void noneAndSeparator_data() { test::addGameRows(); }
     void noneAndSeparator();
     void controlStatesFollowTheList_data() { test::addGameRows(); }
@@ -263,6 +264,39 @@ void TestJumpWindow::secondPressWhileAJumpRunsIsIgnored()
     QCOMPARE(rb::seams().messages.size(), 1);
     QVERIFY(randomTaken(kSeed, fixed::kJumpDraws));
     rb::seams().onMessage = nullptr;
+}
+
+// The numbers a jump reads follow the list: after a load of other rows, a sort and appended rows, every jump
+// lands on a row that meets the condition as the list stands then.
+void TestJumpWindow::jumpReadsTheRowsAsTheyStand()
+{
+    const Game& g = zelvo6Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    prepare(app, listWith(g, 300, jump::Largest, g.N, {10, 20}), jump::Largest, g.N);
+    const auto jumpMeets = [&](quint64 seed) {
+        rb::seedRandom(seed);
+        pressJump();
+        return jump::meets(g, m.StrGrid->RowCells(m.StrGrid->ListIndex()), jump::Largest, g.N);
+    };
+    QVERIFY(jumpMeets(1));
+
+    app.writeFile(QStringLiteral("other.txt"), test::listFileText(listWith(g, 300, jump::Largest, g.N, {250, 290})));
+    test::loadList(app, QStringLiteral("other.txt"));
+    for (quint64 seed = 2; seed < 6; ++seed)
+        QVERIFY(jumpMeets(seed));
+
+    m.StrGrid->Sort(g.K - 1);  // the meeting rows, whose last number is N, move to the end
+    QVERIFY(m.StrGrid->Cell(299, g.K - 1) == Game::numberText(g.N));
+    for (quint64 seed = 6; seed < 10; ++seed)
+        QVERIFY(jumpMeets(seed));
+
+    // Rows appended by the list's own operations after the last jump.
+    m.StrGrid->AddRow(QStringList{"01", "02", "03", "04", "05", "06"});
+    m.StrGrid->Sort(g.K - 1);
+    QVERIFY(jumpMeets(10));
+    QVERIFY(rb::seams().messages.isEmpty());
 }
 
 // "なし" on a list of one row selects row 0 with one draw; the separator draws nothing and leaves the selection.

@@ -86,6 +86,17 @@ int drawRow(int rowCount, const RandomSource& random)
 
 int cellNumber(const QString& text)
 {
+    // Number texts as the lists hold them ("07", "7") are read here at once: the numbers of a whole list are read
+    // before a jump. Every other text is read as the runtime reads it, which gives the same for these.
+    const qsizetype size = text.size();
+    if (size == 1 || size == 2) {
+        const QChar* d = text.constData();
+        const auto digit = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
+        if (size == 1 && digit(d[0]))
+            return d[0].unicode() - u'0';
+        if (size == 2 && digit(d[0]) && digit(d[1]))
+            return (d[0].unicode() - u'0') * 10 + (d[1].unicode() - u'0');
+    }
     return rb::CInt(rb::Val(text));
 }
 

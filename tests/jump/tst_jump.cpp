@@ -163,6 +163,9 @@ void TestJump::conditionTest_data()
     QTest::newRow("最小 reads nothing else") << "zelvo7" << "03,07,15,20,25,30,37" << 2 << 7 << false;
     QTest::newRow("unpadded 7 meets 7") << "zelvo7" << "7,12,15,20,25,30,37" << 2 << 7 << true;
     QTest::newRow("leading blank and fraction read as 7") << "zelvo7" << " 7.9,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("a trailing letter: the number before it") << "zelvo7" << "7a,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("three digits are no two-digit number") << "zelvo7" << "007,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("a sign is not a digit") << "zelvo7" << "+7,12,15,20,25,30,37" << 2 << 7 << true;
     QTest::newRow("全て meets the last column") << "zelvo7" << "01,02,03,04,05,06,18" << 3 << 18 << true;
     QTest::newRow("全て meets a middle column") << "zelvo6" << "01,02,21,30,40,43" << 3 << 21 << true;
     QTest::newRow("全て meets no column") << "zelvo5" << "01,02,03,04,05" << 3 << 17 << false;

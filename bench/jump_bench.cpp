@@ -111,7 +111,8 @@ int main(int argc, char** argv)
         rb::seams().applicationFolder = dir.path();
         rb::seams().screen = QSize(1280, 800);
         rb::Scheduler::instance().reopen();
-        rb::WriteTextLines(dir.filePath(g->historyFile), {QStringLiteral("1"), QStringList(g->K + g->B, "01").join(',')});
+        const QString drawLine = QStringList(g->K + g->B, QStringLiteral("01")).join(QLatin1Char(','));
+        rb::WriteTextLines(dir.filePath(g->historyFile), {QStringLiteral("1"), drawLine});
         rb::WriteTextLines(dir.filePath(QStringLiteral("list.txt")), lines);
         startUp(*g);
         Mainform& m = Mainform::instance();

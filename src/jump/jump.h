@@ -132,9 +132,11 @@ std::vector<int> sourceNumbers(const Game& g, const QStringList& row);
 bool shiftFits(const Game& g, const std::vector<int>& numbers);
 // The chosen row of numbers that fit: two-digit texts in ascending text order.
 QStringList shiftedTexts(const std::vector<int>& numbers);
-// A shifted copy of the source row: shift tries (every ball shifted, in ball order) until one fits, or nullopt
-// after fixed::kShiftTries failed tries: a row whose numbers can never fit 1 .. N with distinct numbers (only a
-// hand-edited list brings one) would otherwise be redrawn for ever. The copy is compared with nothing: it may equal a chosen row or the source.
+
+// A shifted copy of the source row: shift tries (the source numbers read, every ball shifted in ball order) until
+// one fits, or nullopt after fixed::kShiftTries failed tries: a row whose numbers can never fit 1 .. N with
+// distinct numbers (only a hand-edited list brings one) would otherwise be redrawn for ever. The copy is compared
+// with nothing: it may equal a chosen row or the source.
 std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const RandomSource& random);
 
 // The copy a plain add makes: cells 0 .. K-1 exactly as they are (missing cells as "").

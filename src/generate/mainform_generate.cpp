@@ -309,6 +309,10 @@ void Mainform::ResetButton_Action()
 {
     setCommand(SetButton, SetText, matchOpen_Flag);
     Generate_Flag = true;
+    // A Jump & Choice run draws from this list too: it is asked to stop, and ends at the head of its next attempt
+    // (the attempt in hand finds no row to test and ends without adding).
+    if (JumpChoiceThread->IsRunning())
+        JumpChoice_Flag = true;
     generateState->pendingStart = nullptr;
     generateState->shownSeconds = -1;
     TimerLabel->setText(kZeroTime);

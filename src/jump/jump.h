@@ -30,6 +30,9 @@ enum Condition : int {
 
 inline const QString kNoMatch = QStringLiteral("該当なし");
 inline const QString kAlreadyChosen = QStringLiteral("既にチョイス");
+// The Jump & Choice label's two texts: the button tells a start from a stop by them. Both are stored with "&&".
+inline const QString kJumpChoiceIdle = QStringLiteral("ジャンプ&&チョイス");
+inline const QString kJumpChoiceRunning = QStringLiteral("ジャンプ&&チョイス ストップ");
 
 // --- Condition controls ----------------------------------------------------------------------------------------
 

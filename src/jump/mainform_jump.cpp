@@ -1,9 +1,15 @@
+#include "choice/choiceform.h"
+#include "game/fixed.h"
 #include "game/game.h"
+#include "generate/control_states.h"
 #include "jump/jump.h"
 #include "jump/jump_state.h"
+#include "setlist/setlist_state.h"
 #include "shell/mainform.h"
 
 namespace zelvo {
+
+using namespace controls;
 
 void Mainform::JumpSelectPop_Change()
 {
@@ -47,13 +53,231 @@ rb::Task Mainform::JumpThread_Run()
     co_return;
 }
 
-void Mainform::JumpChoiceButton_Action() {}
+void Mainform::JumpChoiceButton_Action()
+{
+    const QString state = JumpChoiceText->Text();
+    if (state == jump::kJumpChoiceIdle) {
+        JumpChoiceText->setText(jump::kJumpChoiceRunning);
+        setColour(JumpChoiceText, kPink);
+        JumpChoiceText->repaint();  // the running label shows before the run's first slice
+        StrGrid->setEnabled(false);
+        JumpChoice_Flag = false;
+        // A stopped run that has not reached the head of its next attempt ends here, without its end block.
+        JumpChoiceThread->Kill();
+        JumpChoiceThread->Run();
+        return;
+    }
+    if (state != jump::kJumpChoiceRunning)
+        return;
+    // The run is not waited for: it sees the request at the head of its next attempt.
+    JumpChoice_Flag = true;
+    JumpChoiceText->setText(jump::kJumpChoiceIdle);
+    setLabelEnabled(JumpChoiceText, JumpChoiceButton->isEnabled());
+    StrGrid->setEnabled(true);
+    ChoiceForm& choice = ChoiceForm::instance();
+    setCommand(choice.ResetButton, choice.ResetText, true);
+    setCommand(choice.EraseButton, choice.EraseText, true);
+    rb::ListBox* chosen = choice.StrGrid;
+    if (chosen->ListCount() > 0 && chosen->ListIndex() == -1)
+        chosen->setListIndex(0);
+}
+
+namespace {
+
+// Whether the program is closing: a body that comes back from a message box then touches no window any more.
+bool closing()
+{
+    return rb::Scheduler::instance().shutDown();
+}
+
+enum class Tested {
+    New,        // no chosen row holds the set: it is added
+    Duplicate,  // a chosen row holds it
+    NoSet,      // the main list has no selected row (emptied while the run waited): the run ends
+};
+
+// The duplicate test of one attempt: the main list's selected set against every chosen row, compared as text,
+// with a yield after every chosen row that differs. The chosen list's row count is read again before every row.
+// Positions do not survive a yield: when the set under test (the main list's selection, read again after every
+// yield) or the chosen list's rows changed while the run waited, the test starts again from the first chosen row
+// with what the lists hold then, so a set is never added beside a chosen row it was not compared with.
+rb::Task testAgainstChosen(Mainform& m, Tested& result)
+{
+    const Game& g = game();
+    for (;;) {
+        const int selected = m.StrGrid->ListIndex();
+        if (selected < 0) {
+            result = Tested::NoSet;
+            co_return;
+        }
+        const QStringList set = m.StrGrid->RowCells(selected);
+        rb::ListBox* chosen = ChoiceForm::instance().StrGrid;
+        const quint64 chosenRevision = chosen->Revision();
+        bool changed = false;
+        for (int r = 0; r < chosen->ListCount(); ++r) {
+            if (jump::sameSet(g, set, chosen->RowCells(r))) {
+                result = Tested::Duplicate;
+                co_return;
+            }
+            co_await rb::Yield();
+            chosen = ChoiceForm::instance().StrGrid;
+            const int now = m.StrGrid->ListIndex();
+            if (now < 0 || !jump::sameSet(g, set, m.StrGrid->RowCells(now)) || chosen->Revision() != chosenRevision) {
+                changed = true;
+                break;
+            }
+        }
+        if (!changed) {
+            result = Tested::New;
+            co_return;
+        }
+    }
+}
+
+enum class Added {
+    Yes,
+    NoSet,   // the main list has no selected row: the run ends
+    GaveUp,  // the shifted copy found no fit: the run ends, nothing added, no message
+};
+
+// The add step: the main list's selected set, plain or shifted by ShiftCheck, appended to the chosen list, then the
+// closing steps it shares with the choice button.
+rb::Task addSelectedSet(Mainform& m, const RandomSource& random, Added& result)
+{
+    const Game& g = game();
+    if (!m.ShiftCheck->Value()) {
+        // No yield since the duplicate test: the selection is the set it tested.
+        ChoiceForm::instance().addSet(jump::plainCopy(g, m.StrGrid->RowCells(m.StrGrid->ListIndex())));
+        m.finishChoiceAdd();
+        result = Added::Yes;
+        co_return;
+    }
+    // Shift tries as the walk makes them (jump::shiftedCopy), with a yield after every ball's shift and after every
+    // ball of the two-digit pass. Every try reads the selected set afresh. A try under way while the main list was
+    // reset or replaced is dropped: its numbers belong to rows that are gone.
+    int failed = 0;
+    for (;;) {
+        const int selected = m.StrGrid->ListIndex();
+        if (selected < 0) {
+            result = Added::NoSet;
+            co_return;
+        }
+        const quint64 epoch = m.setListState->listEpoch;
+        std::vector<int> numbers = jump::sourceNumbers(g, m.StrGrid->RowCells(selected));
+        for (int& n : numbers) {
+            n += jump::drawShift(random);
+            co_await rb::Yield();
+        }
+        if (m.setListState->listEpoch != epoch)
+            continue;
+        if (!jump::shiftFits(g, numbers)) {
+            // A row no shift can fit (only a hand-edited list brings one) would be tried for ever.
+            if (++failed >= fixed::kShiftTries) {
+                result = Added::GaveUp;
+                co_return;
+            }
+            continue;
+        }
+        for (int k = 0; k < g.K; ++k)
+            co_await rb::Yield();
+        if (m.setListState->listEpoch != epoch)
+            continue;
+        ChoiceForm::instance().addSet(jump::shiftedTexts(numbers));
+        m.finishChoiceAdd();
+        result = Added::Yes;
+        co_return;
+    }
+}
+
+// After the last set and after "既にチョイス": the chosen-list window shown with its commands, docked.
+void finishJumpChoice(Mainform& m)
+{
+    ChoiceForm& choice = ChoiceForm::instance();
+    rb::ListBox* chosen = choice.StrGrid;
+    // With no rows there is nothing to select (the list may have been emptied while the run waited).
+    if (chosen->ListIndex() == -1 && chosen->ListCount() > 0)
+        chosen->setListIndex(0);
+    choice.CountLabel->setText(countText(chosen->ListIndex(), chosen->ListCount()));
+    setCommand(choice.ResetButton, choice.ResetText, true);
+    setCommand(choice.EraseButton, choice.EraseText, true);
+    setCommand(choice.SaveButton, choice.SaveText, true);
+    choice.Show();
+    chosen->Refresh();
+    m.Drawer_flag = true;
+    m.DrawerButton->setValue(true);
+}
+
+}  // namespace
 
 rb::Task Mainform::JumpChoiceThread_Run()
 {
-    co_return;
+    const Game& g = game();
+    const RandomSource random = [] { return rb::Rnd(); };
+    // Every way out but the finish's goes straight to the end block (JumpChoiceThread_End).
+    for (int set = 0; set <= JumpChoiceCounter; ++set) {
+        jump::SetCounters counters;
+        for (;;) {
+            // Head of an attempt: the only place the stop request is read.
+            if (JumpChoice_Flag)
+                co_return;
+            // The list was emptied while the run waited: nothing to draw, no message.
+            if (StrGrid->ListCount() == 0)
+                co_return;
+            // The condition and the target are read again at every attempt; the search does not yield.
+            const jump::Draw draw = jump::jumpDraw(g, jumpState->rowNumbers(*StrGrid), JumpSelectPop->ListIndex(),
+                                                   JumpMath, counters.budget, random);
+            if (draw.end == jump::DrawEnd::NoMatch) {
+                // The attempt goes on with the selection as it was.
+                rb::MsgBox(jump::kNoMatch);
+                if (closing())
+                    co_return;
+            } else if (draw.end == jump::DrawEnd::Selected) {
+                StrGrid->setListIndex(draw.row);
+            }
+
+            Tested tested = Tested::NoSet;
+            co_await testAgainstChosen(*this, tested);
+            if (tested == Tested::NoSet)
+                co_return;
+            if (tested == Tested::Duplicate) {
+                if (!counters.addDuplicate())
+                    continue;
+                rb::MsgBox(jump::kAlreadyChosen);
+                if (!closing())
+                    finishJumpChoice(*this);
+                co_return;
+            }
+
+            Added added = Added::NoSet;
+            co_await addSelectedSet(*this, random, added);
+            if (added != Added::Yes)
+                co_return;
+            break;
+        }
+        co_await rb::Yield();
+    }
+    finishJumpChoice(*this);
 }
 
-void Mainform::JumpChoiceThread_End() {}
+void Mainform::JumpChoiceThread_End()
+{
+    JumpChoice_Flag = false;
+    ChoiceForm& choice = ChoiceForm::instance();
+    rb::ListBox* chosen = choice.StrGrid;
+    if (chosen->ListCount() == 0) {
+        setCommand(choice.ResetButton, choice.ResetText, false);
+        setCommand(choice.EraseButton, choice.EraseText, false);
+    } else {
+        setCommand(choice.SaveButton, choice.SaveText, true);
+    }
+    if (chosen->ListCount() == 1)
+        chosen->setListIndex(0);
+    // The button is offered again only for a list to draw from: a reset during the run leaves it as the reset left
+    // it, disabled with its label grey.
+    setCommand(JumpChoiceButton, JumpChoiceText, StrGrid->ListCount() > 0);
+    JumpChoiceText->setText(jump::kJumpChoiceIdle);
+    StrGrid->setEnabled(true);
+    choice.CountLabel->setText(countText(chosen->ListIndex(), chosen->ListCount()));
+}
 
 }  // namespace zelvo

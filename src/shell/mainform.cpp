@@ -235,7 +235,7 @@ void Mainform::createCommands()
     JumpChoiceSelectText =
         label(this, "JumpChoiceSelectText", s.JumpChoiceSelectText, QStringLiteral("回数"), kGrey, 1);
     ShiftCheck = check(this, "ShiftCheck", s.ShiftCheck, QStringLiteral("シフト"), false);
-    JumpChoiceText = label(this, "JumpChoiceText", s.JumpChoiceText, QStringLiteral("ジャンプ&&チョイス"), kGrey, 0);
+    JumpChoiceText = label(this, "JumpChoiceText", s.JumpChoiceText, jump::kJumpChoiceIdle, kGrey, 0);
     JumpChoiceText->setMultiline(true);
 
     DrawerButton = make<rb::BevelButton>(this, QStringLiteral("DrawerButton"), s.DrawerButton);

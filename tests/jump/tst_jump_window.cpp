@@ -5,28 +5,19 @@
 #include "jump/jump.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
+#include "support/jump_helpers.h"
 #include "support/list_helpers.h"
 
 using namespace zelvo;
+using test::items;
+using test::listWith;
+using test::pick;
+using test::prepare;
+using test::randomTaken;
 
 namespace {
 
 constexpr quint64 kSeed = 4711;
-
-// Picks an item as the user does: the pop-up shows it and reports the activation.
-void pick(rb::PopupMenu* popup, int index)
-{
-    popup->setCurrentIndex(index);
-    emit popup->activated(index);
-}
-
-QStringList items(const rb::PopupMenu* popup)
-{
-    QStringList texts;
-    for (int i = 0; i < popup->ListCount(); ++i)
-        texts << popup->List(i);
-    return texts;
-}
 
 QStringList numberTexts(int first, int last)
 {
@@ -41,50 +32,11 @@ bool generationIdle(const Mainform& m)
     return m.SetText->Text() == QStringLiteral("セット") && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
 }
 
-// `count` sets of which the rows at `meetingAt` meet the condition with the target; no other row does.
-QList<QStringList> listWith(const Game& g, int count, int condition, int target, const QList<int>& meetingAt)
-{
-    const std::vector<QStringList> plain = test::distinctSets(g, count);
-    const int first = condition == jump::Smallest ? target : 0;
-    const int last = condition == jump::Smallest ? 0 : target;
-    const std::vector<QStringList> meeting = test::distinctSets(g, int(meetingAt.size()), first, last, 2);
-    QList<QStringList> rows;
-    for (const QStringList& row : plain)
-        rows << row.mid(0, g.K);
-    for (int i = 0; i < meetingAt.size(); ++i)
-        rows[meetingAt.at(i)] = meeting[size_t(i)].mid(0, g.K);
-    return rows;
-}
-
-// Loads the rows into the main list and sets the condition and target through the pop-ups.
-void prepare(test::AppFixture& app, const QList<QStringList>& rows, int condition, int target)
-{
-    app.writeFile(QStringLiteral("list.txt"), test::listFileText(rows));
-    test::loadList(app, QStringLiteral("list.txt"));
-    Mainform& m = Mainform::instance();
-    QCOMPARE(m.StrGrid->ListCount(), rows.size());
-    pick(m.JumpSelectPop, condition);
-    const int item = items(m.JumpMathPop).indexOf(Game::numberText(target));
-    if (item >= 0)
-        pick(m.JumpMathPop, item);
-}
-
 void pressJump()
 {
     Mainform& m = Mainform::instance();
     QTest::mouseClick(m.JumpButton, Qt::LeftButton);
     QTRY_VERIFY(!m.JumpThread->IsRunning());
-}
-
-// Numbers the runtime's random source has handed out since it was seeded with `seed`: the next number must be the
-// one that follows that many.
-bool randomTaken(quint64 seed, int taken)
-{
-    const double next = rb::Rnd();
-    rb::seedRandom(seed);
-    for (int i = 0; i < taken; ++i)
-        rb::Rnd();
-    return rb::Rnd() == next;
 }
 
 }  // namespace

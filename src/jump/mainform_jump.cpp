@@ -90,10 +90,14 @@ bool closing()
     return rb::Scheduler::instance().shutDown();
 }
 
-enum class Tested {
-    New,        // no chosen row holds the set: it is added
-    Duplicate,  // a chosen row holds it
-    NoSet,      // the main list has no selected row (emptied while the run waited): the run ends
+// How the duplicate test and the add step of an attempt come out.
+enum class Step {
+    Done,       // the test found no chosen row that holds the set / the add step added it
+    Duplicate,  // the test found a chosen row that holds the set
+    Replaced,   // the main list was reset or loaded while the run waited: the attempt is dropped, and the run goes
+                // on at the head of the next attempt, which reads the stop request a reset leaves
+    NoSet,      // the main list has no selected row: the run ends, with no message
+    GaveUp,     // the shifted copy found no fit: the run ends, nothing added, no message
 };
 
 // The duplicate test of one attempt: the main list's selected set against every chosen row, compared as text,
@@ -101,13 +105,14 @@ enum class Tested {
 // Positions do not survive a yield: when the set under test (the main list's selection, read again after every
 // yield) or the chosen list's rows changed while the run waited, the test starts again from the first chosen row
 // with what the lists hold then, so a set is never added beside a chosen row it was not compared with.
-rb::Task testAgainstChosen(Mainform& m, Tested& result)
+rb::Task testAgainstChosen(Mainform& m, Step& result)
 {
     const Game& g = game();
+    const quint64 epoch = m.setListState->listEpoch;
     for (;;) {
         const int selected = m.StrGrid->ListIndex();
         if (selected < 0) {
-            result = Tested::NoSet;
+            result = Step::NoSet;
             co_return;
         }
         const QStringList set = m.StrGrid->RowCells(selected);
@@ -116,10 +121,14 @@ rb::Task testAgainstChosen(Mainform& m, Tested& result)
         bool changed = false;
         for (int r = 0; r < chosen->ListCount(); ++r) {
             if (jump::sameSet(g, set, chosen->RowCells(r))) {
-                result = Tested::Duplicate;
+                result = Step::Duplicate;
                 co_return;
             }
             co_await rb::Yield();
+            if (m.setListState->listEpoch != epoch) {
+                result = Step::Replaced;
+                co_return;
+            }
             chosen = ChoiceForm::instance().StrGrid;
             const int now = m.StrGrid->ListIndex();
             if (now < 0 || !jump::sameSet(g, set, m.StrGrid->RowCells(now)) || chosen->Revision() != chosenRevision) {
@@ -128,63 +137,61 @@ rb::Task testAgainstChosen(Mainform& m, Tested& result)
             }
         }
         if (!changed) {
-            result = Tested::New;
+            result = Step::Done;
             co_return;
         }
     }
 }
 
-enum class Added {
-    Yes,
-    NoSet,   // the main list has no selected row: the run ends
-    GaveUp,  // the shifted copy found no fit: the run ends, nothing added, no message
-};
-
 // The add step: the main list's selected set, plain or shifted by ShiftCheck, appended to the chosen list, then the
 // closing steps it shares with the choice button.
-rb::Task addSelectedSet(Mainform& m, const RandomSource& random, Added& result)
+rb::Task addSelectedSet(Mainform& m, const RandomSource& random, Step& result)
 {
     const Game& g = game();
     if (!m.ShiftCheck->Value()) {
         // No yield since the duplicate test: the selection is the set it tested.
         ChoiceForm::instance().addSet(jump::plainCopy(g, m.StrGrid->RowCells(m.StrGrid->ListIndex())));
         m.finishChoiceAdd();
-        result = Added::Yes;
+        result = Step::Done;
         co_return;
     }
     // Shift tries as the walk makes them (jump::shiftedCopy), with a yield after every ball's shift and after every
-    // ball of the two-digit pass. Every try reads the selected set afresh. A try under way while the main list was
-    // reset or replaced is dropped: its numbers belong to rows that are gone.
+    // ball of the two-digit pass. Every try reads the selected set afresh.
+    const quint64 epoch = m.setListState->listEpoch;
     int failed = 0;
     for (;;) {
         const int selected = m.StrGrid->ListIndex();
         if (selected < 0) {
-            result = Added::NoSet;
+            result = Step::NoSet;
             co_return;
         }
-        const quint64 epoch = m.setListState->listEpoch;
         std::vector<int> numbers = jump::sourceNumbers(g, m.StrGrid->RowCells(selected));
         for (int& n : numbers) {
             n += jump::drawShift(random);
             co_await rb::Yield();
+            if (m.setListState->listEpoch != epoch) {
+                result = Step::Replaced;
+                co_return;
+            }
         }
-        if (m.setListState->listEpoch != epoch)
-            continue;
         if (!jump::shiftFits(g, numbers)) {
             // A row no shift can fit (only a hand-edited list brings one) would be tried for ever.
             if (++failed >= fixed::kShiftTries) {
-                result = Added::GaveUp;
+                result = Step::GaveUp;
                 co_return;
             }
             continue;
         }
-        for (int k = 0; k < g.K; ++k)
+        for (int k = 0; k < g.K; ++k) {
             co_await rb::Yield();
-        if (m.setListState->listEpoch != epoch)
-            continue;
+            if (m.setListState->listEpoch != epoch) {
+                result = Step::Replaced;
+                co_return;
+            }
+        }
         ChoiceForm::instance().addSet(jump::shiftedTexts(numbers));
         m.finishChoiceAdd();
-        result = Added::Yes;
+        result = Step::Done;
         co_return;
     }
 }
@@ -235,11 +242,15 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 StrGrid->setListIndex(draw.row);
             }
 
-            Tested tested = Tested::NoSet;
+            Step tested = Step::NoSet;
             co_await testAgainstChosen(*this, tested);
-            if (tested == Tested::NoSet)
+            if (tested == Step::Replaced) {
+                counters = {};  // a set in progress for rows that are gone starts afresh on the rows there are
+                continue;
+            }
+            if (tested == Step::NoSet)
                 co_return;
-            if (tested == Tested::Duplicate) {
+            if (tested == Step::Duplicate) {
                 if (!counters.addDuplicate())
                     continue;
                 rb::MsgBox(jump::kAlreadyChosen);
@@ -248,9 +259,13 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 co_return;
             }
 
-            Added added = Added::NoSet;
+            Step added = Step::NoSet;
             co_await addSelectedSet(*this, random, added);
-            if (added != Added::Yes)
+            if (added == Step::Replaced) {
+                counters = {};
+                continue;
+            }
+            if (added != Step::Done)
                 co_return;
             break;
         }

@@ -240,6 +240,9 @@ rb::Task Mainform::JumpChoiceThread_Run()
                     co_return;
             } else if (draw.end == jump::DrawEnd::Selected) {
                 StrGrid->setListIndex(draw.row);
+                // The wait of the list's change handling, which runs to its end here: every accepted draw gives the
+                // windows a turn, also when it proves a duplicate at the first chosen row.
+                co_await rb::Yield();
             }
 
             Step tested = Step::NoSet;

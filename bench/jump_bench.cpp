@@ -5,6 +5,7 @@
 //   also reads the list's numbers; later presses find them read.
 // - A 50-set Jump & Choice on a 10,000-set list under each condition with its default target (rows that meet it are
 //   present), into an empty chosen list, plain and shifted.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSet>
@@ -206,6 +207,23 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Clicks the button and lets the event loop run until the thread's body has ended; returns the milliseconds that
+// took and raises `longestWait` to the longest the loop waited meanwhile.
+double pressAndWait(QAbstractButton* button, const rb::Thread* thread, double& longestWait)
+{
+    LoopWatch watch;
+    settle();
+    QElapsedTimer clock;
+    clock.start();
+    button->click();
+    while (thread->IsRunning())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    settle();
+    longestWait = std::max(longestWait, watch.longestMs());
+    return ms;
+}
+
 constexpr int kChoiceSets = 10000;
 constexpr int kChoiceRepeats = 5;
 
@@ -246,18 +264,7 @@ bool benchJumpChoice()
                 m.StrGrid->setListIndex(0);
                 const std::uint64_t seed = kSeed + std::uint64_t(i);
                 rb::seedRandom(seed);
-                {
-                    LoopWatch watch;
-                    settle();
-                    QElapsedTimer clock;
-                    clock.start();
-                    m.JumpChoiceButton->click();
-                    while (m.JumpChoiceThread->IsRunning())
-                        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-                    window.push_back(clock.nsecsElapsed() / 1e6);
-                    settle();
-                    longestWait = std::max(longestWait, watch.longestMs());
-                }
+                window.push_back(pressAndWait(m.JumpChoiceButton, m.JumpChoiceThread, longestWait));
                 ok = ok && ChoiceForm::instance().StrGrid->ListCount() == 50 && rb::seams().messages.isEmpty();
 
                 jump::RunInput input;
@@ -321,22 +328,11 @@ bool benchSingleJump()
             for (int i = 0; i < kRepeats + (first ? 1 : 0); ++i) {
                 const qsizetype messages = rb::seams().messages.size();
                 rb::seedRandom(kSeed + std::uint64_t(i));
-                {
-                    LoopWatch watch;
-                    settle();
-                    QElapsedTimer clock;
-                    clock.start();
-                    m.JumpButton->click();
-                    while (m.JumpThread->IsRunning())
-                        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-                    const double ms = clock.nsecsElapsed() / 1e6;
-                    settle();
-                    longestWait = std::max(longestWait, watch.longestMs());
-                    if (first)
-                        firstPress = ms;
-                    else
-                        window.push_back(ms);
-                }
+                const double ms = pressAndWait(m.JumpButton, m.JumpThread, longestWait);
+                if (first)
+                    firstPress = ms;
+                else
+                    window.push_back(ms);
                 ok = ok && rb::seams().messages.size() == messages + 1;
                 if (first) {
                     first = false;

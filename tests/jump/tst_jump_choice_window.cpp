@@ -158,10 +158,30 @@ public:
         rb::Scheduler::instance().setSliceMs(0);
     }
 
+    // Starts the run and lets it go on until it has added `added` sets, then `more` turns of the event loop.
+    void startUntil(int added, int more = 0)
+    {
+        press();
+        QVERIFY(turnUntil([added] { return chosenList()->ListCount() >= kChosenRows + added; }));
+        turns(more);
+        QVERIFY(Mainform::instance().JumpChoiceThread->IsRunning());
+    }
+
 private:
     test::AppFixture& m_app;
     const Game& m_g;
 };
+
+// Per game two rows, told apart by the boolean column `column`: false for the first case, true for the second.
+void addGameRowsOfTwoCases(const char* column, const char* whenFalse, const char* whenTrue)
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>(column);
+    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+        QTest::addRow("%s %s", p, whenFalse) << p << false;
+        QTest::addRow("%s %s", p, whenTrue) << p << true;
+    }
+}
 
 // Counts the end blocks of Jump & Choice, which still run.
 int* countEndBlocks()
@@ -337,9 +357,7 @@ void TestJumpChoiceWindow::stopMidRun()
     SlowRun slow(app, g);
     slow.prepare();
     int* ends = countEndBlocks();
-    press();
-    QVERIFY(turnUntil([] { return chosenList()->ListCount() >= kChosenRows + 2; }));
-    QVERIFY(m.JumpChoiceThread->IsRunning());
+    slow.startUntil(2);
     QVERIFY(!m.StrGrid->isEnabled());
     for (QWidget* w : QList<QWidget*>{m.JumpButton, m.JumpSelectPop, m.JumpMathPop, m.JumpChoicePop, m.ShiftCheck,
                                       m.ChoiceButton, m.ResetButton, m.JumpChoiceButton})
@@ -412,10 +430,7 @@ void TestJumpChoiceWindow::startRightAfterAStopKillsTheOldRun()
     SlowRun slow(app, g);
     slow.prepare(1);
     int* ends = countEndBlocks();
-    press();
-    QVERIFY(turnUntil([] { return chosenList()->ListCount() >= kChosenRows + 1; }));
-    turns(3);
-    QVERIFY(m.JumpChoiceThread->IsRunning());
+    slow.startUntil(1, 3);
     press();  // stop
     const int atRestart = chosenList()->ListCount();
     press();  // start again at once
@@ -441,9 +456,7 @@ void TestJumpChoiceWindow::choiceButtonDuringARunAddsNoDuplicate()
     Mainform& m = Mainform::instance();
     SlowRun slow(app, g);
     slow.prepare(1);
-    press();
-    QVERIFY(turnUntil([] { return chosenList()->ListCount() >= kChosenRows + 3; }));
-    turns(2);
+    slow.startUntil(3, 2);
     QTest::mouseClick(m.ChoiceButton, Qt::LeftButton);
     const bool added = rb::seams().messages.isEmpty();
     waitForTheEnd();
@@ -485,12 +498,7 @@ void TestJumpChoiceWindow::duplicateLimitEndsWithTheFinish()
 
 void TestJumpChoiceWindow::finishSelectsRowZeroOnlyWithRows_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("emptied");
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
-        QTest::addRow("%s rows left, none selected", p) << p << false;
-        QTest::addRow("%s list emptied", p) << p << true;
-    }
+    addGameRowsOfTwoCases("emptied", "rows left, none selected", "list emptied");
 }
 
 // The chosen list changed while "既にチョイス" was shown: the finish selects row 0 when rows are left and none is
@@ -535,12 +543,7 @@ void TestJumpChoiceWindow::finishSelectsRowZeroOnlyWithRows()
 
 void TestJumpChoiceWindow::mainResetStopsTheRun_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("loadAfter");
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
-        QTest::addRow("%s reset", p) << p << false;
-        QTest::addRow("%s reset, then a load", p) << p << true;
-    }
+    addGameRowsOfTwoCases("loadAfter", "reset", "reset, then a load");
 }
 
 // The main list's reset during a run asks it to stop: the attempt in hand is dropped, nothing more is added (also
@@ -559,10 +562,7 @@ void TestJumpChoiceWindow::mainResetStopsTheRun()
     slow.prepare();
     app.writeFile(QStringLiteral("other.txt"), test::listText(g, 80));
     int* ends = countEndBlocks();
-    press();
-    QVERIFY(turnUntil([] { return chosenList()->ListCount() >= kChosenRows + 2; }));
-    turns(2);
-    QVERIFY(m.JumpChoiceThread->IsRunning());
+    slow.startUntil(2, 2);
     QTest::mouseClick(m.ResetButton, Qt::LeftButton);
     const int atReset = chosenList()->ListCount();
     QVERIFY(m.JumpChoice_Flag);
@@ -681,8 +681,7 @@ void TestJumpChoiceWindow::closingDuringARun()
     SlowRun slow(app, g);
     slow.prepare();
     int* ends = countEndBlocks();
-    press();
-    QVERIFY(turnUntil([] { return chosenList()->ListCount() >= kChosenRows + 2; }));
+    slow.startUntil(2);
     rb::Thread* thread = m.JumpChoiceThread;
     m.Close();
     QVERIFY(rb::QuitRequested());

@@ -90,7 +90,8 @@ bool closing()
     return rb::Scheduler::instance().shutDown();
 }
 
-// How the duplicate test and the add step of an attempt come out.
+// How the duplicate test and the add step of an attempt come out. Both take the set list's epoch from the head of
+// the attempt: a reset or a load since then means the attempt's set came from rows that are gone.
 enum class Step {
     Done,       // the test found no chosen row that holds the set / the add step added it
     Duplicate,  // the test found a chosen row that holds the set
@@ -105,10 +106,9 @@ enum class Step {
 // Positions do not survive a yield: when the set under test (the main list's selection, read again after every
 // yield) or the chosen list's rows changed while the run waited, the test starts again from the first chosen row
 // with what the lists hold then, so a set is never added beside a chosen row it was not compared with.
-rb::Task testAgainstChosen(Mainform& m, Step& result)
+rb::Task testAgainstChosen(Mainform& m, quint64 epoch, Step& result)
 {
     const Game& g = game();
-    const quint64 epoch = m.setListState->listEpoch;
     for (;;) {
         const int selected = m.StrGrid->ListIndex();
         if (selected < 0) {
@@ -145,7 +145,7 @@ rb::Task testAgainstChosen(Mainform& m, Step& result)
 
 // The add step: the main list's selected set, plain or shifted by ShiftCheck, appended to the chosen list, then the
 // closing steps it shares with the choice button.
-rb::Task addSelectedSet(Mainform& m, const RandomSource& random, Step& result)
+rb::Task addSelectedSet(Mainform& m, quint64 epoch, const RandomSource& random, Step& result)
 {
     const Game& g = game();
     if (!m.ShiftCheck->Value()) {
@@ -157,7 +157,6 @@ rb::Task addSelectedSet(Mainform& m, const RandomSource& random, Step& result)
     }
     // Shift tries as the walk makes them (jump::shiftedCopy), with a yield after every ball's shift and after every
     // ball of the two-digit pass. Every try reads the selected set afresh.
-    const quint64 epoch = m.setListState->listEpoch;
     int failed = 0;
     for (;;) {
         const int selected = m.StrGrid->ListIndex();
@@ -230,6 +229,7 @@ rb::Task Mainform::JumpChoiceThread_Run()
             // The list was emptied while the run waited: nothing to draw, no message.
             if (StrGrid->ListCount() == 0)
                 co_return;
+            const quint64 epoch = setListState->listEpoch;
             // The condition and the target are read again at every attempt; the search does not yield.
             const jump::Draw draw = jump::jumpDraw(g, jumpState->rowNumbers(*StrGrid), JumpSelectPop->ListIndex(),
                                                    JumpMath, counters.budget, random);
@@ -245,8 +245,9 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 co_await rb::Yield();
             }
 
-            Step tested = Step::NoSet;
-            co_await testAgainstChosen(*this, tested);
+            Step tested = Step::Replaced;
+            if (setListState->listEpoch == epoch)
+                co_await testAgainstChosen(*this, epoch, tested);
             if (tested == Step::Replaced) {
                 counters = {};  // a set in progress for rows that are gone starts afresh on the rows there are
                 continue;
@@ -263,7 +264,7 @@ rb::Task Mainform::JumpChoiceThread_Run()
             }
 
             Step added = Step::NoSet;
-            co_await addSelectedSet(*this, random, added);
+            co_await addSelectedSet(*this, epoch, random, added);
             if (added == Step::Replaced) {
                 counters = {};
                 continue;

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +15,8 @@
 #include "platform/rb.h"
 #include "shell/mainform.h"
 #include "shell/startup.h"
+
+#include "loop_watch.h"
 
 using namespace zelvo;
 
@@ -37,31 +38,6 @@ struct Windowed {
     double longestWaitMs = 0;
     std::vector<QStringList> rows;
     QStringList matchBase;
-};
-
-// Measures the gaps between the ticks of a 1 ms timer: how long the event loop could not run.
-class LoopWatch {
-public:
-    LoopWatch()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            if (m_last >= 0)
-                m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_timer.start();
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = -1;
-    qint64 m_longest = 0;
 };
 
 Windowed runWindowed(const Game& g, const Config& config)

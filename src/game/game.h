@@ -35,6 +35,8 @@ struct Game {
     bool placesChoiceWindow = true;  // one game shows the chosen-list window where it stands
     bool choicePanelTakesOneDigitLastBall = false;  // the chosen-list panel reads "1".."9" in the last ball column
     int countLabelWidthOnOpen = 0;   // 0: keep the designer width
+    int jumpAnyTarget = 0;           // target the jump condition "全て" starts with
+    int jumpLargestFrom = 0;         // lowest target of the jump condition "最大 " (its list runs up to N)
 
     const ShellLayout* shell = nullptr;
     const InfoLayout* info = nullptr;

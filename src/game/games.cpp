@@ -54,6 +54,8 @@ const Game& zelvo7Game()
         r.lowestTierNeedsBonus = true;
         r.hasPicker = true;
         r.choicePanelTakesOneDigitLastBall = true;
+        r.jumpAnyTarget = 18;
+        r.jumpLargestFrom = 20;
         r.shell = &kShellLayout7;
         r.info = &kInfoLayout7;
         r.grading = &kGradingLayout7;
@@ -70,6 +72,8 @@ const Game& zelvo6Game()
         Game r = make(6, 43, 1, 30, 5, "6", "ロト６", "loto6");
         r.hasPicker = true;
         r.countLabelWidthOnOpen = 210;
+        r.jumpAnyTarget = 21;
+        r.jumpLargestFrom = 20;
         r.shell = &kShellLayout6;
         r.info = &kInfoLayout6;
         r.grading = &kGradingLayout6;
@@ -85,6 +89,8 @@ const Game& zelvo5Game()
     static const Game g = [] {
         Game r = make(5, 31, 1, 25, 4, "5", "ミニロト", "miniloto");
         r.placesChoiceWindow = false;
+        r.jumpAnyTarget = 17;
+        r.jumpLargestFrom = 15;
         r.shell = &kShellLayout5;
         r.info = &kInfoLayout5;
         r.grading = &kGradingLayout5;

@@ -309,6 +309,10 @@ void Mainform::ResetButton_Action()
 {
     setCommand(SetButton, SetText, matchOpen_Flag);
     Generate_Flag = true;
+    // A Jump & Choice run draws from this list too: it is asked to stop. It drops the attempt in hand and ends at
+    // the head of the next, also when a list was loaded in between.
+    if (JumpChoiceThread->IsRunning())
+        JumpChoice_Flag = true;
     generateState->pendingStart = nullptr;
     generateState->shownSeconds = -1;
     TimerLabel->setText(kZeroTime);

@@ -10,6 +10,7 @@
 #include "grading/grading_state.h"
 #include "info/board_member.h"
 #include "info/infoform.h"
+#include "jump/jump_state.h"
 #include "setlist/setlist_state.h"
 #include "shell/aboutform.h"
 #include "shell/menubar.h"
@@ -67,7 +68,7 @@ rb::CheckBox* check(Mainform* w, const char* name, const Rect& r, const QString&
 
 Mainform::Mainform() : rb::Window(QString::fromLatin1(kClassName)), generateState(std::make_unique<GenerateState>()),
       setListState(std::make_unique<SetListState>()),
-      gradingState(std::make_unique<GradingState>())
+      gradingState(std::make_unique<GradingState>()), jumpState(std::make_unique<JumpState>())
 {
     const Game& g = game();
     RndNumber.assign(size_t(g.N + 1), 0);
@@ -234,7 +235,7 @@ void Mainform::createCommands()
     JumpChoiceSelectText =
         label(this, "JumpChoiceSelectText", s.JumpChoiceSelectText, QStringLiteral("回数"), kGrey, 1);
     ShiftCheck = check(this, "ShiftCheck", s.ShiftCheck, QStringLiteral("シフト"), false);
-    JumpChoiceText = label(this, "JumpChoiceText", s.JumpChoiceText, QStringLiteral("ジャンプ&&チョイス"), kGrey, 0);
+    JumpChoiceText = label(this, "JumpChoiceText", s.JumpChoiceText, jump::kJumpChoiceIdle, kGrey, 0);
     JumpChoiceText->setMultiline(true);
 
     DrawerButton = make<rb::BevelButton>(this, QStringLiteral("DrawerButton"), s.DrawerButton);

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include "support/scripted_random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,39 +15,9 @@
 #include <random>
 
 using namespace zelvo;
+using test::ScriptedRandom;
 
 namespace {
-
-// Hands out scripted values first, then seeded pseudo-random ones; counts what was taken.
-class ScriptedRandom {
-public:
-    explicit ScriptedRandom(std::deque<double> script = {}, quint64 seed = 1)
-        : m_script(std::move(script))
-        , m_engine(seed)
-    {
-    }
-    double next()
-    {
-        ++m_taken;
-        if (!m_script.empty()) {
-            const double r = m_script.front();
-            m_script.pop_front();
-            return r;
-        }
-        return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
-    }
-    RandomSource source()
-    {
-        return [this] { return next(); };
-    }
-    int taken() const { return m_taken; }
-    bool scriptUsedUp() const { return m_script.empty(); }
-
-private:
-    std::deque<double> m_script;
-    std::mt19937_64 m_engine;
-    int m_taken = 0;
-};
 
 // The real r whose roll with `multiplier` gives `value`.
 double rollOf(int value, int multiplier)

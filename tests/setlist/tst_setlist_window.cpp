@@ -14,44 +14,18 @@
 #include "support/game_helpers.h"
 #include "support/process_limits.h"
 #include "support/special_files.h"
+#include "support/list_helpers.h"
 
 using namespace zelvo;
+using test::listText;
 
 namespace {
 
 const QString kNoData = QStringLiteral("データがありません");
 
-void addGames()
-{
-    QTest::addColumn<QString>("program");
-    QTest::newRow("zelvo7") << "zelvo7";
-    QTest::newRow("zelvo6") << "zelvo6";
-    QTest::newRow("zelvo5") << "zelvo5";
-}
-
-// `count` sets of the game: set i holds i+1 .. i+K (wrapping), which are sorted for every i below N-K.
-QByteArray listText(const Game& g, int count, const QByteArray& countLine = QByteArray())
-{
-    QByteArray text = countLine.isNull() ? QByteArray::number(count) : countLine;
-    text += '\n';
-    for (int i = 0; i < count; ++i) {
-        QStringList fields;
-        for (int c = 0; c < g.K; ++c)
-            fields << Game::numberText((i + c) % g.N + 1);
-        text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
-    }
-    return text;
-}
-
 bool idle(const Mainform& m)
 {
     return m.SetText->Text() == QStringLiteral("セット") && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
-}
-
-void load(test::AppFixture& app, const QString& name)
-{
-    rb::seams().nextFileNames.push_back(app.path(name));
-    QTest::mouseClick(Mainform::instance().LoadButton, Qt::LeftButton);
 }
 
 QStringList pressedNumbers(const Mainform& m)
@@ -69,7 +43,7 @@ class TestSetListWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void saveThenLoadGivesTheSameRows_data() { addGames(); }
+    void saveThenLoadGivesTheSameRows_data() { test::addGameRows(); }
     void saveThenLoadGivesTheSameRows();
     void countLineZeroChangesNothing();
     void malformedFiles_data();
@@ -77,16 +51,16 @@ private slots:
     void unreadableAndUnwritableFiles();
     void cancelledOpenOnAnEmptyList();
     void shortListKeepsJumpChoiceState();
-    void selectionShowsTheSet_data() { addGames(); }
+    void selectionShowsTheSet_data() { test::addGameRows(); }
     void selectionShowsTheSet();
     void cellsThatAreNoNumberOfTheGame();
     void headingClickSorts();
     void stripes();
-    void saveOnAFullDiskKeepsTheOldFile_data() { addGames(); }
+    void saveOnAFullDiskKeepsTheOldFile_data() { test::addGameRows(); }
     void saveOnAFullDiskKeepsTheOldFile();
     void refusedLoadsKeepTheList_data();
     void refusedLoadsKeepTheList();
-    void loadTakesNoMoreMemoryThanCounted_data() { addGames(); }
+    void loadTakesNoMoreMemoryThanCounted_data() { test::addGameRows(); }
     void loadTakesNoMoreMemoryThanCounted();
 };
 
@@ -120,7 +94,7 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     QTest::mouseClick(m.ResetButton, Qt::LeftButton);
     m.resultMain[0]->setEnabled(true);
     m.color_flag1 = false;
-    load(app, QStringLiteral("saved.txt"));
+    test::loadList(app, QStringLiteral("saved.txt"));
     QCOMPARE(m.StrGrid->ListCount(), 50);
     for (int r = 0; r < 50; ++r) {
         QCOMPARE(m.StrGrid->RowCells(r).mid(0, g.K), before.at(size_t(r)).mid(0, g.K));
@@ -162,7 +136,7 @@ void TestSetListWindow::countLineZeroChangesNothing()
     app.start(g);
     Mainform& m = Mainform::instance();
     app.writeFile(QStringLiteral("list.txt"), listText(g, 3));
-    load(app, QStringLiteral("list.txt"));
+    test::loadList(app, QStringLiteral("list.txt"));
     m.StrGrid->setListIndex(2);
     m.color_flag1 = false;
     const QStringList pressed = pressedNumbers(m);
@@ -175,12 +149,12 @@ void TestSetListWindow::countLineZeroChangesNothing()
     QVERIFY(empty.open(QIODevice::ReadOnly));
     QCOMPARE(empty.readAll(), QByteArray("0\n"));
 
-    load(app, QStringLiteral("list.txt"));
+    test::loadList(app, QStringLiteral("list.txt"));
     m.StrGrid->setListIndex(2);
     m.color_flag1 = false;
     m.SaveButton->setEnabled(true);
     rb::seams().messages.clear();
-    load(app, QStringLiteral("empty.txt"));
+    test::loadList(app, QStringLiteral("empty.txt"));
     QCOMPARE(rb::seams().messages, QStringList{kNoData});
     QCOMPARE(m.StrGrid->ListCount(), 3);
     QCOMPARE(m.StrGrid->ListIndex(), 2);
@@ -231,9 +205,9 @@ void TestSetListWindow::malformedFiles()
     app.start(g);
     Mainform& m = Mainform::instance();
     app.writeFile(QStringLiteral("good.txt"), listText(g, 3));
-    load(app, QStringLiteral("good.txt"));
+    test::loadList(app, QStringLiteral("good.txt"));
     app.writeFile(QStringLiteral("bad.txt"), contents);
-    load(app, QStringLiteral("bad.txt"));
+    test::loadList(app, QStringLiteral("bad.txt"));
     if (noData) {
         QCOMPARE(rb::seams().messages, QStringList{kNoData});
         QCOMPARE(m.StrGrid->ListCount(), 3);
@@ -262,8 +236,8 @@ void TestSetListWindow::unreadableAndUnwritableFiles()
     app.start(g);
     Mainform& m = Mainform::instance();
     app.writeFile(QStringLiteral("good.txt"), listText(g, 2));
-    load(app, QStringLiteral("good.txt"));
-    load(app, QStringLiteral("missing.txt"));
+    test::loadList(app, QStringLiteral("good.txt"));
+    test::loadList(app, QStringLiteral("missing.txt"));
     QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("ファイルを開けませんでした")});
     QCOMPARE(m.StrGrid->ListCount(), 2);
     QVERIFY(infoForm::instance().isVisible());
@@ -305,13 +279,13 @@ void TestSetListWindow::shortListKeepsJumpChoiceState()
     Mainform& m = Mainform::instance();
     app.writeFile(QStringLiteral("49.txt"), listText(g, 49));
     app.writeFile(QStringLiteral("50.txt"), listText(g, 50));
-    load(app, QStringLiteral("49.txt"));
+    test::loadList(app, QStringLiteral("49.txt"));
     QVERIFY(!m.JumpChoiceButton->isEnabled());
     QVERIFY(m.JumpButton->isEnabled());
-    load(app, QStringLiteral("50.txt"));
+    test::loadList(app, QStringLiteral("50.txt"));
     QVERIFY(m.JumpChoiceButton->isEnabled());
     QCOMPARE(m.JumpChoiceText->TextColor(), rb::RGBColor(0x000000));
-    load(app, QStringLiteral("49.txt"));
+    test::loadList(app, QStringLiteral("49.txt"));
     QVERIFY(m.JumpChoiceButton->isEnabled());
 }
 
@@ -326,7 +300,7 @@ void TestSetListWindow::selectionShowsTheSet()
     QByteArray text = "2\n" + set.join(QLatin1Char(',')).toUtf8() + "\n";
     text += QStringList{"01", "02", "04", "05", "06", "07", "09"}.mid(0, g.K).join(QLatin1Char(',')).toUtf8() + "\n";
     app.writeFile(QStringLiteral("list.txt"), text);
-    load(app, QStringLiteral("list.txt"));
+    test::loadList(app, QStringLiteral("list.txt"));
     m.StrGrid->setListIndex(1);
     m.StrGrid->setListIndex(0);
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / 2"));
@@ -349,7 +323,7 @@ void TestSetListWindow::cellsThatAreNoNumberOfTheGame()
     app.start(g);
     Mainform& m = Mainform::instance();
     app.writeFile(QStringLiteral("list.txt"), "2\n5,05,38,,00,abc,-4\n 9,37,1.5,99999999999,0,2,2\n");
-    load(app, QStringLiteral("list.txt"));
+    test::loadList(app, QStringLiteral("list.txt"));
     QCOMPARE(m.StrGrid->RowCells(0).mid(0, 7), (QStringList{"5", "05", "38", "", "00", "abc", "-4"}));
     QCOMPARE(pressedNumbers(m), QStringList{"05"});
     infoForm& info = infoForm::instance();
@@ -376,7 +350,7 @@ void TestSetListWindow::headingClickSorts()
     app.start(g);
     Mainform& m = Mainform::instance();
     app.writeFile(QStringLiteral("list.txt"), "3\n10,20,30,31,32,33\n02,04,06,08,10,12\n05,07,09,11,13,15\n");
-    load(app, QStringLiteral("list.txt"));
+    test::loadList(app, QStringLiteral("list.txt"));
     m.StrGrid->setListIndex(2);
     m.StrGrid->setCell(2, g.K, QStringLiteral("2等"));
     for (rb::BevelButton* b : m.resultMain) {
@@ -423,7 +397,7 @@ void TestSetListWindow::stripes()
     }
     // The painted list shows the stripe of the row's position under the text.
     app.writeFile(QStringLiteral("list.txt"), listText(g, 2));
-    load(app, QStringLiteral("list.txt"));
+    test::loadList(app, QStringLiteral("list.txt"));
     QImage image(50, 16, QImage::Format_RGB32);
     QPainter painter(&image);
     m.StrGrid->paintCell(&painter, QRect(0, 0, 25, 16), 0, g.K, false);
@@ -443,7 +417,7 @@ void TestSetListWindow::saveOnAFullDiskKeepsTheOldFile()
     app.start(g);
     Mainform& m = Mainform::instance();
     app.writeFile(QStringLiteral("list.txt"), listText(g, 40));
-    load(app, QStringLiteral("list.txt"));
+    test::loadList(app, QStringLiteral("list.txt"));
     const QByteArray old = listText(g, 2);
     app.writeFile(g.listFile, old);
     const QStringList files = QDir(app.dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -487,7 +461,7 @@ void TestSetListWindow::refusedLoadsKeepTheList()
     app.start(g);
     Mainform& m = Mainform::instance();
     app.writeFile(QStringLiteral("list.txt"), listText(g, 5));
-    load(app, QStringLiteral("list.txt"));
+    test::loadList(app, QStringLiteral("list.txt"));
     m.StrGrid->setListIndex(3);
     const std::vector<QStringList> rows = m.StrGrid->rows();
     const QString countText = m.CountLabel->Text();
@@ -534,7 +508,7 @@ void TestSetListWindow::loadTakesNoMoreMemoryThanCounted()
     const test::PeakMemory peak;
     if (!peak.active())
         QSKIP("the peak memory of the process cannot be measured here");
-    load(app, QStringLiteral("big.txt"));
+    test::loadList(app, QStringLiteral("big.txt"));
     QCOMPARE(m.StrGrid->ListCount(), kSets);
     const qint64 taken = peak.taken();
     const qint64 counted = kSets * listRowBytes(g.K + 2);

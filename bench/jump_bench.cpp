@@ -1,0 +1,377 @@
+// Figures of the jumps, pressed through the real main window (offscreen), each beside the same work through the jump
+// logic alone and the fastest plain C++ form of it (numbers in one flat array, the engine called directly, no Qt
+// strings), with the longest time the event loop waited during the press.
+// - The single jump that finds nothing (74,999 draws) on a 100,000-set list. The first press after the list changed
+//   also reads the list's numbers; later presses find them read.
+// - A 50-set Jump & Choice on a 10,000-set list under each condition with its default target (rows that meet it are
+//   present), into an empty chosen list, plain and shifted.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "choice/choiceform.h"
+#include "game/fixed.h"
+#include "game/game.h"
+#include "jump/jump.h"
+#include "platform/rb.h"
+#include "shell/mainform.h"
+#include "shell/startup.h"
+
+#include "loop_watch.h"
+
+using namespace zelvo;
+
+namespace {
+
+constexpr int kSets = 100000;
+constexpr int kRepeats = 7;
+constexpr std::uint64_t kSeed = 20240611;
+
+struct Condition {
+    const char* name;
+    int index;
+};
+
+// `count` distinct sorted sets of numbers low .. high.
+std::vector<std::vector<int>> distinctSets(const Game& g, int count, int low, int high, std::uint64_t seed)
+{
+    std::mt19937_64 engine(seed);
+    std::vector<int> pool(size_t(high - low + 1));
+    std::iota(pool.begin(), pool.end(), low);
+    QSet<QByteArray> seen;
+    std::vector<std::vector<int>> sets;
+    while (int(sets.size()) < count) {
+        std::shuffle(pool.begin(), pool.end(), engine);
+        std::vector<int> set(pool.begin(), pool.begin() + g.K);
+        std::sort(set.begin(), set.end());
+        const QByteArray key(reinterpret_cast<const char*>(set.data()), int(set.size() * sizeof(int)));
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        sets.push_back(std::move(set));
+    }
+    return sets;
+}
+
+std::vector<int> flatNumbers(const std::vector<std::vector<int>>& sets)
+{
+    std::vector<int> flat;
+    for (const std::vector<int>& set : sets)
+        flat.insert(flat.end(), set.begin(), set.end());
+    return flat;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The same search over one flat array of numbers, K per row, with the engine called directly.
+int plainSearch(const std::vector<int>& cells, int K, int rows, int condition, int target, std::mt19937_64& engine)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int budget = 1; budget <= fixed::kJumpDraws; ++budget) {
+        int r = int(unit(engine) * rows);
+        if (r >= rows)
+            r = rows - 1;
+        const int* row = cells.data() + size_t(r) * size_t(K);
+        const bool hit = condition == jump::Smallest  ? row[0] == target
+                         : condition == jump::Largest ? row[K - 1] == target
+                                                      : std::find(row, row + K, target) != row + K;
+        if (hit)
+            return r;
+    }
+    return -1;
+}
+
+bool meetsPlain(const int* row, int K, int condition, int target)
+{
+    switch (condition) {
+    case jump::None:
+        return true;
+    case jump::Smallest:
+        return row[0] == target;
+    case jump::Largest:
+        return row[K - 1] == target;
+    default:
+        return std::find(row, row + K, target) != row + K;
+    }
+}
+
+// The same Jump & Choice run over one flat array of numbers (the selection starting on row 0), the chosen sets kept
+// as numbers: per set a budget of searches, the duplicate test against every chosen set, the copy or the shifted
+// copy. Returns the sets added.
+int plainJumpChoice(const std::vector<int>& cells, int K, int N, int rows, int condition, int target, int wanted,
+                    bool shift, std::mt19937_64& engine)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<int> chosen;
+    int selected = 0;
+    for (int set = 0; set < wanted; ++set) {
+        int budget = 0;
+        int duplicates = 0;
+        for (;;) {
+            if (condition == jump::None) {
+                selected = std::min(int(unit(engine) * rows), rows - 1);
+            } else {
+                while (budget <= fixed::kJumpDraws) {
+                    if (++budget > fixed::kJumpDraws)
+                        break;
+                    const int r = std::min(int(unit(engine) * rows), rows - 1);
+                    if (meetsPlain(cells.data() + size_t(r) * size_t(K), K, condition, target)) {
+                        selected = r;
+                        break;
+                    }
+                }
+            }
+            const int* row = cells.data() + size_t(selected) * size_t(K);
+            bool duplicate = false;
+            for (size_t c = 0; c < chosen.size() && !duplicate; c += size_t(K))
+                duplicate = std::equal(row, row + K, chosen.data() + c);
+            if (duplicate) {
+                if (++duplicates >= fixed::kDuplicateDraws)
+                    return int(chosen.size()) / K;
+                continue;
+            }
+            std::vector<int> copy(row, row + K);
+            if (shift) {
+                for (;;) {
+                    for (int k = 0; k < K; ++k)
+                        copy[size_t(k)] = row[k] + std::clamp(int(unit(engine) * 8.0), 1, 7) - 4;
+                    bool fits = true;
+                    for (int i = 0; i < K && fits; ++i) {
+                        fits = copy[size_t(i)] >= 1 && copy[size_t(i)] <= N;
+                        for (int j = 0; j < i && fits; ++j)
+                            fits = copy[size_t(j)] != copy[size_t(i)];
+                    }
+                    if (fits)
+                        break;
+                }
+                std::sort(copy.begin(), copy.end());
+            }
+            chosen.insert(chosen.end(), copy.begin(), copy.end());
+            break;
+        }
+    }
+    return int(chosen.size()) / K;
+}
+
+// Writes a history file and a list file of `sets` into `dir`, starts the game and loads the list.
+Mainform& startWithList(const Game& g, const QTemporaryDir& dir, const std::vector<std::vector<int>>& sets)
+{
+    QStringList lines{QString::number(sets.size())};
+    for (const std::vector<int>& set : sets) {
+        QStringList fields;
+        for (int n : set)
+            fields << Game::numberText(n);
+        lines << fields.join(QLatin1Char(','));
+    }
+    rb::seams().enabled = true;
+    rb::resetServices();
+    rb::seams().applicationFolder = dir.path();
+    rb::seams().screen = QSize(1280, 800);
+    rb::Scheduler::instance().reopen();
+    const QString drawLine = QStringList(g.K + g.B, QStringLiteral("01")).join(QLatin1Char(','));
+    rb::WriteTextLines(dir.filePath(g.historyFile), {QStringLiteral("1"), drawLine});
+    rb::WriteTextLines(dir.filePath(QStringLiteral("list.txt")), lines);
+    startUp(g);
+    Mainform& m = Mainform::instance();
+    QCoreApplication::processEvents();
+    rb::seams().nextFileNames.push_back(dir.filePath(QStringLiteral("list.txt")));
+    m.LoadButton->click();
+    return m;
+}
+
+void endProgram()
+{
+    shutDown();
+    QCoreApplication::processEvents();
+    rb::resetServices();
+}
+
+// Lets the event loop run for 5 ms, so the watch ticks before and after a press.
+void settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.nsecsElapsed() < 5'000'000)
+        QCoreApplication::processEvents();
+}
+
+// Clicks the button and lets the event loop run until the thread's body has ended; returns the milliseconds that
+// took and raises `longestWait` to the longest the loop waited meanwhile.
+double pressAndWait(QAbstractButton* button, const rb::Thread* thread, double& longestWait)
+{
+    LoopWatch watch;
+    settle();
+    QElapsedTimer clock;
+    clock.start();
+    button->click();
+    while (thread->IsRunning())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    settle();
+    longestWait = std::max(longestWait, watch.longestMs());
+    return ms;
+}
+
+constexpr int kChoiceSets = 10000;
+constexpr int kChoiceRepeats = 5;
+
+bool benchJumpChoice()
+{
+    struct Case {
+        const char* name;
+        int condition;
+        bool shift;
+    };
+    const Case cases[] = {{"なし", jump::None, false},        {"最小 1", jump::Smallest, false},
+                          {"全て default", jump::Any, false}, {"最大 N", jump::Largest, false},
+                          {"なし shifted", jump::None, true}, {"最大 N shifted", jump::Largest, true}};
+    std::printf("\n50-set Jump & Choice on %d sets, default targets, into an empty chosen list, median of %d\n",
+                kChoiceSets, kChoiceRepeats);
+    std::printf("%-7s %-15s %10s %10s %10s %14s\n", "game", "condition", "window ms", "walk ms", "plain ms",
+                "loop wait ms");
+    bool ok = true;
+    for (const Game* g : {&zelvo7Game(), &zelvo6Game(), &zelvo5Game()}) {
+        // Every number 1 .. N possible, as a generation run gives them: each default target is met by some rows.
+        const std::vector<std::vector<int>> sets = distinctSets(*g, kChoiceSets, 1, g->N, kSeed + 1);
+        const std::vector<int> flat = flatNumbers(sets);
+        QTemporaryDir dir;
+        Mainform& m = startWithList(*g, dir, sets);
+        const std::vector<QStringList> rows = m.StrGrid->rows();
+        ok = ok && int(rows.size()) == kChoiceSets && m.JumpChoiceButton->isEnabled();
+        m.JumpChoicePop->setListIndex(3);
+        ok = ok && m.JumpChoiceCounter == 49;
+        for (const Case& c : cases) {
+            // Each condition starts at its default target.
+            m.JumpSelectPop->setListIndex(c.condition);
+            m.ShiftCheck->setValue(c.shift);
+            const int target = m.JumpMath;
+            std::vector<double> window, walk, plain;
+            double longestWait = 0;
+            for (int i = 0; i < kChoiceRepeats; ++i) {
+                ChoiceForm::instance().ResetButton->click();
+                m.StrGrid->setListIndex(0);
+                const std::uint64_t seed = kSeed + std::uint64_t(i);
+                rb::seedRandom(seed);
+                window.push_back(pressAndWait(m.JumpChoiceButton, m.JumpChoiceThread, longestWait));
+                ok = ok && ChoiceForm::instance().StrGrid->ListCount() == 50 && rb::seams().messages.isEmpty();
+
+                jump::RunInput input;
+                input.rows = rows;
+                input.selected = 0;
+                input.condition = c.condition;
+                input.target = target;
+                input.counter = 49;
+                input.shift = c.shift;
+                rb::seedRandom(seed);
+                QElapsedTimer clock;
+                clock.start();
+                const jump::RunResult result = jump::walkJumpChoice(*g, input, [] { return rb::Rnd(); });
+                walk.push_back(clock.nsecsElapsed() / 1e6);
+                ok = ok && result.added.size() == 50;
+
+                std::mt19937_64 engine(seed);
+                clock.restart();
+                const int added =
+                    plainJumpChoice(flat, g->K, g->N, kChoiceSets, c.condition, target, 50, c.shift, engine);
+                plain.push_back(clock.nsecsElapsed() / 1e6);
+                ok = ok && added == 50;
+            }
+            std::printf("%-7s %-15s %10.1f %10.2f %10.2f %14.1f\n", qPrintable(g->program), c.name, median(window),
+                        median(walk), median(plain), longestWait);
+        }
+        endProgram();
+    }
+    if (!ok)
+        std::printf("a Jump & Choice run did not add its 50 sets\n");
+    return ok;
+}
+
+bool benchSingleJump()
+{
+    const Condition conditions[] = {{"最小 1", jump::Smallest}, {"全て N", jump::Any}, {"最大 N", jump::Largest}};
+    std::printf("single jump that finds nothing on %d sets, median of %d\n", kSets, kRepeats);
+    std::printf("%-7s %-10s %12s %10s %10s %10s %14s\n", "game", "condition", "1st press ms", "press ms",
+                "logic ms", "plain ms", "loop wait ms");
+    bool ok = true;
+    for (const Game* g : {&zelvo7Game(), &zelvo6Game(), &zelvo5Game()}) {
+        // None holds 1 or N, so no row meets a target of 1 or N.
+        const std::vector<std::vector<int>> sets = distinctSets(*g, kSets, 2, g->N - 1, kSeed);
+        const std::vector<int> flat = flatNumbers(sets);
+        QTemporaryDir dir;
+        Mainform& m = startWithList(*g, dir, sets);
+        const std::vector<QStringList> rows = m.StrGrid->rows();
+        ok = ok && int(rows.size()) == kSets;
+
+        const jump::RowNumbers numbers(*g, rows);
+        bool first = true;
+        for (const Condition& condition : conditions) {
+            m.JumpSelectPop->setListIndex(condition.index);
+            // Targets no row meets: 1 under "最小", N under "全て" and "最大 ".
+            m.JumpMathPop->setListIndex(condition.index == jump::Smallest ? 0 : m.JumpMathPop->ListCount() - 1);
+            const int target = m.JumpMath;
+            ok = ok && target == (condition.index == jump::Smallest ? 1 : g->N);
+            std::vector<double> window, logic, plain;
+            double firstPress = 0;
+            double longestWait = 0;
+            for (int i = 0; i < kRepeats + (first ? 1 : 0); ++i) {
+                const qsizetype messages = rb::seams().messages.size();
+                rb::seedRandom(kSeed + std::uint64_t(i));
+                const double ms = pressAndWait(m.JumpButton, m.JumpThread, longestWait);
+                if (first)
+                    firstPress = ms;
+                else
+                    window.push_back(ms);
+                ok = ok && rb::seams().messages.size() == messages + 1;
+                if (first) {
+                    first = false;
+                    continue;
+                }
+
+                rb::seedRandom(kSeed + std::uint64_t(i));
+                QElapsedTimer clock;
+                clock.start();
+                int budget = 0;
+                const jump::Draw draw =
+                    jump::jumpDraw(*g, numbers, condition.index, target, budget, [] { return rb::Rnd(); });
+                logic.push_back(clock.nsecsElapsed() / 1e6);
+                ok = ok && draw.end == jump::DrawEnd::NoMatch;
+
+                std::mt19937_64 engine(kSeed + std::uint64_t(i));
+                clock.restart();
+                const int found = plainSearch(flat, g->K, kSets, condition.index, target, engine);
+                plain.push_back(clock.nsecsElapsed() / 1e6);
+                ok = ok && found == -1;
+            }
+            std::printf("%-7s %-10s %12s %10.1f %10.1f %10.1f %14.1f\n", qPrintable(g->program), condition.name,
+                        firstPress > 0 ? qPrintable(QString::number(firstPress, 'f', 1)) : "", median(window),
+                        median(logic), median(plain), longestWait);
+        }
+        endProgram();
+    }
+    if (!ok)
+        std::printf("a search found a row or showed no message\n");
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const bool jumps = benchSingleJump();
+    const bool choices = benchJumpChoice();
+    return jumps && choices ? 0 : 1;
+}

@@ -1,0 +1,299 @@
+#include "jump.h"
+
+#include <algorithm>
+
+#include "game/fixed.h"
+#include "game/game.h"
+#include "generate/generator.h"
+#include "platform/rb.h"
+
+namespace zelvo::jump {
+
+namespace {
+
+// The targets a condition offers, lowest to highest.
+struct TargetRange {
+    int first = 0;
+    int last = 0;
+};
+
+std::optional<TargetRange> targetRange(const Game& g, int condition)
+{
+    switch (condition) {
+    case Smallest:
+        return TargetRange{1, fixed::kJumpSmallestLast};
+    case Any:
+        return TargetRange{1, g.N};
+    case Largest:
+        return TargetRange{g.jumpLargestFrom, g.N};
+    default:
+        return std::nullopt;
+    }
+}
+
+// A cell without copying it; a cell beyond a short row reads "", as it does in the list.
+const QString& cellOf(const QStringList& row, int column)
+{
+    static const QString empty;
+    return column < row.size() ? row.at(column) : empty;
+}
+
+}  // namespace
+
+TargetList targetList(const Game& g, int condition)
+{
+    TargetList list;
+    if (condition == None) {
+        list.refill = true;
+        list.items = QStringList{QStringLiteral(" ")};
+        return list;
+    }
+    const std::optional<TargetRange> range = targetRange(g, condition);
+    if (!range)
+        return list;
+    list.refill = true;
+    for (int n = range->first; n <= range->last; ++n)
+        list.items << Game::numberText(n);
+    // "最小" starts at its lowest target, "最大 " at its highest, "全て" at the game's own choice.
+    const int start = condition == Smallest ? range->first : condition == Largest ? range->last : g.jumpAnyTarget;
+    list.selected = start - range->first;
+    return list;
+}
+
+std::optional<int> targetOf(const Game& g, int condition, int item)
+{
+    const std::optional<TargetRange> range = targetRange(g, condition);
+    if (!range || item < 0 || item > range->last - range->first)
+        return std::nullopt;
+    return range->first + item;
+}
+
+std::optional<int> choiceCounterOf(int item)
+{
+    if (item < 0 || item >= int(fixed::kJumpChoiceCounts.size()))
+        return std::nullopt;
+    return fixed::kJumpChoiceCounts[size_t(item)] - 1;
+}
+
+int drawRow(int rowCount, const RandomSource& random)
+{
+    double u = random();
+    if (!(u >= 0.0))
+        u = 0.0;  // a source straying below [0, 1) still gives a row
+    const int row = int(std::min(u * rowCount, double(rowCount)));
+    return row >= rowCount ? rowCount - 1 : row;
+}
+
+int cellNumber(const QString& text)
+{
+    // Number texts as the lists hold them ("07", "7") are read here at once: the numbers of a whole list are read
+    // before a jump. Every other text is read as the runtime reads it, which gives the same for these.
+    const qsizetype size = text.size();
+    if (size == 1 || size == 2) {
+        const QChar* d = text.constData();
+        const auto digit = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
+        if (size == 1 && digit(d[0]))
+            return d[0].unicode() - u'0';
+        if (size == 2 && digit(d[0]) && digit(d[1]))
+            return (d[0].unicode() - u'0') * 10 + (d[1].unicode() - u'0');
+    }
+    return rb::CInt(rb::Val(text));
+}
+
+RowNumbers::RowNumbers(const Game& g, std::span<const QStringList> rows)
+    : m_columns(g.K), m_rowCount(int(rows.size())), m_numbers(rows.size() * size_t(g.K))
+{
+    int* out = m_numbers.data();
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < g.K; ++c)
+            *out++ = cellNumber(cellOf(row, c));
+    }
+}
+
+bool meets(const Game& g, const int* numbers, int condition, int target)
+{
+    switch (condition) {
+    case None:
+        return true;
+    case Smallest:
+        return numbers[0] == target;
+    case Any:
+        return std::find(numbers, numbers + g.K, target) != numbers + g.K;
+    case Largest:
+        return numbers[g.K - 1] == target;
+    default:
+        return false;
+    }
+}
+
+bool meets(const Game& g, const QStringList& row, int condition, int target)
+{
+    return meets(g, sourceNumbers(g, row).data(), condition, target);
+}
+
+Draw jumpDraw(const Game& g, const RowNumbers& rows, int condition, int target, int& budget,
+              const RandomSource& random)
+{
+    const int rowCount = rows.rowCount();
+    switch (condition) {
+    case None:
+        return {DrawEnd::Selected, drawRow(rowCount, random)};
+    case Smallest:
+    case Any:
+    case Largest: {
+        const int giveUp = fixed::kJumpDraws + 1;
+        if (budget >= giveUp)
+            return {DrawEnd::Spent, -1};
+        for (;;) {
+            if (++budget >= giveUp)
+                return {DrawEnd::NoMatch, -1};
+            const int row = drawRow(rowCount, random);
+            if (row >= 0 && meets(g, rows.row(row), condition, target))
+                return {DrawEnd::Selected, row};
+        }
+    }
+    default:
+        return {DrawEnd::NoDraw, -1};
+    }
+}
+
+Draw jumpDraw(const Game& g, std::span<const QStringList> rows, int condition, int target, int& budget,
+              const RandomSource& random)
+{
+    return jumpDraw(g, RowNumbers(g, rows), condition, target, budget, random);
+}
+
+bool SetCounters::addDuplicate()
+{
+    return ++duplicates >= fixed::kDuplicateDraws;
+}
+
+bool sameSet(const Game& g, const QStringList& a, const QStringList& b)
+{
+    for (int c = 0; c < g.K; ++c) {
+        if (cellOf(a, c) != cellOf(b, c))
+            return false;
+    }
+    return true;
+}
+
+int chosenIndex(const Game& g, const QStringList& row, std::span<const QStringList> chosen)
+{
+    for (size_t r = 0; r < chosen.size(); ++r) {
+        if (sameSet(g, row, chosen[r]))
+            return int(r);
+    }
+    return -1;
+}
+
+int drawShift(const RandomSource& random)
+{
+    double u = random();
+    if (!(u >= 0.0))
+        u = 0.0;
+    const int t = std::clamp(int(std::min(u * 8.0, 8.0)), 1, 7);
+    return t - 4;
+}
+
+std::vector<int> sourceNumbers(const Game& g, const QStringList& row)
+{
+    std::vector<int> numbers(size_t(g.K));
+    for (int c = 0; c < g.K; ++c)
+        numbers[size_t(c)] = cellNumber(cellOf(row, c));
+    return numbers;
+}
+
+bool shiftFits(const Game& g, const std::vector<int>& numbers)
+{
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] < 1 || numbers[i] > g.N)
+            return false;
+        for (size_t j = 0; j < i; ++j) {
+            if (numbers[j] == numbers[i])
+                return false;
+        }
+    }
+    return true;
+}
+
+QStringList shiftedTexts(const std::vector<int>& numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << twoDigitText(QString::number(n));
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const RandomSource& random)
+{
+    for (int failed = 0; failed < fixed::kShiftTries; ++failed) {
+        std::vector<int> numbers = sourceNumbers(g, source);
+        for (int& n : numbers)
+            n += drawShift(random);
+        if (shiftFits(g, numbers))
+            return shiftedTexts(numbers);
+    }
+    return std::nullopt;
+}
+
+QStringList plainCopy(const Game& g, const QStringList& source)
+{
+    QStringList copy;
+    for (int c = 0; c < g.K; ++c)
+        copy << cellOf(source, c);
+    return copy;
+}
+
+RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSource& random)
+{
+    RunResult result;
+    result.selected = input.selected;
+    std::vector<QStringList> chosen = input.chosen;
+    const RowNumbers numbers(g, input.rows);
+    const int rowCount = numbers.rowCount();
+    for (int set = 0; set <= input.counter; ++set) {
+        SetCounters counters;
+        for (;;) {
+            if (input.stopRequested && input.stopRequested()) {
+                result.end = RunEnd::Stopped;
+                return result;
+            }
+            if (rowCount == 0) {
+                result.end = RunEnd::NoSet;
+                return result;
+            }
+            ++result.attempts;
+            const Draw draw = jumpDraw(g, numbers, input.condition, input.target, counters.budget, random);
+            if (draw.end == DrawEnd::NoMatch)
+                result.messages << kNoMatch;
+            if (draw.end == DrawEnd::Selected)
+                result.selected = draw.row;
+            if (result.selected < 0 || result.selected >= rowCount) {
+                result.end = RunEnd::NoSet;
+                return result;
+            }
+            const QStringList& row = input.rows[size_t(result.selected)];
+            if (chosenIndex(g, row, chosen) >= 0) {
+                if (counters.addDuplicate()) {
+                    result.messages << kAlreadyChosen;
+                    result.end = RunEnd::AlreadyChosen;
+                    return result;
+                }
+                continue;
+            }
+            std::optional<QStringList> copy = input.shift ? shiftedCopy(g, row, random) : plainCopy(g, row);
+            if (!copy) {
+                result.end = RunEnd::ShiftGaveUp;
+                return result;
+            }
+            chosen.push_back(*copy);
+            result.added.push_back(std::move(*copy));
+            break;
+        }
+    }
+    result.end = RunEnd::Completed;
+    return result;
+}
+
+}  // namespace zelvo::jump

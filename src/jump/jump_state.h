@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include "jump/jump.h"
+
+namespace rb {
+class ListBox;
+}
+
+namespace zelvo {
+
+// Working state of the jumps kept beside the main window.
+struct JumpState {
+    // The numbers of the main list's rows, read again only when the rows have changed since the last jump (the
+    // list's revision grows with every added, removed or reordered row; nothing rewrites a number cell in place).
+    const jump::RowNumbers& rowNumbers(const rb::ListBox& list);
+
+private:
+    jump::RowNumbers m_numbers;
+    quint64 m_revision = 0;
+    bool m_read = false;
+};
+
+}  // namespace zelvo

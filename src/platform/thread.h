@@ -110,7 +110,9 @@ public:
     // Deletes what waits for that at once (closing every window when a program ends).
     void deletePendingNow();
 
-    // Slice length in milliseconds (a few, so windows stay responsive).
+    // Slice length in milliseconds. A wait of the event loop can hold a slice, the repaint of the windows the body
+    // changed and the next slice, so a slice is kept short enough that such a wait stays well under 20 ms.
+    static constexpr int kDefaultSliceMs = 3;
     void setSliceMs(int ms) { m_sliceMs = ms; }
 
 private:
@@ -132,7 +134,7 @@ private:
     bool m_shutDown = false;
     unsigned m_yieldCount = 0;
     double m_sliceStart = 0;
-    int m_sliceMs = 5;
+    int m_sliceMs = kDefaultSliceMs;
 };
 
 struct YieldAwaiter {

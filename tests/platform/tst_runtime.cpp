@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(ends, 0);
         QVERIFY(!Scheduler::instance().bodyOnStack());
         seams().onMessage = nullptr;
-        Scheduler::instance().setSliceMs(5);
+        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
         Window::closeAll();
     }
 
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(trace, QStringList{QStringLiteral("first")});
         t.Run();
         QTRY_COMPARE(trace, QStringList({"first", "second"}));
-        Scheduler::instance().setSliceMs(5);
+        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
     }
 
     void windowWithoutCloseBoxIgnoresCloseRequests()
@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(steps, stepsAtKill);
         QCOMPARE(ends, 0);
         QVERIFY(!t.IsRunning());
-        Scheduler::instance().setSliceMs(5);
+        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
     }
 
     void runWhileRunningIsIgnored()
@@ -470,7 +470,7 @@ private slots:
         t.Run();  // idle again: a new run starts from the beginning
         QTRY_COMPARE(starts, 2);
         QTRY_COMPARE(ends, 2);
-        Scheduler::instance().setSliceMs(5);
+        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
     }
 
     void failingBodyStillRunsEndBlock()

@@ -205,7 +205,7 @@ void ChoiceForm::addSet(const QStringList& set)
 
 void ChoiceForm::SaveButton_Action()
 {
-    const InfoHidden hidden;
+    const InfoHidden hidden(this);
     const QString path = rb::GetSaveFolderItem(FileTypes::textPlain(), game().choiceFile);
     if (!path.isEmpty())
         saveListRows(path, *StrGrid, game().K);
@@ -213,7 +213,7 @@ void ChoiceForm::SaveButton_Action()
 
 void ChoiceForm::LoadButton_Action()
 {
-    const InfoHidden hidden;
+    const InfoHidden hidden(this);
     const QString path = rb::GetOpenFolderItem(FileTypes::textPlain());
     if (!path.isEmpty()) {
         // A file that brings no set, or cannot be read, is reported and leaves everything as it was.

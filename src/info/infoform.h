@@ -74,12 +74,24 @@ private:
 };
 
 // Hides the winning-numbers window for the length of a file action and shows it again however the action ends.
+// Shown again, it comes to the front; `front`, the window the action was started from, is brought back in front of
+// it, since the two may overlap (the chosen-list window docks where the winning-numbers window stands).
 class InfoHidden {
 public:
-    InfoHidden() { infoForm::instance().Hide(); }
-    ~InfoHidden() { infoForm::instance().Show(); }
+    explicit InfoHidden(rb::Window* front = nullptr) : m_front(front) { infoForm::instance().Hide(); }
+    ~InfoHidden()
+    {
+        infoForm::instance().Show();
+        if (m_front && m_front->Visible()) {
+            m_front->Show();
+            m_front->activateWindow();
+        }
+    }
     InfoHidden(const InfoHidden&) = delete;
     InfoHidden& operator=(const InfoHidden&) = delete;
+
+private:
+    rb::Window* m_front;
 };
 
 } // namespace zelvo

@@ -112,6 +112,9 @@ void Window::setTop(int top)
 
 void Window::Show()
 {
+    // Shown means in view: a window the user minimised comes back too.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();

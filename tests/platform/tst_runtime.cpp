@@ -200,6 +200,20 @@ private slots:
         QCOMPARE(Window::lookup(QString::fromLatin1(TestWindow::kClassName)), nullptr);
     }
 
+    // Show brings a window into view, also one the user minimised.
+    void showRestoresAMinimisedWindow()
+    {
+        TestWindow& w = Window::instance<TestWindow>();
+        w.Show();
+        w.setWindowState(Qt::WindowMinimized);
+        QVERIFY(w.isMinimized());
+        w.Show();
+        QVERIFY(!w.isMinimized());
+        QVERIFY(w.Visible());
+        w.Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Left and Top follow the window wherever it goes, and what the program sets reads back unchanged.
     void leftAndTopFollowTheWindow()
     {

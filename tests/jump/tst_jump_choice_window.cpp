@@ -206,7 +206,7 @@ private slots:
     void cleanup()
     {
         rb::seams().onMessage = nullptr;
-        rb::Scheduler::instance().setSliceMs(5);
+        rb::Scheduler::instance().setSliceMs(rb::Scheduler::kDefaultSliceMs);
     }
     void runEqualsTheWalk_data();
     void runEqualsTheWalk();

@@ -510,7 +510,7 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(resumedAfterClose, 0);
         QCOMPARE(endBlocks, 0);
-        rb::Scheduler::instance().setSliceMs(5);
+        rb::Scheduler::instance().setSliceMs(rb::Scheduler::kDefaultSliceMs);
     }
 
     // A body on the call stack (inside a message box, say) meets the user's close of the main window and then asks
@@ -574,7 +574,7 @@ private slots:
         QVERIFY(!m.Gen25->IsRunning());
         QTest::qWait(20);
         QVERIFY(!resumed);
-        rb::Scheduler::instance().setSliceMs(5);
+        rb::Scheduler::instance().setSliceMs(rb::Scheduler::kDefaultSliceMs);
     }
 };
 

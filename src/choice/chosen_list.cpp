@@ -26,16 +26,26 @@ std::optional<int> panelNumber(const Game& g, int column, const QString& text)
     return std::nullopt;
 }
 
-bool holdsSet(std::span<const QStringList> rows, const QStringList& set, int K)
+bool sameSet(const QStringList& a, const QStringList& b, int K)
 {
-    for (const QStringList& row : rows) {
-        bool equal = true;
-        for (int c = 0; c < K && equal; ++c)
-            equal = row.value(c) == set.value(c);
-        if (equal)
-            return true;
+    // Cells are compared where they stand, without copies: Jump & Choice compares a set with every chosen row.
+    static const QString missing;
+    for (int c = 0; c < K; ++c) {
+        const QString& x = c < a.size() ? a.at(c) : missing;
+        const QString& y = c < b.size() ? b.at(c) : missing;
+        if (x != y)
+            return false;
     }
-    return false;
+    return true;
+}
+
+int indexOfSet(std::span<const QStringList> rows, const QStringList& set, int K)
+{
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (sameSet(rows[r], set, K))
+            return int(r);
+    }
+    return -1;
 }
 
 QPoint dockedPlace(int mainLeft, int mainTop, int mainWidth, int screenWidth)

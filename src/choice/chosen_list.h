@@ -20,9 +20,16 @@ namespace zelvo::choice {
 // the highest) lights nothing.
 std::optional<int> panelNumber(const Game& g, int column, const QString& text);
 
-// Whether one of `rows` holds the texts of `set` in its cells 0 .. K-1, compared as text position by position ("7" is
-// not "07"; the same numbers in another order are another set). Further cells are not compared.
-bool holdsSet(std::span<const QStringList> rows, const QStringList& set, int K);
+// Whether two rows hold the same texts in cells 0 .. K-1, compared as text position by position ("7" is not "07"; the
+// same numbers in another order are another set; a missing cell reads ""). Further cells are not compared. This is
+// the chosen list's duplicate test, for the choice button and for Jump & Choice alike.
+bool sameSet(const QStringList& a, const QStringList& b, int K);
+// Index of the first of `rows` that holds `set` (sameSet), or -1.
+int indexOfSet(std::span<const QStringList> rows, const QStringList& set, int K);
+inline bool holdsSet(std::span<const QStringList> rows, const QStringList& set, int K)
+{
+    return indexOfSet(rows, set, K) >= 0;
+}
 
 // Where the drawer puts the chosen-list window beside the main window: one pixel below the main window's top, and to
 // its right when its left edge lies strictly left of the middle of the screen, else to its left. Taken as computed:

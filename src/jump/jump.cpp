@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "choice/chosen_list.h"
 #include "game/fixed.h"
 #include "game/game.h"
 #include "generate/generator.h"
@@ -168,24 +169,6 @@ bool SetCounters::addDuplicate()
     return ++duplicates >= fixed::kDuplicateDraws;
 }
 
-bool sameSet(const Game& g, const QStringList& a, const QStringList& b)
-{
-    for (int c = 0; c < g.K; ++c) {
-        if (cellOf(a, c) != cellOf(b, c))
-            return false;
-    }
-    return true;
-}
-
-int chosenIndex(const Game& g, const QStringList& row, std::span<const QStringList> chosen)
-{
-    for (size_t r = 0; r < chosen.size(); ++r) {
-        if (sameSet(g, row, chosen[r]))
-            return int(r);
-    }
-    return -1;
-}
-
 int drawShift(const RandomSource& random)
 {
     double u = random();
@@ -274,7 +257,7 @@ RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSourc
                 return result;
             }
             const QStringList& row = input.rows[size_t(result.selected)];
-            if (chosenIndex(g, row, chosen) >= 0) {
+            if (choice::holdsSet(chosen, row, g.K)) {
                 if (counters.addDuplicate()) {
                     result.messages << kAlreadyChosen;
                     result.end = RunEnd::AlreadyChosen;

@@ -121,10 +121,7 @@ struct SetCounters {
     bool addDuplicate();
 };
 
-// Whether two rows hold the same texts in cells 0 .. K-1, compared position by position ("01" differs from "1").
-bool sameSet(const Game& g, const QStringList& a, const QStringList& b);
-// Index of the first chosen row equal to `row`, or -1.
-int chosenIndex(const Game& g, const QStringList& row, std::span<const QStringList> chosen);
+// The duplicate test against the chosen rows is the chosen list's own (choice::sameSet, choice::holdsSet).
 
 // The shift of one ball: t = integer part of u x 8, 0 counted as 1 and 8 as 7, shift t - 4. So -3 comes twice as
 // often as each other shift; that bias is kept.

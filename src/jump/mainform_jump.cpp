@@ -1,4 +1,5 @@
 #include "choice/choiceform.h"
+#include "choice/chosen_list.h"
 #include "game/fixed.h"
 #include "game/game.h"
 #include "generate/control_states.h"
@@ -120,7 +121,7 @@ rb::Task testAgainstChosen(Mainform& m, quint64 epoch, Step& result)
         const quint64 chosenRevision = chosen->Revision();
         bool changed = false;
         for (int r = 0; r < chosen->ListCount(); ++r) {
-            if (jump::sameSet(g, set, chosen->RowCells(r))) {
+            if (choice::sameSet(set, chosen->RowCells(r), g.K)) {
                 result = Step::Duplicate;
                 co_return;
             }
@@ -131,7 +132,8 @@ rb::Task testAgainstChosen(Mainform& m, quint64 epoch, Step& result)
             }
             chosen = ChoiceForm::instance().StrGrid;
             const int now = m.StrGrid->ListIndex();
-            if (now < 0 || !jump::sameSet(g, set, m.StrGrid->RowCells(now)) || chosen->Revision() != chosenRevision) {
+            if (now < 0 || !choice::sameSet(set, m.StrGrid->RowCells(now), g.K)
+                || chosen->Revision() != chosenRevision) {
                 changed = true;
                 break;
             }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "choice/chosen_list.h"
 #include "game/fixed.h"
 #include "game/game.h"
 #include "jump/jump.h"
@@ -299,12 +300,12 @@ void TestJump::duplicateTestComparesTexts()
     const Game& g = zelvo6Game();
     const std::vector<QStringList> chosen = {cells("01,02,03,04,05,06"), cells("10,11,12,13,14,15"),
                                              cells("10,11,12,13,14,15")};
-    QCOMPARE(chosenIndex(g, cells("10,11,12,13,14,15,3等, "), chosen), 1);  // grade and marker are not compared
-    QCOMPARE(chosenIndex(g, cells("1,02,03,04,05,06"), chosen), -1);       // "1" is not "01"
-    QCOMPARE(chosenIndex(g, cells("02,01,03,04,05,06"), chosen), -1);      // position by position
-    QCOMPARE(chosenIndex(g, cells("01,02,03,04,05,06"), {}), -1);
-    QVERIFY(sameSet(g, cells("01,02,03,04,05"), cells("01,02,03,04,05,")));  // a missing cell reads ""
-    QVERIFY(!sameSet(zelvo7Game(), cells("01,02,03,04,05,06,07"), cells("01,02,03,04,05,06,08")));
+    QCOMPARE(choice::indexOfSet(chosen, cells("10,11,12,13,14,15,3等, "), g.K), 1);  // grade and marker are not compared
+    QCOMPARE(choice::indexOfSet(chosen, cells("1,02,03,04,05,06"), g.K), -1);       // "1" is not "01"
+    QCOMPARE(choice::indexOfSet(chosen, cells("02,01,03,04,05,06"), g.K), -1);      // position by position
+    QCOMPARE(choice::indexOfSet(std::vector<QStringList>(), cells("01,02,03,04,05,06"), g.K), -1);
+    QVERIFY(choice::sameSet(cells("01,02,03,04,05"), cells("01,02,03,04,05,"), g.K));  // a missing cell reads ""
+    QVERIFY(!choice::sameSet(cells("01,02,03,04,05,06,07"), cells("01,02,03,04,05,06,08"), zelvo7Game().K));
 }
 
 void TestJump::shiftTable_data()
@@ -453,7 +454,7 @@ void TestJump::runAddsTheWantedSets()
             QVERIFY(validShift(g, added, added));
         } else {
             QVERIFY(meets(g, added, condition, target));
-            QCOMPARE(chosenIndex(g, added, input.chosen), -1);
+            QCOMPARE(choice::indexOfSet(input.chosen, added, g.K), -1);
             QVERIFY(!keys.contains(added.join(QLatin1Char(','))));
         }
         keys.insert(added.join(QLatin1Char(',')));

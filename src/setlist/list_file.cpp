@@ -75,14 +75,6 @@ ListFileContents parseListFile(const QByteArray& data, int columns)
     return readListFile(buffer, columns, columns);
 }
 
-ListFileContents parseListLines(const QStringList& lines, int columns)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    rb::WriteTextLines(buffer, lines);
-    return parseListFile(buffer.data(), columns);
-}
-
 qint64 listRowBytes(int rowCells)
 {
     // The array of cells as the allocator rounds it (a header, 24 bytes per cell, the allocator's own word). The

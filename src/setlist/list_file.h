@@ -51,9 +51,8 @@ ListFileContents readListFile(const QString& path, int columns);
 ListFileContents readListFile(const QString& path, int columns, int rowCells);
 // The same from an open, seekable device at its start: the set lines are counted before any row is made.
 ListFileContents readListFile(QIODevice& device, int columns, int rowCells);
-// The same for the file's bytes, and for its lines without their line ends.
+// The same for the file's bytes.
 ListFileContents parseListFile(const QByteArray& data, int columns);
-ListFileContents parseListLines(const QStringList& lines, int columns);
 
 // The memory one loaded row of `rowCells` cells is counted with against rb::MemoryBudget(): the array of its cells
 // and its slots in the containers a load passes it through. Texts other than short numbers are counted on top.

@@ -292,7 +292,7 @@ void infoForm::blackenRecentDraws()
     for (const auto* fields : { &mainFields, &bonusFields })
         for (const auto& row : *fields)
             for (rb::StaticText* field : row)
-                field->setTextColor(0x000000u);
+                field->setTextColor(Mainform::kBlack);
 }
 
 void infoForm::refreshStrips()

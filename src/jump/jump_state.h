@@ -13,7 +13,7 @@ namespace zelvo {
 // Working state of the jumps kept beside the main window.
 struct JumpState {
     // The numbers of the main list's rows, read again only when the rows have changed since the last jump (the
-    // list's revision grows with every added, removed or reordered row; nothing rewrites a number cell in place).
+    // list's revision grows with every added, removed, reordered or rewritten row).
     const jump::RowNumbers& rowNumbers(const rb::ListBox& list);
 
 private:

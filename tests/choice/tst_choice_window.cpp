@@ -11,6 +11,7 @@
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
 #include "support/draw_helpers.h"
+#include "support/list_helpers.h"
 
 using namespace zelvo;
 
@@ -35,18 +36,10 @@ QStringList padded(const QStringList& set)
     return set + QStringList { QString(), QString() };
 }
 
-QByteArray listText(const QList<QStringList>& sets)
-{
-    QByteArray text = QByteArray::number(sets.size()) + '\n';
-    for (const QStringList& set : sets)
-        text += set.join(QLatin1Char(',')).toUtf8() + '\n';
-    return text;
-}
-
 // Fills the set list through its own load, which offers the choice button.
 void loadSetList(test::AppFixture& app, const QList<QStringList>& sets)
 {
-    app.writeFile(QStringLiteral("sets.txt"), listText(sets));
+    app.writeFile(QStringLiteral("sets.txt"), test::listFileText(sets));
     rb::seams().nextFileNames.push_back(app.path(QStringLiteral("sets.txt")));
     QTest::mouseClick(Mainform::instance().LoadButton, Qt::LeftButton);
 }
@@ -57,15 +50,6 @@ void choose(int row)
     Mainform& m = Mainform::instance();
     m.StrGrid->setListIndex(row);
     QTest::mouseClick(m.ChoiceButton, Qt::LeftButton);
-}
-
-// The drawer's state: the chosen-list window shown, the flag and the button's look, all three together.
-void checkDrawer(bool open)
-{
-    const Mainform& m = Mainform::instance();
-    QCOMPARE(ChoiceForm::instance().Visible(), open);
-    QCOMPARE(m.Drawer_flag, open);
-    QCOMPARE(m.DrawerButton->Value(), open);
 }
 
 void loadChosen(test::AppFixture& app, const QString& name)
@@ -350,7 +334,7 @@ void TestChoiceWindow::adding()
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     for (rb::StaticText* t : { c.ResetText, c.EraseText, c.SaveText, c.LoadText })
         QCOMPARE(t->TextColor(), kBlackText);
-    checkDrawer(true);
+    test::checkDrawer(true);
     QVERIFY(c.color_flag2);
     QCOMPARE(test::pressed(c.Number), numbersOf(setFrom(g, 3)));
     QCOMPARE(stripCells(), stripOf(g, setFrom(g, 3)));
@@ -373,14 +357,14 @@ void TestChoiceWindow::adding()
     choose(1);
     QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QVERIFY(Snapshot::take() == before);
-    checkDrawer(false);
+    test::checkDrawer(false);
 
     // A set that differs in its last number only is another set; adding shows the window again.
     choose(2);
     QCOMPARE(rb::seams().messages.size(), 1);
     QCOMPARE(c.StrGrid->ListCount(), 3);
     QCOMPARE(c.CountLabel->Text(), QStringLiteral("セット数：1 / 3"));
-    checkDrawer(true);
+    test::checkDrawer(true);
 }
 
 // The duplicate test compares texts: "7" is not "07", and the same numbers in another order are another set.
@@ -412,7 +396,7 @@ void TestChoiceWindow::addingWithNoSetSelected()
     QCOMPARE(m.StrGrid->ListIndex(), -1);
     QTest::mouseClick(m.ChoiceButton, Qt::LeftButton);
     QCOMPARE(ChoiceForm::instance().StrGrid->ListCount(), 0);
-    checkDrawer(false);
+    test::checkDrawer(false);
     QVERIFY(rb::seams().messages.isEmpty());
 }
 
@@ -449,13 +433,13 @@ void TestChoiceWindow::docking()
     rb::seams().screen = QSize(2 * mainLeft + screenFromHalf, 900);
 
     QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
-    checkDrawer(true);
+    test::checkDrawer(true);
     QCoreApplication::processEvents();
     QCOMPARE(c.Top(), m.Top() + 1);
     QCOMPARE(c.Left(), right ? mainLeft + m.Width() + 10 : mainLeft - 515);
 
     QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
-    checkDrawer(false);
+    test::checkDrawer(false);
 }
 
 // After an add (window shown where it stood), the drawer first closes it, then places it from where the main
@@ -508,11 +492,11 @@ void TestChoiceWindow::dockingWithoutPlacing()
         QCoreApplication::processEvents();
         rb::seams().screen = QSize(2 * m.Left() + screenFromHalf, 900);
         QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
-        checkDrawer(true);
+        test::checkDrawer(true);
         QCoreApplication::processEvents();
         QCOMPARE(QPoint(c.Left(), c.Top()), QPoint(300, 200));
         QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
-        checkDrawer(false);
+        test::checkDrawer(false);
     }
 }
 
@@ -528,7 +512,7 @@ void TestChoiceWindow::selectionDisplay()
     for (int i = 0; i < 9; ++i)
         sets << setFrom(g, 1 + 3 * i);
     sets << set;
-    app.writeFile(QStringLiteral("chosen.txt"), listText(sets));
+    app.writeFile(QStringLiteral("chosen.txt"), test::listFileText(sets));
     loadChosen(app, QStringLiteral("chosen.txt"));
     ChoiceForm& c = ChoiceForm::instance();
     c.color_flag2 = false;
@@ -600,7 +584,7 @@ void TestChoiceWindow::saveThenLoad()
     QCOMPARE(rb::seams().dialogDefaultNames, QStringList { g.choiceFile });
     QCOMPARE(rb::seams().dialogDefaultNames.value(0), QStringLiteral("zelvo%1チョイス.txt").arg(g.K));
     QCOMPARE(rb::seams().dialogFilters, QStringList { QStringLiteral("text/plain") });
-    QCOMPARE(test::readAll(app.path(QStringLiteral("saved.txt"))), listText(sets));
+    QCOMPARE(test::readAll(app.path(QStringLiteral("saved.txt"))), test::listFileText(sets));
     // The save changes nothing of the window.
     QCOMPARE(c.StrGrid->ListIndex(), 2);
     QVERIFY(c.SaveButton->isEnabled());
@@ -770,7 +754,7 @@ void TestChoiceWindow::eraseMiddleThenFirstThenLast()
     test::AppFixture app;
     app.start(g);
     const QList<QStringList> sets { setFrom(g, 1), setFrom(g, 10), setFrom(g, 20) };
-    app.writeFile(QStringLiteral("chosen.txt"), listText(sets));
+    app.writeFile(QStringLiteral("chosen.txt"), test::listFileText(sets));
     loadChosen(app, QStringLiteral("chosen.txt"));
     ChoiceForm& c = ChoiceForm::instance();
     QVERIFY(!c.SaveButton->isEnabled()); // as after every load

@@ -29,10 +29,6 @@ void click(rb::BevelButton* b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-bool idle(const Mainform& m)
-{
-    return m.SetText->Text() == kIdle && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
-}
 
 QList<QStringList> setsOf(const Mainform& m, int k)
 {
@@ -125,7 +121,7 @@ void TestGenerateWindow::runGivesValidSets()
     QVERIFY(!m.old5Check->isEnabled());
     QVERIFY(m.ResetButton->isEnabled());
     QVERIFY(m.SettingLabel->Visible());
-    QTRY_VERIFY_WITH_TIMEOUT(idle(m), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::generationIdle(m), 30000);
 
     const QList<QStringList> sets = setsOf(m, g.K);
     QCOMPARE(sets.size(), 50);
@@ -226,7 +222,7 @@ void TestGenerateWindow::stopBeforeTheFirstSet()
     QVERIFY(m.LoadButton->isEnabled());
     QVERIFY(m.CounterPop->isEnabled());
     QVERIFY(m.DoubleNumberCheck->isEnabled());
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), 0);
     QVERIFY(!m.Generate_Flag);
     QVERIFY(!m.ResetButton->isEnabled());
@@ -257,7 +253,7 @@ void TestGenerateWindow::startAfterStopWaitsForTheOldBody()
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] { together = together || (m.Generate->IsRunning() && m.Gen25->IsRunning()); });
     watch.start(0);
-    QTRY_VERIFY_WITH_TIMEOUT(idle(m), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::generationIdle(m), 30000);
     QVERIFY(!together);
     const int added = m.StrGrid->ListCount() - atStop;
     QVERIFY2(added == 50 || added == 51, qPrintable(QString::number(added)));
@@ -277,7 +273,7 @@ void TestGenerateWindow::resetWhileIdleDoesNotSwallowTheNextRun()
     app.start(g, sampleHistory(g));
     Mainform& m = Mainform::instance();
     click(m.SetButton);
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), 50);
     click(m.ResetButton);
     QVERIFY(m.Generate_Flag);
@@ -288,7 +284,7 @@ void TestGenerateWindow::resetWhileIdleDoesNotSwallowTheNextRun()
     click(m.LoadButton);
     QVERIFY(m.ResetButton->isEnabled());
     click(m.SetButton);
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), 51);
     QVERIFY(!m.Generate_Flag);
 }
@@ -307,7 +303,7 @@ void TestGenerateWindow::resetDuringRunDiscardsTheSetInProgress()
     QCOMPARE(m.SetText->Text(), kIdle);
     QVERIFY(!m.SetProgress->Visible());
     QVERIFY(!m.SetBar->Visible());
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), 0);
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：0"));
     QVERIFY(!m.Generate_Flag);
@@ -320,7 +316,7 @@ void TestGenerateWindow::resetDuringRunDiscardsTheSetInProgress()
     // The next run starts from a clean list.
     m.CounterPop->setListIndex(0);
     click(m.SetButton);
-    QTRY_VERIFY_WITH_TIMEOUT(idle(m), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::generationIdle(m), 30000);
     QCOMPARE(m.StrGrid->ListCount(), 50);
 }
 
@@ -331,7 +327,7 @@ void TestGenerateWindow::resetClearsEveryDisplay()
     app.start(g, sampleHistory(g));
     Mainform& m = Mainform::instance();
     click(m.SetButton);
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     m.StrGrid->setListIndex(3);
     const QList<int> mathG(m.mathG.begin(), m.mathG.end());
     infoForm& info = infoForm::instance();
@@ -378,7 +374,7 @@ void TestGenerateWindow::loadWhileTheStoppedBodyFinishesDiscardsItsSet()
     QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), file, g.K));
     rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
     click(m.LoadButton);
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(setsOf(m, g.K), file);
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / 2"));
     QVERIFY(!m.Generate_Flag);
@@ -397,7 +393,7 @@ void TestGenerateWindow::poolEntriesThatAreNoNumberNeverEnterASet()
     click(m.SetButton);
     QTRY_VERIFY_WITH_TIMEOUT(m.StrGrid->ListCount() >= 3, 20000);
     click(m.SetButton);
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     for (const QStringList& set : setsOf(m, g.K)) {
         for (const QString& text : set) {
             const int n = text.toInt();
@@ -429,7 +425,7 @@ void TestGenerateWindow::displayFollowsTheLastSetWhileNoSetCanBeFound()
     QCOMPARE(m.SetBar->Value(), rows - 1);
     QCOMPARE(m.SettingLabel->Text(), QStringLiteral("セット中（残%1）").arg(50 - rows));
     click(m.SetButton);
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), rows);
 }
 

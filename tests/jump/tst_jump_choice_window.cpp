@@ -107,14 +107,6 @@ void closeDrawer()
     QVERIFY(!ChoiceForm::instance().Visible());
 }
 
-void checkDrawer(bool open)
-{
-    const Mainform& m = Mainform::instance();
-    QCOMPARE(ChoiceForm::instance().Visible(), open);
-    QCOMPARE(m.Drawer_flag, open);
-    QCOMPARE(m.DrawerButton->Value(), open);
-}
-
 void checkCommand(rb::BevelButton* button, rb::StaticText* label, bool enabled)
 {
     QVERIFY2(button->isEnabled() == enabled, qPrintable(button->objectName()));
@@ -339,7 +331,7 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     checkCommand(choice.ResetButton, choice.ResetText, true);
     checkCommand(choice.EraseButton, choice.EraseText, true);
     checkCommand(choice.SaveButton, choice.SaveText, true);
-    checkDrawer(true);
+    test::checkDrawer(true);
     QVERIFY(choice.color_flag2);
 }
 
@@ -413,7 +405,7 @@ void TestJumpChoiceWindow::stopBeforeTheFirstAttempt()
     checkCommand(choice.EraseButton, choice.EraseText, false);
     checkCommand(choice.SaveButton, choice.SaveText, false);
     QCOMPARE(choice.CountLabel->Text(), QStringLiteral("セット数：0 / 0"));
-    checkDrawer(false);
+    test::checkDrawer(false);
     QVERIFY(randomTaken(kSeed, 0));
     QVERIFY(rb::seams().messages.isEmpty());
 }
@@ -491,7 +483,7 @@ void TestJumpChoiceWindow::duplicateLimitEndsWithTheFinish()
     checkCommand(choice.ResetButton, choice.ResetText, true);
     checkCommand(choice.EraseButton, choice.EraseText, true);
     checkCommand(choice.SaveButton, choice.SaveText, true);
-    checkDrawer(true);
+    test::checkDrawer(true);
     checkMainIdle(true);
     QVERIFY(randomTaken(kSeed, 0));
 }
@@ -538,7 +530,7 @@ void TestJumpChoiceWindow::finishSelectsRowZeroOnlyWithRows()
         QCOMPARE(choice.CountLabel->Text(), countText(0, 1));
         checkCommand(choice.ResetButton, choice.ResetText, true);
     }
-    checkDrawer(true);
+    test::checkDrawer(true);
 }
 
 void TestJumpChoiceWindow::mainResetStopsTheRun_data()
@@ -614,7 +606,7 @@ void TestJumpChoiceWindow::mainResetDuringAShiftedCopy()
     QCOMPARE(chosenList()->ListCount(), 0);
     QVERIFY(rb::seams().messages.isEmpty());
     checkMainIdle(false);
-    checkDrawer(false);
+    test::checkDrawer(false);
 }
 
 // No row selected in the main list: the run ends through its end block at once, with no message and no draw.
@@ -638,7 +630,7 @@ void TestJumpChoiceWindow::noSelectedRowEndsWithoutAMessage()
     QVERIFY(rb::seams().messages.isEmpty());
     QVERIFY(randomTaken(kSeed, 0));
     checkMainIdle(true);
-    checkDrawer(false);
+    test::checkDrawer(false);
 }
 
 // A hand-edited row whose numbers no shift fits into 1 .. N with distinct numbers: the shifted copy gives up after
@@ -666,7 +658,7 @@ void TestJumpChoiceWindow::rowThatCanNeverBeShifted()
     QVERIFY(rb::seams().messages.isEmpty());
     QVERIFY(randomTaken(kSeed, fixed::kShiftTries * g.K));
     checkMainIdle(true);
-    checkDrawer(false);
+    test::checkDrawer(false);
     QCOMPARE(ChoiceForm::instance().CountLabel->Text(), QStringLiteral("セット数：0 / 0"));
 }
 

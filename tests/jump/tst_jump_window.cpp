@@ -27,10 +27,6 @@ QStringList numberTexts(int first, int last)
     return texts;
 }
 
-bool generationIdle(const Mainform& m)
-{
-    return m.SetText->Text() == QStringLiteral("セット") && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
-}
 
 void pressJump()
 {
@@ -313,7 +309,7 @@ void TestJumpWindow::controlStatesFollowTheList()
     expectStates(false, false);
 
     QTest::mouseClick(m.SetButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(generationIdle(m), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::generationIdle(m), 30000);
     QCOMPARE(m.StrGrid->ListCount(), 50);
     expectStates(true, true);
 
@@ -361,7 +357,7 @@ void TestJumpWindow::stopEnablesTheJumpControls()
     QVERIFY(m.JumpMathPop->isEnabled());
     QCOMPARE(m.JumpText->TextColor(), rb::RGBColor(0x000000));
     QCOMPARE(m.JumpChoiceButton->isEnabled(), rows > fixed::kJumpChoiceMinRows);
-    QTRY_VERIFY(generationIdle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.JumpChoiceButton->isEnabled(), m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows);
     QCOMPARE(m.JumpChoiceSelectText->TextColor(),
              rb::RGBColor(m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows ? 0x000000 : 0x999999));

@@ -6,25 +6,13 @@
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "support/failing_device.h"
+#include "support/file_helpers.h"
 #include "support/process_limits.h"
 #include "support/special_files.h"
 
 using namespace rb;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList readLines(const QByteArray& bytes)
 {
@@ -150,7 +138,7 @@ void TestTextFile::onlyRegularFilesAreRead()
     QFETCH(bool, read);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("file.txt"));
-    writeBytes(file, "1\n01,02\n");
+    zelvo::test::writeBytes(file, "1\n01,02\n");
     QString path = zelvo::test::placeNoFile(kind, dir.filePath(QStringLiteral("other.txt")));
     QVERIFY(!path.isEmpty());
     if (kind == QLatin1String("file"))
@@ -224,7 +212,7 @@ void TestTextFile::fileWriteFailureKeepsTheOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.txt"));
     const QByteArray old = "2\n01,02,03,04,05,06,07\n08,09,10,11,12,13,14\n";
-    writeBytes(path, old);
+    zelvo::test::writeBytes(path, old);
     const QStringList lines = setLines();
     {
         const zelvo::test::FileSizeLimit full { rlim_t(limit) };
@@ -234,13 +222,13 @@ void TestTextFile::fileWriteFailureKeepsTheOldFile()
         QVERIFY(!WriteTextLines(path, lines));
         QVERIFY(!WriteTextLines(dir.filePath(QStringLiteral("new.txt")), lines));
     }
-    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(zelvo::test::readAll(path), old);
     QCOMPARE(seams().messages, QStringList(2, QStringLiteral("ファイルを保存できませんでした")));
     QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("list.txt") });
 
     // With room again the same write goes through.
     QVERIFY(WriteTextLines(path, lines));
-    QCOMPARE(fileBytes(path), joined(lines));
+    QCOMPARE(zelvo::test::readAll(path), joined(lines));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

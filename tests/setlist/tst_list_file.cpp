@@ -14,15 +14,9 @@
 
 using namespace zelvo;
 using zelvo::test::readAll;
+using zelvo::test::writeBytes;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 using Rows = QList<QStringList>;
 using Status = ListFileContents::Status;

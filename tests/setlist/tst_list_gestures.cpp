@@ -17,10 +17,6 @@ using namespace zelvo;
 
 namespace {
 
-bool idle(const Mainform& m)
-{
-    return m.SetText->Text() == QStringLiteral("セット") && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
-}
 
 // The numbers a board shows pressed, as the lists write them.
 template <class Button>
@@ -122,7 +118,7 @@ void TestListGestures::gesturesMoveWhatTheWindowShows()
 
     if (which == QLatin1String("set list")) {
         QTest::mouseClick(m.SetButton, Qt::LeftButton);
-        QTRY_VERIFY(idle(m));
+        QTRY_VERIFY(test::generationIdle(m));
         list = m.StrGrid;
         shown = setListShows;
         expected = setListRow;

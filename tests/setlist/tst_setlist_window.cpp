@@ -23,10 +23,6 @@ namespace {
 
 const QString kNoData = QStringLiteral("データがありません");
 
-bool idle(const Mainform& m)
-{
-    return m.SetText->Text() == QStringLiteral("セット") && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
-}
 
 QStringList pressedNumbers(const Mainform& m)
 {
@@ -74,7 +70,7 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     app.start(g);
     Mainform& m = Mainform::instance();
     QTest::mouseClick(m.SetButton, Qt::LeftButton);
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     const std::vector<QStringList> before = m.StrGrid->rows();
     m.StrGrid->setCell(3, g.K, QStringLiteral("1等"));
     m.StrGrid->setCell(3, g.K + 1, QStringLiteral("1"));
@@ -120,7 +116,7 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     QTest::mouseClick(m.StrGrid->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(m.StrGrid->horizontalHeader()->sectionViewportPosition(g.K - 1) + 5, 5));
     QTest::mouseClick(m.SetButton, Qt::LeftButton);
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), 100);
     QSet<QString> seen;
     for (const QStringList& row : m.StrGrid->rows())
@@ -225,7 +221,7 @@ void TestSetListWindow::malformedFiles()
     m.SaveButton_Action();
     QVERIFY(QFile::exists(app.path(QStringLiteral("again.txt"))));
     QTest::mouseClick(m.SetButton, Qt::LeftButton);
-    QTRY_VERIFY(idle(m));
+    QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), rows + 50);
 }
 

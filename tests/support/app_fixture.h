@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "platform/rb.h"
+#include "shell/mainform.h"
 #include "shell/startup.h"
 
 namespace zelvo::test {
@@ -41,6 +42,12 @@ inline QString historyText(const Game& g, int draws = 10)
         lines << fields.join(QLatin1Char(','));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// No generation run: the set button reads "セット" again and neither generator body is alive.
+inline bool generationIdle(const Mainform& m)
+{
+    return m.SetText->Text() == QStringLiteral("セット") && !m.Generate->IsRunning() && !m.Gen25->IsRunning();
 }
 
 // Starts a whole program in a temporary application folder with the test seams on.

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "game/game.h"
+#include "support/file_helpers.h"
 
 namespace zelvo::test {
 
@@ -19,13 +20,5 @@ inline QStringList split(const char* text)
     return QString::fromUtf8(text).split(QLatin1Char(','));
 }
 
-// A file's bytes, or "<unreadable>" so a comparison shows the file was missing.
-inline QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
 
 }  // namespace zelvo::test

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "choice/choiceform.h"
 #include "game/game.h"
 #include "platform/rb.h"
 #include "shell/mainform.h"
@@ -75,6 +76,15 @@ inline void loadList(AppFixture& app, const QString& name)
 {
     rb::seams().nextFileNames.push_back(app.path(name));
     QTest::mouseClick(Mainform::instance().LoadButton, Qt::LeftButton);
+}
+
+// The drawer's state: the chosen-list window shown, the flag and the button's look, all three together.
+inline void checkDrawer(bool open)
+{
+    const Mainform& m = Mainform::instance();
+    QCOMPARE(ChoiceForm::instance().Visible(), open);
+    QCOMPARE(m.Drawer_flag, open);
+    QCOMPARE(m.DrawerButton->Value(), open);
 }
 
 }  // namespace zelvo::test

@@ -17,7 +17,6 @@ namespace zelvo {
 
 using namespace controls;
 
-
 void Mainform::StrGrid_Change()
 {
     const Game& g = game();

@@ -16,6 +16,7 @@
 #include "shell/mainform.h"
 #include "shell/startup.h"
 
+#include "list_rows.h"
 #include "loop_watch.h"
 
 using namespace zelvo;
@@ -71,7 +72,7 @@ Windowed runWindowed(const Game& g, const Config& config)
         result.seconds = clock.nsecsElapsed() / 1e9;
         result.longestWaitMs = watch.longestMs();
     }
-    result.rows = m.StrGrid->rows();
+    result.rows = rowsOf(*m.StrGrid);
     shutDown();
     QCoreApplication::processEvents();
     rb::resetServices();

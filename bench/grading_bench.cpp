@@ -14,6 +14,8 @@
 #include "hits/hitform.h"
 #include "platform/rb.h"
 #include "shell/mainform.h"
+
+#include "list_rows.h"
 #include "shell/startup.h"
 
 using namespace zelvo;
@@ -162,7 +164,7 @@ void everyFiveNumberSet(const QTemporaryDir& dir)
     const double grading = msSince(t);
 
     // The hit list fill alone: the same rows appended again in one batch, selected and announced to the view.
-    std::vector<QStringList> hitRows = h.StrGrid->rows();
+    std::vector<QStringList> hitRows = rowsOf(*h.StrGrid);
     h.StrGrid->DeleteAllRows();
     QCoreApplication::processEvents();
     t.restart();

@@ -25,6 +25,7 @@
 #include "shell/mainform.h"
 #include "shell/startup.h"
 
+#include "list_rows.h"
 #include "loop_watch.h"
 
 using namespace zelvo;
@@ -248,7 +249,7 @@ bool benchJumpChoice()
         const std::vector<int> flat = flatNumbers(sets);
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
-        const std::vector<QStringList> rows = m.StrGrid->rows();
+        const std::vector<QStringList> rows = rowsOf(*m.StrGrid);
         ok = ok && int(rows.size()) == kChoiceSets && m.JumpChoiceButton->isEnabled();
         m.JumpChoicePop->setListIndex(3);
         ok = ok && m.JumpChoiceCounter == 49;
@@ -311,7 +312,7 @@ bool benchSingleJump()
         const std::vector<int> flat = flatNumbers(sets);
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
-        const std::vector<QStringList> rows = m.StrGrid->rows();
+        const std::vector<QStringList> rows = rowsOf(*m.StrGrid);
         ok = ok && int(rows.size()) == kSets;
 
         const jump::RowNumbers numbers(*g, rows);

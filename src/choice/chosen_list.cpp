@@ -39,6 +39,15 @@ bool sameSet(const QStringList& a, const QStringList& b, int K)
     return true;
 }
 
+bool sameSet(const QStringList& set, const rb::RowStore& rows, int row, int K)
+{
+    for (int c = 0; c < K; ++c) {
+        if (rows.cell(row, c) != (c < set.size() ? set.at(c) : QString()))
+            return false;
+    }
+    return true;
+}
+
 int indexOfSet(std::span<const QStringList> rows, const QStringList& set, int K)
 {
     for (size_t r = 0; r < rows.size(); ++r) {

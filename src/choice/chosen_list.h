@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/rowstore.h"
+
 namespace zelvo {
 struct Game;
 }
@@ -24,6 +26,8 @@ std::optional<int> panelNumber(const Game& g, int column, const QString& text);
 // same numbers in another order are another set; a missing cell reads ""). Further cells are not compared. This is
 // the chosen list's duplicate test, for the choice button and for Jump & Choice alike.
 bool sameSet(const QStringList& a, const QStringList& b, int K);
+// The same for row `row` of a list's rows.
+bool sameSet(const QStringList& set, const rb::RowStore& rows, int row, int K);
 // Index of the first of `rows` that holds `set` (sameSet), or -1.
 int indexOfSet(std::span<const QStringList> rows, const QStringList& set, int K);
 inline bool holdsSet(std::span<const QStringList> rows, const QStringList& set, int K)

@@ -18,7 +18,7 @@ void Mainform::ChoiceButton_Action()
         return;
     const QStringList set = StrGrid->RowCells(row).mid(0, g.K);
     ChoiceForm& choice = ChoiceForm::instance();
-    if (choice::holdsSet(choice.StrGrid->rows(), set, g.K)) {
+    if (choice.StrGrid->rows().containsSet(set)) {
         rb::MsgBox(QStringLiteral("既にチョイス"));
         return;
     }

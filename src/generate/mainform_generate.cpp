@@ -204,9 +204,10 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
                 // The boxes are read at every candidate: one switched after a stop takes effect at once.
                 const GenerationFilters filters{m.old5Check->Value(), m.JumpNumberCheck->Value(),
                                                 m.DoubleNumberCheck->Value()};
-                const QStringList& lastRow = m.StrGrid->RowCells(m.StrGrid->ListCount() - 1);
-                const ListedSets& listed = list.listedSets(*m.StrGrid, g.K);
-                if (checkCandidate(g, gen.candidate(), filters, pool, listed, lastRow) != CheckResult::Accepted)
+                const QStringList lastRow = m.StrGrid->RowCells(m.StrGrid->ListCount() - 1);
+                static const ListedSets unlisted;
+                if (checkCandidate(g, gen.candidate(), filters, pool, unlisted, lastRow) != CheckResult::Accepted
+                    || m.StrGrid->rows().containsSet(gen.candidate().texts))
                     continue;
 
                 const QStringList& texts = gen.candidate().texts;
@@ -215,9 +216,7 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
                 cells.append(texts);
                 cells.append(QString());
                 cells.append(QString());
-                const quint64 revision = m.StrGrid->Revision();
                 m.StrGrid->AddRow(cells);
-                list.rowAppended(*m.StrGrid, revision, texts);
                 m.color_flag1 = true;
                 appended = true;
                 break;

@@ -141,6 +141,19 @@ bool Grader::bonusHolds(const QStringList& cells) const
     return anyBonus(values, readCells(cells, values));
 }
 
+int Grader::outcomeOf(const rb::RowStore& rows, int row) const
+{
+    Values values {};
+    const int count = std::min(m_rule.K, rows.columns());
+    const rb::CellCode* codes = rows.rowCodes(row);
+    for (int c = 0; c < count; ++c) {
+        // Number cells are read from their codes; any other cell as the runtime reads its text.
+        const int n = rb::cellcode::numberOf(codes[c]);
+        values[c] = n >= 0 ? n : codes[c] == rb::cellcode::kEmpty ? 0 : rb::CInt(rows.value(row, c));
+    }
+    return 2 * countMain(values, count) + (anyBonus(values, count) ? 1 : 0);
+}
+
 const Grade& Grader::grade(const QStringList& cells) const
 {
     Values values {};
@@ -169,6 +182,21 @@ GradedList gradeRows(const Grader& grader, const QList<QStringList>& rows)
         result.grades.append(g);
         if (g.hit)
             result.hitRows.append(grader.hitRow(rows[i], g, int(i)));
+    }
+    return result;
+}
+
+GradedRows gradeListRows(const Grader& grader, const rb::RowStore& rows)
+{
+    GradedRows result;
+    const int count = rows.rowCount();
+    result.outcome.resize(size_t(count));
+    const QList<Grade>& outcomes = grader.outcomes();
+    for (int r = 0; r < count; ++r) {
+        const int o = grader.outcomeOf(rows, r);
+        result.outcome[size_t(r)] = std::uint8_t(o);
+        if (outcomes[o].hit)
+            result.hits.push_back(r);
     }
     return result;
 }

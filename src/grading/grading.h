@@ -5,6 +5,10 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/rowstore.h"
 
 namespace zelvo {
 
@@ -56,6 +60,10 @@ public:
     // Grades the number cells 0 .. K-1 of a set row (a shorter row reads "" for the missing cells). A number
     // repeated in the cells counts once, so a malformed row never grades above what its distinct numbers win.
     const Grade& grade(const QStringList& cells) const;
+    // The same for row `row` of a list's rows; the index of its outcome in outcomes().
+    int outcomeOf(const rb::RowStore& rows, int row) const;
+    // Every (main matches, bonus condition) pair's grade: 2 * matches + (bonus holds ? 1 : 0).
+    const QList<Grade>& outcomes() const { return m_outcomes; }
 
     // The hit row for set row `row` (0-based) with its grade.
     HitRow hitRow(const QStringList& cells, const Grade& grade, int row) const;
@@ -85,6 +93,13 @@ struct GradedList {
 };
 
 GradedList gradeRows(const Grader& grader, const QList<QStringList>& rows);
+
+// Grading of a list's rows: each row's outcome index (Grader::outcomes()), and the rows that hit, in list order.
+struct GradedRows {
+    std::vector<std::uint8_t> outcome;
+    std::vector<int> hits;
+};
+GradedRows gradeListRows(const Grader& grader, const rb::RowStore& rows);
 
 }  // namespace grading
 }  // namespace zelvo

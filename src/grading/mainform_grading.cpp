@@ -30,21 +30,25 @@ void Mainform::Matching_Func()
     HitForm& h = HitForm::instance();
     const grading::Grader grader = grading::Grader::fromLists(g, f.R_List, f.B_List);
 
-    // The set rows are read where the list keeps them; the hits go to the hit list in one batch. Handlers run to
-    // completion, so nothing can add rows to the main list meanwhile.
-    const std::vector<QStringList>& rows = StrGrid->rows();
-    std::vector<QStringList> hitRows;
-    const int count = int(rows.size());
-    for (int i = 0; i < count; ++i) {
-        const grading::Grade& grade = grader.grade(rows[size_t(i)]);
-        if (grade.hit)
-            hitRows.push_back(grader.hitRow(rows[size_t(i)], grade, i));
-        StrGrid->setCell(i, g.K, grade.text);
-        StrGrid->setCell(i, g.K + 1, grade.marker);
+    // The set rows are read where the list keeps them; the grades are written a column at a time and the hits go to
+    // the hit list in one batch. Handlers run to completion, so nothing can add rows to the main list meanwhile.
+    const rb::RowStore& rows = StrGrid->rows();
+    const grading::GradedRows graded = grading::gradeListRows(grader, rows);
+    QStringList texts;
+    QStringList markers;
+    for (const grading::Grade& outcome : grader.outcomes()) {
+        texts.append(outcome.text);
+        markers.append(outcome.marker);
     }
+    StrGrid->SetColumn(g.K, texts, graded.outcome);
+    StrGrid->SetColumn(g.K + 1, markers, graded.outcome);
     gradingState->gradedRevision = StrGrid->Revision();
-    if (hitRows.empty())
+    if (graded.hits.empty())
         return;
+    std::vector<QStringList> hitRows;
+    hitRows.reserve(graded.hits.size());
+    for (int i : graded.hits)
+        hitRows.push_back(grader.hitRow(rows.rowCells(i), grader.outcomes()[graded.outcome[size_t(i)]], i));
     h.StrGrid->AddRows(std::move(hitRows));
     h.StrGrid->setListIndex(0);
 }

@@ -37,6 +37,15 @@ QStringList hitFileLines(const Game& g, const std::vector<QStringList>& hitRows)
     return linesOf(g, hitRows);
 }
 
+QStringList hitFileLines(const Game& g, const rb::RowStore& hitRows)
+{
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(hitRows.rowCount()));
+    for (int r = 0; r < hitRows.rowCount(); ++r)
+        rows.push_back(hitRows.rowCells(r));
+    return linesOf(g, rows);
+}
+
 bool writeHitFile(const QString& path, const QStringList& lines, bool report)
 {
     return rb::WriteTextLines(path, lines, report);

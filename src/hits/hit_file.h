@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "platform/rowstore.h"
+
 namespace zelvo {
 
 struct Game;
@@ -16,6 +18,7 @@ namespace hits {
 // text) joined by ",", exactly as the list holds them. The empty cell and the position are not written.
 QStringList hitFileLines(const Game& g, const QList<QStringList>& hitRows);
 QStringList hitFileLines(const Game& g, const std::vector<QStringList>& hitRows);
+QStringList hitFileLines(const Game& g, const rb::RowStore& hitRows);
 
 // Writes the hit list file through the runtime's text writer: UTF-8 with LF line ends, atomically. On failure the
 // old file is kept, false is returned and, when `report` is set, "ファイルを保存できませんでした" is shown.

@@ -252,13 +252,13 @@ void HitForm::JumpButton_Action()
     int wanted[8] = {};
     for (int c = 0; c < g.K && c < 8; ++c)
         wanted[c] = rb::CInt(rb::Val(hitCells.value(c)));
+    const rb::RowStore& rows = sets->rows();
     const auto holdsHit = [&](int row) {
-        const QStringList& cells = sets->RowCells(row);
         for (int c = 0; c < g.K && c < 8; ++c) {
-            if (rb::CInt(rb::Val(cells.value(c))) != wanted[c])
+            if (rb::CInt(rows.value(row, c)) != wanted[c])
                 return false;
         }
-        return !cells.isEmpty();
+        return row >= 0 && row < rows.rowCount();
     };
     int row = -1;
     if (holdsHit(position)) {

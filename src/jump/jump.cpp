@@ -111,6 +111,19 @@ RowNumbers::RowNumbers(const Game& g, std::span<const QStringList> rows)
     }
 }
 
+RowNumbers::RowNumbers(const Game& g, const rb::RowStore& rows)
+    : m_columns(g.K), m_rowCount(rows.rowCount()), m_numbers(size_t(rows.rowCount()) * size_t(g.K))
+{
+    int* out = m_numbers.data();
+    for (int r = 0; r < m_rowCount; ++r) {
+        for (int c = 0; c < g.K; ++c) {
+            // Number cells read without a text; anything else as cellNumber reads it.
+            const int n = rb::cellcode::numberOf(rows.code(r, c));
+            *out++ = n >= 0 ? n : cellNumber(rows.cell(r, c));
+        }
+    }
+}
+
 bool meets(const Game& g, const int* numbers, int condition, int target)
 {
     switch (condition) {

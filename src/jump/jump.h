@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <span>
+
+#include "platform/rowstore.h"
 #include <vector>
 
 #include "generate/generator.h"
@@ -67,6 +69,7 @@ class RowNumbers {
 public:
     RowNumbers() = default;
     RowNumbers(const Game& g, std::span<const QStringList> rows);
+    RowNumbers(const Game& g, const rb::RowStore& rows);
 
     int rowCount() const { return m_rowCount; }
     // The K numbers of row r.

@@ -121,7 +121,7 @@ rb::Task testAgainstChosen(Mainform& m, quint64 epoch, Step& result)
         const quint64 chosenRevision = chosen->Revision();
         bool changed = false;
         for (int r = 0; r < chosen->ListCount(); ++r) {
-            if (choice::sameSet(set, chosen->RowCells(r), g.K)) {
+            if (choice::sameSet(set, chosen->rows(), r, g.K)) {
                 result = Step::Duplicate;
                 co_return;
             }

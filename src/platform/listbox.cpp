@@ -19,12 +19,6 @@ quint64 cellKey(int row, int column)
     return (quint64(quint32(row)) << 32) | quint32(column);
 }
 
-const QStringList& emptyRow()
-{
-    static const QStringList empty;
-    return empty;
-}
-
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
@@ -188,9 +182,7 @@ void ListBox::setColumnCount(int count)
     RowChange change(this);
     m_model->beginResetModel();
     m_columns = std::max(1, count);
-    for (auto& row : m_rows)
-        while (row.size() < m_columns)
-            row.append(QString());
+    m_store.setColumns(m_columns);
     m_model->endResetModel();
     showSelection();  // the reset cleared the view's selection, not ListIndex
 }
@@ -262,7 +254,7 @@ void ListBox::flushRows()
 {
     m_flushScheduled = false;
     m_sinceFlush.start();
-    const int total = int(m_rows.size());
+    const int total = m_store.rowCount();
     if (m_model->m_shownRows == total)
         return;
     RowChange change(this);
@@ -279,39 +271,45 @@ void ListBox::flushRows()
 
 void ListBox::AddRow(const QString& first)
 {
-    QStringList cells;
-    cells.reserve(m_columns);
-    cells.append(first);
-    while (cells.size() < m_columns)
-        cells.append(QString());
-    m_rows.push_back(std::move(cells));
-    ++m_revision;
+    m_store.append(QStringList{first});
     scheduleFlush();
 }
 
-void ListBox::AddRow(const QStringList& given)
+void ListBox::AddRow(const QStringList& cells)
 {
-    QStringList cells = given.mid(0, m_columns);
-    while (cells.size() < m_columns)
-        cells.append(QString());
-    m_rows.push_back(std::move(cells));
-    ++m_revision;
+    m_store.append(cells);
+    scheduleFlush();
+}
+
+void ListBox::AddRowCodes(std::span<const CellCode> codes)
+{
+    m_store.appendCodes(codes);
     scheduleFlush();
 }
 
 void ListBox::AddRows(std::vector<QStringList>&& rows)
 {
-    m_rows.reserve(m_rows.size() + rows.size());
-    for (auto& r : rows) {
-        if (r.size() != m_columns) {
-            r = r.mid(0, m_columns);
-            while (r.size() < m_columns)
-                r.append(QString());
-        }
-        m_rows.push_back(std::move(r));
-    }
-    ++m_revision;
+    m_store.reserve(m_store.rowCount() + qsizetype(rows.size()));
+    for (const QStringList& r : rows)
+        m_store.append(r);
+    rows.clear();
     scheduleFlush();
+}
+
+void ListBox::ReplaceRows(RowStore&& rows)
+{
+    rows.setColumns(m_columns);
+    rows.setKeyColumns(m_store.keyColumns());
+    RowChange change(this);
+    m_model->beginResetModel();
+    // The new rows' revisions count on from the old ones', so a position taken before never matches again.
+    m_revisionBase += m_store.revision() + 1;
+    std::swap(m_store, rows);
+    m_model->m_shownRows = m_store.rowCount();
+    m_model->endResetModel();
+    m_listIndex = -1;
+    showSelection();
+    rows = RowStore();  // the old rows go now, not with the caller's store
 }
 
 void ListBox::RemoveRow(int row)
@@ -321,10 +319,9 @@ void ListBox::RemoveRow(int row)
     flushRows();
     RowChange change(this);
     m_model->beginRemoveRows(QModelIndex(), row, row);
-    m_rows.erase(m_rows.begin() + row);
-    m_model->m_shownRows = int(m_rows.size());
+    m_store.remove(row);
+    m_model->m_shownRows = m_store.rowCount();
     m_model->endRemoveRows();
-    ++m_revision;
     if (m_listIndex == row)
         m_listIndex = -1;
     else if (m_listIndex > row)
@@ -336,41 +333,42 @@ void ListBox::DeleteAllRows()
 {
     RowChange change(this);
     m_model->beginResetModel();
-    m_rows.clear();
+    m_store.clear();
     m_model->m_shownRows = 0;
     m_model->endResetModel();
     m_listIndex = -1;
-    ++m_revision;
     showSelection();
 }
 
 QString ListBox::Cell(int row, int column) const
 {
-    if (row < 0 || row >= ListCount() || column < 0 || column >= m_columns)
-        return QString();
-    return m_rows[size_t(row)].at(column);
+    return m_store.cell(row, column);
 }
 
 void ListBox::setCell(int row, int column, const QString& text)
 {
-    if (row < 0 || row >= ListCount() || column < 0 || column >= m_columns)
+    // A rewritten cell advances the revision: a position taken earlier may name a row that now reads differently.
+    if (!m_store.setCell(row, column, text))
         return;
-    QString& cell = m_rows[size_t(row)][column];
-    if (cell == text)
-        return;
-    cell = text;
-    ++m_revision;  // a position taken earlier may name a row that now reads differently
     if (row < m_model->m_shownRows) {
         QModelIndex idx = m_model->index(row, column);
         emit m_model->dataChanged(idx, idx, {Qt::DisplayRole});
     }
 }
 
-const QStringList& ListBox::RowCells(int row) const
+void ListBox::SetColumn(int column, std::span<const QString> texts, std::span<const std::uint8_t> choice)
 {
-    if (row < 0 || row >= ListCount())
-        return emptyRow();
-    return m_rows[size_t(row)];
+    if (column < 0 || column >= m_columns || ListCount() == 0)
+        return;
+    m_store.setColumn(column, texts, choice);
+    if (m_model->m_shownRows > 0)
+        emit m_model->dataChanged(m_model->index(0, column), m_model->index(m_model->m_shownRows - 1, column),
+                                  {Qt::DisplayRole});
+}
+
+QStringList ListBox::RowCells(int row) const
+{
+    return m_store.rowCells(row);
 }
 
 void ListBox::setListIndex(int index)
@@ -516,28 +514,19 @@ void ListBox::Sort(int column)
         return;
     flushRows();
     const bool descending = ColumnSortDirection(column) == -1;
-    std::vector<size_t> order(m_rows.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        int cmp = QString::compare(m_rows[a].at(column), m_rows[b].at(column));
-        return descending ? cmp > 0 : cmp < 0;
-    });
     // The view may read the rows until the reset begins: they are moved only after that.
     RowChange change(this);
     m_model->beginResetModel();
-    std::vector<QStringList> sorted;
-    sorted.reserve(m_rows.size());
+    const std::vector<int> order = m_store.sort(column, descending);
     int newIndex = -1;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (int(order[i]) == m_listIndex)
+    for (size_t i = 0; i < order.size() && m_listIndex >= 0; ++i) {
+        if (order[i] == m_listIndex) {
             newIndex = int(i);
-        sorted.push_back(std::move(m_rows[order[i]]));
+            break;
+        }
     }
-    m_rows = std::move(sorted);
     m_model->endResetModel();
     m_sortedColumn = column;
-    ++m_revision;
     m_listIndex = newIndex;
     showSelection();
 }
@@ -559,7 +548,7 @@ void ListBox::paintCell(QPainter* painter, const QRect& rect, int row, int colum
     if (!skipText) {
         // Most cells of long lists are short numbers and many are blank: skip the blank ones and draw the rest
         // at a computed baseline, without the layout pass of a rectangle-aligned text.
-        const QString& text = m_rows[size_t(row)].at(column);
+        const QString text = m_store.cell(row, column);
         if (!text.trimmed().isEmpty()) {
             painter->setPen(selected ? Qt::white : Qt::black);
             painter->setFont(font());

@@ -9,7 +9,10 @@
 #include <QTableView>
 
 #include <functional>
+#include <span>
 #include <vector>
+
+#include "rowstore.h"
 
 class QPainter;
 
@@ -93,20 +96,32 @@ public:
     // Height of every row in pixels (the text size sets a default that fits its font).
     void setDefaultRowHeight(int height);
 
-    int ListCount() const { return int(m_rows.size()); }
+    int ListCount() const { return m_store.rowCount(); }
     int ListIndex() const { return m_listIndex; }
     void setListIndex(int index);
 
     void AddRow(const QString& first = QString());
     void AddRow(const QStringList& cells);
+    // A row of number cells given as codes (the rest of the row is ""): what a generator appends, without a text.
+    void AddRowCodes(std::span<const CellCode> codes);
     // Appends many rows with one notification of the view.
     void AddRows(std::vector<QStringList>&& rows);
+    // Puts `rows` in place of every row (as DeleteAllRows and appending them would), keeping this list's column
+    // count; nothing is selected afterwards. Allocates nothing, so a load built aside cannot fail half-way here.
+    void ReplaceRows(RowStore&& rows);
     void RemoveRow(int row);
     void DeleteAllRows();
     QString Cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
-    const QStringList& RowCells(int row) const;  // all cells of a row (an empty list outside the rows)
-    const std::vector<QStringList>& rows() const { return m_rows; }
+    // Cell `column` of every row becomes texts[choice[row]], with one notification of the view.
+    void SetColumn(int column, std::span<const QString> texts, std::span<const std::uint8_t> choice);
+    QStringList RowCells(int row) const;  // all cells of a row (an empty list outside the rows)
+    // The rows as logic reads them; every write goes through the list.
+    const RowStore& rows() const { return m_store; }
+    // The duplicate test of rows().containsSet covers the first `count` cells.
+    void setKeyColumns(int count) { m_store.setKeyColumns(count); }
+    // Tells the view of every appended row now, instead of with the next batch.
+    void Flush() { flushRows(); }
 
     // Borders of single cells; style 0 keeps the grid line, others draw a line (3 thick).
     void setCellBorderLeft(int row, int column, int style);
@@ -120,7 +135,7 @@ public:
 
     // Grows whenever rows are added, removed, replaced or reordered: a position taken earlier is still good only
     // while this is unchanged.
-    quint64 Revision() const { return m_revision; }
+    quint64 Revision() const { return m_revisionBase + m_store.revision(); }
 
     void Refresh() { viewport()->update(); }
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
@@ -150,7 +165,7 @@ private:
     int rowsPerPage() const;
 
     ListModel* m_model;
-    std::vector<QStringList> m_rows;
+    RowStore m_store;
     int m_columns = 1;
     QStringList m_headings;
     bool m_gridH = true;
@@ -165,7 +180,7 @@ private:
     QHash<quint64, int> m_borderBottom;
     QHash<int, int> m_sortDirections;
     int m_sortedColumn = -1;
-    quint64 m_revision = 0;
+    quint64 m_revisionBase = 0;  // revisions of the stores that rows were replaced from
 };
 
 }  // namespace rb

@@ -3,39 +3,23 @@
 #include "listbox.h"
 
 #include <new>
-#include <vector>
 
 namespace rb {
 
 bool ReplaceAllRows(ListBox& list, QList<QStringList>&& rows)
 {
-    std::vector<QStringList> fresh;
-    std::vector<QStringList> kept;
+    // The new rows are made aside: when memory runs out on the way, the list has not been touched.
+    RowStore fresh(list.ColumnCount());
     try {
-        fresh.reserve(size_t(rows.size()));
-        for (QStringList& row : rows)
-            fresh.push_back(std::move(row));
-        // The rows share their cells with the list: keeping them aside costs one slot per row.
-        kept = list.rows();
+        fresh.reserve(rows.size());
+        for (const QStringList& row : rows)
+            fresh.append(row);
     } catch (const std::bad_alloc&) {
         return false;
     }
     rows.clear();
-    const int selected = list.ListIndex();
-    list.DeleteAllRows();
-    try {
-        list.AddRows(std::move(fresh));
-        return true;
-    } catch (const std::bad_alloc&) {
-    }
-    try {
-        list.DeleteAllRows();
-        list.AddRows(std::move(kept));
-        list.setListIndex(selected);
-    } catch (const std::bad_alloc&) {
-        // Not even the old rows' slots could be had again: the list stays empty, which the caller's message covers.
-    }
-    return false;
+    list.ReplaceRows(std::move(fresh));
+    return true;
 }
 
 } // namespace rb

@@ -108,6 +108,7 @@ void Mainform::createListsAndBoards()
 
     StrGrid = make<rb::ListBox>(this, QStringLiteral("StrGrid"), s.StrGrid);
     StrGrid->setColumnCount(g.K + 2);
+    StrGrid->setKeyColumns(g.K);  // the generators' duplicate test
     StrGrid->setColumnWidths(QString::fromLatin1(s.StrGridWidths));
     StrGrid->setHasHeading(true);
     StrGrid->setScrollBarVertical(true);

@@ -61,7 +61,7 @@ void loadChosen(test::AppFixture& app, const QString& name)
 QList<QStringList> chosenRows()
 {
     QList<QStringList> rows;
-    for (const QStringList& row : ChoiceForm::instance().StrGrid->rows())
+    for (const QStringList& row : test::rowsOf(*ChoiceForm::instance().StrGrid))
         rows << row;
     return rows;
 }

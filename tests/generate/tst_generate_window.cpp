@@ -33,7 +33,7 @@ void click(rb::BevelButton* b)
 QList<QStringList> setsOf(const Mainform& m, int k)
 {
     QList<QStringList> sets;
-    for (const QStringList& row : m.StrGrid->rows())
+    for (const QStringList& row : test::rowsOf(*m.StrGrid))
         sets << row.mid(0, k);
     return sets;
 }

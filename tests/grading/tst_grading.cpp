@@ -144,7 +144,7 @@ void TestGrading::gradeRows()
 
 void TestGrading::emptyList()
 {
-    const GradedList graded = grading::gradeRows(graderFor(zelvo5Game()), {});
+    const GradedList graded = grading::gradeRows(graderFor(zelvo5Game()), QList<QStringList>{});
     QVERIFY(graded.grades.isEmpty());
     QVERIFY(graded.hitRows.isEmpty());
 }

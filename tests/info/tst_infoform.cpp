@@ -440,8 +440,8 @@ void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead()
     main.StrGrid->AddRow(QStringList { QStringLiteral("01") }); // an unsaved list the user would lose
 
     const QStringList table = main.matchBase_List;
-    const auto historyRows = main.matchGrid->rows();
-    const auto chart = info.StrGrid->rows();
+    const auto historyRows = test::rowsOf(*main.matchGrid);
+    const auto chart = test::rowsOf(*info.StrGrid);
     const QString field = info.recentField(QStringLiteral("a_Text1"))->Text();
     info.StrGrid->setListIndex(0);
     QVERIFY(info.Number(0)->Value());
@@ -469,8 +469,8 @@ void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead()
     QVERIFY(rb::Window::existing<Mainform>());
     QCOMPARE(main.StrGrid->ListCount(), 1);
     QCOMPARE(main.matchBase_List, table);
-    QVERIFY(main.matchGrid->rows() == historyRows);
-    QVERIFY(info.StrGrid->rows() == chart);
+    QVERIFY(test::rowsOf(*main.matchGrid) == historyRows);
+    QVERIFY(test::rowsOf(*info.StrGrid) == chart);
     QCOMPARE(info.recentField(QStringLiteral("a_Text1"))->Text(), field);
     // The board shows the last row of the history still loaded.
     QCOMPARE(info.StrGrid->ListIndex(), g.D - 1);

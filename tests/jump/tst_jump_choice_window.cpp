@@ -34,7 +34,7 @@ rb::ListBox* chosenList()
 QList<QStringList> chosenSets(const Game& g)
 {
     QList<QStringList> sets;
-    for (const QStringList& row : chosenList()->rows())
+    for (const QStringList& row : test::rowsOf(*chosenList()))
         sets << row.mid(0, g.K);
     return sets;
 }
@@ -276,7 +276,7 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     const QList<QStringList> before = chosenSets(g);
 
     jump::RunInput input;
-    const std::vector<QStringList> rows = m.StrGrid->rows();
+    const std::vector<QStringList> rows = test::rowsOf(*m.StrGrid);
     input.rows = rows;
     input.selected = m.StrGrid->ListIndex();
     input.chosen = std::vector<QStringList>(before.begin(), before.end());

@@ -71,7 +71,7 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     Mainform& m = Mainform::instance();
     QTest::mouseClick(m.SetButton, Qt::LeftButton);
     QTRY_VERIFY(test::generationIdle(m));
-    const std::vector<QStringList> before = m.StrGrid->rows();
+    const std::vector<QStringList> before = test::rowsOf(*m.StrGrid);
     m.StrGrid->setCell(3, g.K, QStringLiteral("1等"));
     m.StrGrid->setCell(3, g.K + 1, QStringLiteral("1"));
 
@@ -119,7 +119,7 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), 100);
     QSet<QString> seen;
-    for (const QStringList& row : m.StrGrid->rows())
+    for (const QStringList& row : test::rowsOf(*m.StrGrid))
         seen.insert(row.mid(0, g.K).join(QLatin1Char(',')));
     QCOMPARE(seen.size(), 100);
     QVERIFY(rb::seams().messages.isEmpty());
@@ -459,7 +459,7 @@ void TestSetListWindow::refusedLoadsKeepTheList()
     app.writeFile(QStringLiteral("list.txt"), listText(g, 5));
     test::loadList(app, QStringLiteral("list.txt"));
     m.StrGrid->setListIndex(3);
-    const std::vector<QStringList> rows = m.StrGrid->rows();
+    const std::vector<QStringList> rows = test::rowsOf(*m.StrGrid);
     const QString countText = m.CountLabel->Text();
     const QStringList pressed = pressedNumbers(m);
 
@@ -481,7 +481,7 @@ void TestSetListWindow::refusedLoadsKeepTheList()
         QTest::mouseClick(m.LoadButton, Qt::LeftButton);
     }
     QCOMPARE(rb::seams().messages, QStringList { message });
-    QVERIFY(m.StrGrid->rows() == rows);
+    QVERIFY(test::rowsOf(*m.StrGrid) == rows);
     QCOMPARE(m.StrGrid->ListIndex(), 3);
     QCOMPARE(m.CountLabel->Text(), countText);
     QCOMPARE(pressedNumbers(m), pressed);

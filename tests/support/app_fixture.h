@@ -12,6 +12,15 @@
 
 namespace zelvo::test {
 
+// Every row of a list as texts, to compare whole lists.
+inline std::vector<QStringList> rowsOf(const rb::ListBox& list)
+{
+    std::vector<QStringList> rows;
+    for (int r = 0; r < list.ListCount(); ++r)
+        rows.push_back(list.RowCells(r));
+    return rows;
+}
+
 inline const Game& gameByName(const QString& name)
 {
     if (name == QLatin1String("zelvo6"))

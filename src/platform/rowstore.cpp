@@ -1,0 +1,555 @@
+#include "rowstore.h"
+
+#include "services.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace rb {
+
+namespace cellcode {
+
+    namespace {
+        const std::array<QString, 256>& fixedTexts()
+        {
+            static const std::array<QString, 256> texts = [] {
+                std::array<QString, 256> t;
+                for (int v = 0; v < 100; ++v)
+                    t[twoDigit(v)] = QString(QChar(u'0' + v / 10)) + QChar(u'0' + v % 10);
+                for (int v = 0; v < 10; ++v)
+                    t[size_t(kOneDigitFirst + v)] = QString(QChar(u'0' + v));
+                return t;
+            }();
+            return texts;
+        }
+
+        template <typename Unit>
+        CellCode codeOf(const Unit* data, qsizetype size)
+        {
+            auto digit = [](Unit c) { return c >= Unit('0') && c <= Unit('9'); };
+            if (size == 0)
+                return kEmpty;
+            if (size == 1 && digit(data[0]))
+                return CellCode(kOneDigitFirst + (data[0] - Unit('0')));
+            if (size == 2 && digit(data[0]) && digit(data[1]))
+                return twoDigit((data[0] - Unit('0')) * 10 + (data[1] - Unit('0')));
+            return kVerbatim;
+        }
+    } // namespace
+
+    CellCode fixedCode(QStringView text) { return codeOf(text.utf16(), text.size()); }
+
+    CellCode fixedCode(QByteArrayView utf8) { return codeOf(utf8.data(), utf8.size()); }
+
+    const QString& fixedText(CellCode code) { return fixedTexts()[code]; }
+
+    int fixedUtf8(CellCode code, char* out)
+    {
+        const int v = numberOf(code);
+        if (v < 0)
+            return 0;
+        if (code < kOneDigitFirst) {
+            out[0] = char('0' + v / 10);
+            out[1] = char('0' + v % 10);
+            return 2;
+        }
+        out[0] = char('0' + v);
+        return 1;
+    }
+
+} // namespace cellcode
+
+// --- PackedSetCounts ---
+
+void PackedSetCounts::grow(size_t slotCount)
+{
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(slotCount, Slot {});
+    const size_t mask = slotCount - 1;
+    for (const Slot& s : old) {
+        if (s.key == kFree)
+            continue;
+        size_t i = slotOf(s.key, mask);
+        while (m_slots[i].key != kFree)
+            i = (i + 1) & mask;
+        m_slots[i] = s;
+    }
+}
+
+void PackedSetCounts::reserve(size_t keys)
+{
+    // At most half full: a miss, the common answer of the duplicate test, then ends after a probe or two.
+    size_t slotCount = 16;
+    while (slotCount < 2 * keys)
+        slotCount *= 2;
+    if (slotCount > m_slots.size())
+        grow(slotCount);
+}
+
+void PackedSetCounts::add(PackedSet key)
+{
+    if (2 * (m_used + 1) > m_slots.size())
+        reserve(m_used + 1 > 8 ? 2 * (m_used + 1) : 16);
+    const size_t mask = m_slots.size() - 1;
+    size_t i = slotOf(key, mask);
+    while (m_slots[i].key != kFree && m_slots[i].key != key)
+        i = (i + 1) & mask;
+    if (m_slots[i].key == kFree) {
+        m_slots[i].key = key;
+        ++m_used;
+    }
+    ++m_slots[i].count;
+}
+
+bool PackedSetCounts::remove(PackedSet key)
+{
+    if (m_slots.empty())
+        return false;
+    const size_t mask = m_slots.size() - 1;
+    size_t i = slotOf(key, mask);
+    while (m_slots[i].key != key) {
+        if (m_slots[i].key == kFree)
+            return false;
+        i = (i + 1) & mask;
+    }
+    if (--m_slots[i].count > 0)
+        return true;
+    // Backward-shift deletion keeps every probe chain unbroken without tombstones.
+    m_slots[i] = Slot {};
+    --m_used;
+    for (size_t j = (i + 1) & mask; m_slots[j].key != kFree; j = (j + 1) & mask) {
+        const size_t home = slotOf(m_slots[j].key, mask);
+        // Slot j may move to the hole at i when its home does not lie cyclically in (i, j].
+        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (!stays) {
+            m_slots[i] = m_slots[j];
+            m_slots[j] = Slot {};
+            i = j;
+        }
+    }
+    return true;
+}
+
+void PackedSetCounts::clear()
+{
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_used = 0;
+}
+
+// --- RowStore ---
+
+RowStore::RowStore(int columns)
+    : m_columns(std::max(1, columns))
+{
+}
+
+qint64 RowStore::rowBytes(int columns)
+{
+    // The codes, and the key's share of a half-full table of 16-byte slotCount, doubled while the table grows.
+    return qint64(columns) + 4 * 16;
+}
+
+const QString& RowStore::wordText(CellCode code) const
+{
+    static const QString none;
+    const int i = code - cellcode::kWordFirst;
+    return i >= 0 && i < m_words.size() ? m_words.at(i) : none;
+}
+
+QString RowStore::cell(int row, int column) const
+{
+    const CellCode c = code(row, column);
+    if (c < cellcode::kWordFirst)
+        return cellcode::fixedText(c);
+    if (c == cellcode::kVerbatim)
+        return m_verbatimRows[size_t(m_verbatimOf[size_t(row)])].at(column);
+    return wordText(c);
+}
+
+QStringList RowStore::rowCells(int row) const
+{
+    QStringList cells;
+    if (row < 0 || row >= m_rows)
+        return cells;
+    cells.reserve(m_columns);
+    for (int c = 0; c < m_columns; ++c)
+        cells.append(cell(row, c));
+    return cells;
+}
+
+double RowStore::value(int row, int column) const
+{
+    const CellCode c = code(row, column);
+    const int v = cellcode::numberOf(c);
+    if (v >= 0)
+        return v;
+    if (c == cellcode::kEmpty)
+        return 0;
+    return Val(cell(row, column));
+}
+
+CellCode RowStore::encode(const QString& text)
+{
+    const CellCode fixed = cellcode::fixedCode(text);
+    if (fixed != cellcode::kVerbatim)
+        return fixed;
+    const auto it = m_wordCodes.constFind(text);
+    if (it != m_wordCodes.cend())
+        return it.value();
+    // Only short texts become words: the table is for the few texts a list writes again and again.
+    if (m_words.size() >= cellcode::kWords || text.size() > 8)
+        return cellcode::kVerbatim;
+    const CellCode code = CellCode(cellcode::kWordFirst + m_words.size());
+    m_words.append(text);
+    m_wordCodes.insert(text, code);
+    return code;
+}
+
+void RowStore::makeVerbatim(int row)
+{
+    if (m_verbatimOf.empty())
+        m_verbatimOf.assign(size_t(m_rows), -1);
+    std::int32_t& index = m_verbatimOf[size_t(row)];
+    if (index >= 0)
+        return;
+    QStringList cells = rowCells(row);
+    index = std::int32_t(m_verbatimRows.size());
+    m_verbatimRows.push_back(std::move(cells));
+}
+
+QString& RowStore::verbatimCell(int row, int column)
+{
+    makeVerbatim(row);
+    return m_verbatimRows[size_t(m_verbatimOf[size_t(row)])][column];
+}
+
+void RowStore::setColumns(int columns)
+{
+    columns = std::max(1, columns);
+    if (columns == m_columns)
+        return;
+    std::vector<CellCode> codes(size_t(m_rows) * size_t(columns), cellcode::kEmpty);
+    const int kept = std::min(columns, m_columns);
+    for (int r = 0; r < m_rows; ++r)
+        std::copy_n(rowCodes(r), kept, codes.begin() + ptrdiff_t(size_t(r) * size_t(columns)));
+    for (QStringList& cells : m_verbatimRows) {
+        if (cells.isEmpty())
+            continue; // a removed row's place
+        cells = cells.mid(0, columns);
+        while (cells.size() < columns)
+            cells.append(QString());
+    }
+    m_codes = std::move(codes);
+    m_columns = columns;
+    m_keysMade = false;
+    ++m_revision;
+}
+
+void RowStore::reserve(qsizetype rows)
+{
+    m_codes.reserve(size_t(rows) * size_t(m_columns));
+    if (m_keysMade)
+        m_packedKeys.reserve(size_t(rows));
+}
+
+void RowStore::append(const QStringList& cells)
+{
+    const size_t start = m_codes.size();
+    m_codes.resize(start + size_t(m_columns), cellcode::kEmpty);
+    if (!m_verbatimOf.empty())
+        m_verbatimOf.push_back(-1);
+    ++m_rows;
+    bool verbatim = false;
+    const int given = int(std::min<qsizetype>(cells.size(), m_columns));
+    for (int c = 0; c < given; ++c) {
+        const CellCode code = encode(cells.at(c));
+        m_codes[start + size_t(c)] = code;
+        verbatim = verbatim || code == cellcode::kVerbatim;
+    }
+    if (verbatim) {
+        if (m_verbatimOf.empty())
+            m_verbatimOf.assign(size_t(m_rows), -1);
+        QStringList kept = cells.mid(0, m_columns);
+        while (kept.size() < m_columns)
+            kept.append(QString());
+        m_verbatimOf.back() = std::int32_t(m_verbatimRows.size());
+        m_verbatimRows.push_back(std::move(kept));
+    }
+    addKey(m_rows - 1);
+    ++m_revision;
+}
+
+void RowStore::appendCodes(std::span<const CellCode> codes)
+{
+    const size_t start = m_codes.size();
+    m_codes.resize(start + size_t(m_columns), cellcode::kEmpty);
+    std::copy_n(codes.begin(), std::min<size_t>(codes.size(), size_t(m_columns)), m_codes.begin() + ptrdiff_t(start));
+    if (!m_verbatimOf.empty())
+        m_verbatimOf.push_back(-1);
+    ++m_rows;
+    addKey(m_rows - 1);
+    ++m_revision;
+}
+
+void RowStore::remove(int row)
+{
+    if (row < 0 || row >= m_rows)
+        return;
+    removeKey(row);
+    const auto first = m_codes.begin() + ptrdiff_t(size_t(row) * size_t(m_columns));
+    m_codes.erase(first, first + m_columns);
+    if (!m_verbatimOf.empty()) {
+        const std::int32_t index = m_verbatimOf[size_t(row)];
+        if (index >= 0)
+            m_verbatimRows[size_t(index)] = QStringList(); // its place stays, so the other rows' indexes hold
+        m_verbatimOf.erase(m_verbatimOf.begin() + row);
+    }
+    --m_rows;
+    ++m_revision;
+}
+
+void RowStore::clear()
+{
+    m_codes = {};
+    m_verbatimOf = {};
+    m_verbatimRows = {};
+    m_words.clear();
+    m_wordCodes.clear();
+    m_rows = 0;
+    m_packedKeys.clear();
+    m_textKeys.clear();
+    m_keysMade = false;
+    ++m_revision;
+}
+
+bool RowStore::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+        return false;
+    if (cell(row, column) == text)
+        return false;
+    const bool keyCell = m_keysMade && column < m_keyColumns;
+    if (keyCell)
+        removeKey(row);
+    const CellCode code = encode(text);
+    CellCode& slot = m_codes[size_t(row) * size_t(m_columns) + size_t(column)];
+    if (code == cellcode::kVerbatim) {
+        verbatimCell(row, column) = text;
+    } else if (slot == cellcode::kVerbatim) {
+        verbatimCell(row, column) = text; // the row's verbatim copy stays whole
+    }
+    slot = code;
+    if (keyCell)
+        addKey(row);
+    ++m_revision;
+    return true;
+}
+
+void RowStore::setColumn(int column, std::span<const QString> texts, std::span<const std::uint8_t> choice)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    std::vector<CellCode> codes(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        codes[i] = encode(texts[i]);
+    const bool keyCell = m_keysMade && column < m_keyColumns;
+    const int rows = int(std::min<size_t>(choice.size(), size_t(m_rows)));
+    for (int r = 0; r < rows; ++r) {
+        const std::uint8_t which = choice[size_t(r)];
+        if (which >= codes.size())
+            continue;
+        CellCode& slot = m_codes[size_t(r) * size_t(m_columns) + size_t(column)];
+        const CellCode code = codes[which];
+        if (slot == code && code != cellcode::kVerbatim)
+            continue;
+        if (keyCell)
+            removeKey(r);
+        if (code == cellcode::kVerbatim || slot == cellcode::kVerbatim)
+            verbatimCell(r, column) = texts[which];
+        slot = code;
+        if (keyCell)
+            addKey(r);
+    }
+    ++m_revision;
+}
+
+std::vector<int> RowStore::sort(int column, bool descending)
+{
+    std::vector<int> order(static_cast<size_t>(m_rows));
+    std::iota(order.begin(), order.end(), 0);
+    if (column < 0 || column >= m_columns)
+        return order;
+    // The order of the codes' texts, so rows compare by a number; verbatim texts compare as texts.
+    std::array<int, 256> rank {};
+    {
+        std::vector<int> codes;
+        for (int c = 0; c < int(cellcode::kWordFirst); ++c)
+            codes.push_back(c);
+        for (int w = 0; w < m_words.size(); ++w)
+            codes.push_back(cellcode::kWordFirst + w);
+        auto textOf = [this](int c) -> const QString& {
+            return c < cellcode::kWordFirst ? cellcode::fixedText(CellCode(c)) : wordText(CellCode(c));
+        };
+        std::stable_sort(codes.begin(), codes.end(),
+            [&](int a, int b) { return QString::compare(textOf(a), textOf(b)) < 0; });
+        int r = 0;
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if (i > 0 && QString::compare(textOf(codes[i - 1]), textOf(codes[i])) != 0)
+                ++r;
+            rank[size_t(codes[i])] = r;
+        }
+    }
+    bool anyVerbatim = false;
+    for (int r = 0; r < m_rows && !anyVerbatim; ++r)
+        anyVerbatim = code(r, column) == cellcode::kVerbatim;
+    if (!anyVerbatim) {
+        // A counting sort by rank: stable, and linear in the rows.
+        auto bucket = [&](int r) { return descending ? 255 - rank[code(r, column)] : rank[code(r, column)]; };
+        std::array<int, 257> start {};
+        for (int r = 0; r < m_rows; ++r)
+            ++start[size_t(bucket(r)) + 1];
+        for (size_t k = 1; k < start.size(); ++k)
+            start[k] += start[k - 1];
+        for (int r = 0; r < m_rows; ++r)
+            order[size_t(start[size_t(bucket(r))]++)] = r;
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const CellCode ca = code(a, column);
+            const CellCode cb = code(b, column);
+            int cmp = 0;
+            if (ca != cellcode::kVerbatim && cb != cellcode::kVerbatim)
+                cmp = rank[ca] - rank[cb];
+            else
+                cmp = QString::compare(cell(a, column), cell(b, column));
+            return descending ? cmp > 0 : cmp < 0;
+        });
+    }
+    std::vector<CellCode> codes(m_codes.size());
+    std::vector<std::int32_t> verbatimOf(m_verbatimOf.empty() ? 0 : size_t(m_rows));
+    for (int i = 0; i < m_rows; ++i) {
+        std::copy_n(rowCodes(order[size_t(i)]), m_columns, codes.begin() + ptrdiff_t(size_t(i) * size_t(m_columns)));
+        if (!verbatimOf.empty())
+            verbatimOf[size_t(i)] = m_verbatimOf[size_t(order[size_t(i)])];
+    }
+    m_codes = std::move(codes);
+    m_verbatimOf = std::move(verbatimOf);
+    ++m_revision; // the keys count the same rows
+    return order;
+}
+
+// --- keys ---
+
+void RowStore::setKeyColumns(int count)
+{
+    count = std::clamp(count, 0, 8);
+    if (count == m_keyColumns)
+        return;
+    m_keyColumns = count;
+    m_keysMade = false;
+    m_packedKeys.clear();
+    m_textKeys.clear();
+}
+
+bool RowStore::keyOf(int row, PackedSet& packed, QString& text) const
+{
+    const int count = std::min(m_keyColumns, m_columns);
+    const CellCode* codes = rowCodes(row);
+    bool fixed = true;
+    for (int c = 0; c < count && fixed; ++c)
+        fixed = codes[c] != cellcode::kVerbatim;
+    if (fixed) {
+        packed = packSet(codes, count);
+        return true;
+    }
+    // Cells joined by a line feed, which no cell holds: cells come from file lines or are generated.
+    text.clear();
+    for (int c = 0; c < m_keyColumns; ++c) {
+        if (c > 0)
+            text += QLatin1Char('\n');
+        if (c < m_columns)
+            text += cell(row, c);
+    }
+    return false;
+}
+
+void RowStore::addKey(int row)
+{
+    if (!m_keysMade)
+        return;
+    PackedSet packed = 0;
+    QString text;
+    if (keyOf(row, packed, text))
+        m_packedKeys.add(packed);
+    else
+        ++m_textKeys[text];
+}
+
+void RowStore::removeKey(int row)
+{
+    if (!m_keysMade)
+        return;
+    PackedSet packed = 0;
+    QString text;
+    if (keyOf(row, packed, text)) {
+        m_packedKeys.remove(packed);
+        return;
+    }
+    const auto it = m_textKeys.find(text);
+    if (it != m_textKeys.end() && --it.value() == 0)
+        m_textKeys.erase(it);
+}
+
+void RowStore::buildKeys() const
+{
+    if (m_keysMade)
+        return;
+    m_packedKeys.clear();
+    m_textKeys.clear();
+    m_packedKeys.reserve(size_t(m_rows));
+    m_keysMade = true;
+    for (int r = 0; r < m_rows; ++r)
+        const_cast<RowStore*>(this)->addKey(r);
+}
+
+bool RowStore::containsCodes(const CellCode* codes) const
+{
+    if (m_keyColumns == 0 || m_rows == 0)
+        return false;
+    buildKeys();
+    return m_packedKeys.contains(packSet(codes, std::min(m_keyColumns, m_columns)));
+}
+
+bool RowStore::containsSet(const QStringList& cells) const
+{
+    if (m_keyColumns == 0 || m_rows == 0)
+        return false;
+    buildKeys();
+    // The texts as this store would keep them: a text that is no fixed code and no word here is kept verbatim.
+    std::array<CellCode, 8> codes {};
+    bool fixed = true;
+    for (int c = 0; c < m_keyColumns && c < m_columns && fixed; ++c) {
+        const QString text = c < cells.size() ? cells.at(c) : QString();
+        CellCode code = cellcode::fixedCode(text);
+        if (code == cellcode::kVerbatim) {
+            const auto it = m_wordCodes.constFind(text);
+            if (it != m_wordCodes.cend())
+                code = it.value();
+        }
+        codes[size_t(c)] = code;
+        fixed = code != cellcode::kVerbatim;
+    }
+    if (fixed)
+        return m_packedKeys.contains(packSet(codes.data(), std::min(m_keyColumns, m_columns)));
+    QString text;
+    for (int c = 0; c < m_keyColumns; ++c) {
+        if (c > 0)
+            text += QLatin1Char('\n');
+        if (c < m_columns && c < cells.size())
+            text += cells.at(c);
+    }
+    return m_textKeys.contains(text);
+}
+
+} // namespace rb

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The rows of a list, widget-free. A list of sets can hold every set of a game (millions of rows), so a cell is kept
+// as one byte: the lists' cells are nearly all number texts, grade texts or empty. A text that has no byte of its own
+// is kept verbatim beside the bytes, so every text reads back exactly as it was written.
+namespace rb {
+
+using CellCode = std::uint8_t;
+
+namespace cellcode {
+
+    constexpr CellCode kEmpty = 0; // ""
+    constexpr CellCode kTwoDigitFirst = 1; // "00".."99": kTwoDigitFirst + value
+    constexpr CellCode kOneDigitFirst = 101; // "0".."9": kOneDigitFirst + value
+    constexpr CellCode kWordFirst = 111; // texts of the store's own word table ("1等", "ハズレ", " ")
+    constexpr CellCode kVerbatim = 255; // the row's texts are kept beside the codes
+    constexpr int kWords = kVerbatim - kWordFirst;
+
+    // The code of a number 0..99 written with two digits ("07").
+    constexpr CellCode twoDigit(int value) { return CellCode(kTwoDigitFirst + value); }
+    // The value of a number code ("07" and "7" are 7); -1 for any other code.
+    constexpr int numberOf(CellCode code)
+    {
+        if (code >= kTwoDigitFirst && code < kOneDigitFirst)
+            return code - kTwoDigitFirst;
+        if (code >= kOneDigitFirst && code < kWordFirst)
+            return code - kOneDigitFirst;
+        return -1;
+    }
+    // The code of "", a one-digit or a two-digit number text; kVerbatim for any other text (words are the store's).
+    CellCode fixedCode(QStringView text);
+    CellCode fixedCode(QByteArrayView utf8);
+    // The shared text of a fixed code (empty, numbers); empty for any other code.
+    const QString& fixedText(CellCode code);
+    // The UTF-8 bytes of a fixed code's text: two, one or no bytes written to `out`; returns the count.
+    int fixedUtf8(CellCode code, char* out);
+
+} // namespace cellcode
+
+// The set of a row as one number: the codes of its first cells, a byte each (at most 8 cells).
+using PackedSet = std::uint64_t;
+inline PackedSet packSet(const CellCode* codes, int count)
+{
+    PackedSet key = 0;
+    for (int c = 0; c < count; ++c)
+        key |= PackedSet(codes[c]) << (8 * c);
+    return key;
+}
+
+// A multiset of packed sets in one open-addressed table: the duplicate test of millions of rows without a string.
+class PackedSetCounts {
+public:
+    void add(PackedSet key);
+    // false when the key was not counted
+    bool remove(PackedSet key);
+    bool contains(PackedSet key) const
+    {
+        if (m_slots.empty())
+            return false;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = slotOf(key, mask);; i = (i + 1) & mask) {
+            if (m_slots[i].key == key)
+                return true;
+            if (m_slots[i].key == kFree)
+                return false;
+        }
+    }
+    void clear();
+    void reserve(size_t keys);
+    size_t distinct() const { return m_used; }
+
+private:
+    // No packed set of the lists has every byte set (255 is no cell's code in a key).
+    static constexpr PackedSet kFree = ~PackedSet(0);
+    struct Slot {
+        PackedSet key = kFree;
+        std::uint32_t count = 0;
+    };
+    static size_t slotOf(PackedSet key, size_t mask)
+    {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        key ^= key >> 33;
+        return size_t(key) & mask;
+    }
+    void grow(size_t slotCount);
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
+// The rows of one list. Every write goes through here and advances revision(), and the keys of the duplicate test
+// are kept by the same writes, so nothing derived from the rows can fall behind them.
+class RowStore {
+public:
+    explicit RowStore(int columns = 1);
+
+    // --- Reading
+    int rowCount() const { return m_rows; }
+    int columns() const { return m_columns; }
+    // Grows with every write that adds, removes, reorders or changes a row.
+    quint64 revision() const { return m_revision; }
+    // "" outside the rows.
+    QString cell(int row, int column) const;
+    QStringList rowCells(int row) const; // every cell; empty outside the rows
+    // The code of a cell (kEmpty outside); a word's code or kVerbatim say: read the text with cell().
+    CellCode code(int row, int column) const
+    {
+        return row >= 0 && row < m_rows && column >= 0 && column < m_columns
+            ? m_codes[size_t(row) * size_t(m_columns) + size_t(column)]
+            : cellcode::kEmpty;
+    }
+    // The codes of a row, columns() of them (row must be valid).
+    const CellCode* rowCodes(int row) const { return m_codes.data() + size_t(row) * size_t(m_columns); }
+    // The value of a cell as the runtime's Val reads it (0 for "", text and outside the rows).
+    double value(int row, int column) const;
+
+    // The duplicate test: whether some row holds these texts in its first keyColumns() cells (cells beyond `cells`
+    // read as ""). The keys are made when first asked for and kept by every write after that.
+    void setKeyColumns(int count);
+    int keyColumns() const { return m_keyColumns; }
+    bool containsSet(const QStringList& cells) const;
+    // The same for the codes of the first keyColumns() cells, none of them a word or kVerbatim.
+    bool containsCodes(const CellCode* codes) const;
+
+    // --- Writing
+    // More columns read ""; fewer drop the cells beyond.
+    void setColumns(int columns);
+    void reserve(qsizetype rows);
+    void append(const QStringList& cells); // cells beyond the row are "", beyond columns() dropped
+    // Appends a row given as codes: `codes` holds up to columns() fixed codes (no word, no kVerbatim); the rest is "".
+    void appendCodes(std::span<const CellCode> codes);
+    void remove(int row);
+    void clear();
+    // False when the cell already read so (and nothing was written) or lies outside the rows.
+    bool setCell(int row, int column, const QString& text);
+    // Cell `column` of every row becomes texts[choice[row]]: a whole column in one write (grading).
+    void setColumn(int column, std::span<const QString> texts, std::span<const std::uint8_t> choice);
+    // Sorts the rows by the column's text (QString::compare), stably; returns the old position of each row in its
+    // new order.
+    std::vector<int> sort(int column, bool descending);
+
+    // The bytes one row of `columns` fixed cells takes here, with its key once keys are made: for the memory budget.
+    static qint64 rowBytes(int columns);
+
+private:
+    CellCode encode(const QString& text); // a fixed code, a word (added when there is room) or kVerbatim
+    const QString& wordText(CellCode code) const;
+    bool keyOf(int row, PackedSet& packed, QString& text) const;
+    void addKey(int row);
+    void removeKey(int row);
+    void buildKeys() const;
+    QString& verbatimCell(int row, int column);
+    void makeVerbatim(int row);
+
+    int m_columns = 1;
+    int m_rows = 0;
+    quint64 m_revision = 0;
+    std::vector<CellCode> m_codes; // row-major, columns() per row
+    // Rows that hold a verbatim cell: index into m_verbatimRows per row (-1 for none); empty while no row has one.
+    std::vector<std::int32_t> m_verbatimOf;
+    std::vector<QStringList> m_verbatimRows; // every cell of the row, as written
+    QStringList m_words;
+    QHash<QString, CellCode> m_wordCodes;
+
+    int m_keyColumns = 0;
+    mutable bool m_keysMade = false;
+    mutable PackedSetCounts m_packedKeys;
+    mutable QHash<QString, int> m_textKeys; // rows whose key cells are not all fixed codes
+};
+
+} // namespace rb

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 
@@ -191,6 +193,73 @@ void everyFiveNumberSet(const QTemporaryDir& dir)
     shutDown();
 }
 
+// Every set of the six-number game (6,096,454 rows) put into the set list, then graded through "O.K" with the hit
+// list filled; beside it the same grading in plain C++ over the sets as bytes, the fastest honest form of the work.
+void everySixNumberSet(const QTemporaryDir& dir)
+{
+    const Game& g = zelvo6Game();
+    start(g, dir);
+    Mainform& m = Mainform::instance();
+    std::vector<std::array<std::uint8_t, 6>> sets;
+    {
+        rb::RowStore store(m.StrGrid->ColumnCount());
+        std::array<int, 6> n {1, 2, 3, 4, 5, 6};
+        for (;;) {
+            std::array<rb::CellCode, 6> codes {};
+            std::array<std::uint8_t, 6> set {};
+            for (int i = 0; i < 6; ++i) {
+                codes[size_t(i)] = rb::cellcode::twoDigit(n[size_t(i)]);
+                set[size_t(i)] = std::uint8_t(n[size_t(i)]);
+            }
+            store.appendCodes(codes);
+            sets.push_back(set);
+            int i = 5;
+            while (i >= 0 && n[size_t(i)] == g.N - 5 + i)
+                --i;
+            if (i < 0)
+                break;
+            ++n[size_t(i)];
+            for (int j = i + 1; j < 6; ++j)
+                n[size_t(j)] = n[size_t(j - 1)] + 1;
+        }
+        m.StrGrid->ReplaceRows(std::move(store));
+    }
+    QCoreApplication::processEvents();
+
+    const QStringList draw = QString::fromLatin1("1,7,13,22,31,43,9").split(QLatin1Char(','));
+    const double whole = confirm(draw);
+    HitForm& h = HitForm::instance();
+    const int hits = h.StrGrid->ListCount();
+    h.StrGrid->DeleteAllRows();
+    QElapsedTimer t;
+    t.start();
+    m.Matching_Func();
+    const double grading = msSince(t);
+
+    // Plain C++: a mask of the drawn numbers, a count per set, the hits' positions collected.
+    t.restart();
+    const std::uint64_t mainMask = (1ULL << 1) | (1ULL << 7) | (1ULL << 13) | (1ULL << 22) | (1ULL << 31) | (1ULL << 43);
+    const std::uint64_t bonusMask = 1ULL << 9;
+    std::vector<std::uint8_t> outcome(sets.size());
+    std::vector<int> plainHits;
+    for (size_t r = 0; r < sets.size(); ++r) {
+        int matches = 0;
+        bool bonus = false;
+        for (std::uint8_t v : sets[r]) {
+            matches += int((mainMask >> v) & 1);
+            bonus = bonus || ((bonusMask >> v) & 1);
+        }
+        outcome[r] = std::uint8_t(2 * matches + (bonus ? 1 : 0));
+        if (matches >= 3)
+            plainHits.push_back(int(r));
+    }
+    const double plain = msSince(t);
+    std::printf("zelvo6, all %zu sets: Matching_Func %.1f ms (%d hits), whole confirmation through \"O.K\" %.1f ms; "
+                "plain C++ grading %.1f ms (%zu hits)\n",
+                sets.size(), grading, hits, whole, plain, plainHits.size());
+    shutDown();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -203,5 +272,6 @@ int main(int argc, char** argv)
     logicOnly();
     windows10000(dir);
     everyFiveNumberSet(dir);
+    everySixNumberSet(dir);
     return 0;
 }

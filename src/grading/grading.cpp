@@ -5,6 +5,7 @@
 #include "platform/services.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace zelvo::grading {
 
@@ -70,6 +71,11 @@ Grader::Grader(const GradeRule& rule, const QList<int>& mainNumbers, const QList
         if (drawable(v) && !m_bonus.contains(v))
             m_bonus.append(v);
     }
+
+    for (int v : m_main)
+        m_mainBits |= v < 64 ? std::uint64_t(1) << v : 0;
+    for (int v : m_bonus)
+        m_bonusBits |= v < 64 ? std::uint64_t(1) << v : 0;
 
     // Every (main matches, bonus condition) pair gets its texts once, so grading a row allocates nothing.
     m_outcomes.resize(2 * (m_rule.K + 1));
@@ -143,15 +149,19 @@ bool Grader::bonusHolds(const QStringList& cells) const
 
 int Grader::outcomeOf(const rb::RowStore& rows, int row) const
 {
-    Values values {};
+    // The row's numbers as bits: a number repeated in the cells counts once, as in grade().
+    std::uint64_t held = 0;
     const int count = std::min(m_rule.K, rows.columns());
     const rb::CellCode* codes = rows.rowCodes(row);
     for (int c = 0; c < count; ++c) {
         // Number cells are read from their codes; any other cell as the runtime reads its text.
-        const int n = rb::cellcode::numberOf(codes[c]);
-        values[c] = n >= 0 ? n : codes[c] == rb::cellcode::kEmpty ? 0 : rb::CInt(rows.value(row, c));
+        int n = rb::cellcode::numberOf(codes[c]);
+        if (n < 0 && codes[c] != rb::cellcode::kEmpty)
+            n = rb::CInt(rows.value(row, c));
+        if (n > 0 && n < 64)
+            held |= std::uint64_t(1) << n;
     }
-    return 2 * countMain(values, count) + (anyBonus(values, count) ? 1 : 0);
+    return 2 * std::popcount(held & m_mainBits) + ((held & m_bonusBits) != 0 ? 1 : 0);
 }
 
 const Grade& Grader::grade(const QStringList& cells) const
@@ -161,16 +171,32 @@ const Grade& Grader::grade(const QStringList& cells) const
     return m_outcomes[2 * countMain(values, count) + (anyBonus(values, count) ? 1 : 0)];
 }
 
-HitRow Grader::hitRow(const QStringList& cells, const Grade& grade, int row) const
+namespace {
+
+// The set's cells 0 .. K-1 as they stand, the grade text, "" and the 1-based position.
+template <class CellAt>
+HitRow makeHitRow(int K, CellAt cellAt, const Grade& grade, int row)
 {
     HitRow hit;
-    hit.reserve(m_rule.K + 3);
-    for (int c = 0; c < m_rule.K; ++c)
-        hit.append(cells.value(c));
+    hit.reserve(K + 3);
+    for (int c = 0; c < K; ++c)
+        hit.append(cellAt(c));
     hit.append(grade.text);
     hit.append(QString());
     hit.append(QString::number(row + 1));
     return hit;
+}
+
+}  // namespace
+
+HitRow Grader::hitRow(const QStringList& cells, const Grade& grade, int row) const
+{
+    return makeHitRow(m_rule.K, [&](int c) { return cells.value(c); }, grade, row);
+}
+
+HitRow Grader::hitRow(const rb::RowStore& rows, int row, const Grade& grade) const
+{
+    return makeHitRow(m_rule.K, [&](int c) { return rows.cell(row, c); }, grade, row);
 }
 
 GradedList gradeRows(const Grader& grader, const QList<QStringList>& rows)

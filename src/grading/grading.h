@@ -67,6 +67,7 @@ public:
 
     // The hit row for set row `row` (0-based) with its grade.
     HitRow hitRow(const QStringList& cells, const Grade& grade, int row) const;
+    HitRow hitRow(const rb::RowStore& rows, int row, const Grade& grade) const;
 
     int mainMatches(const QStringList& cells) const;
     bool bonusHolds(const QStringList& cells) const;
@@ -84,6 +85,9 @@ private:
     QList<int> m_bonus;
     // Indexed by 2 * main matches + bonus condition.
     QList<Grade> m_outcomes;
+    // The drawn numbers as bits (every drawable number is below 64), for grading long lists.
+    std::uint64_t m_mainBits = 0;
+    std::uint64_t m_bonusBits = 0;
 };
 
 // Grading of a whole list: one Grade per row in list order, and the hit rows in list order.

@@ -48,7 +48,7 @@ void Mainform::Matching_Func()
     std::vector<QStringList> hitRows;
     hitRows.reserve(graded.hits.size());
     for (int i : graded.hits)
-        hitRows.push_back(grader.hitRow(rows.rowCells(i), grader.outcomes()[graded.outcome[size_t(i)]], i));
+        hitRows.push_back(grader.hitRow(rows, i, grader.outcomes()[graded.outcome[size_t(i)]]));
     h.StrGrid->AddRows(std::move(hitRows));
     h.StrGrid->setListIndex(0);
 }

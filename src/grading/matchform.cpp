@@ -102,10 +102,11 @@ void matchForm::clearGrades()
 {
     rb::ListBox* list = Mainform::instance().StrGrid;
     const int K = game().K;
-    for (int r = 0; r < list->ListCount(); ++r) {
-        list->setCell(r, K, QString());
-        list->setCell(r, K + 1, QString());
-    }
+    // A column at a time: a list may hold millions of sets.
+    const QString blank[] = {QString()};
+    const std::vector<std::uint8_t> everyRow(size_t(list->ListCount()), 0);
+    list->SetColumn(K, blank, everyRow);
+    list->SetColumn(K + 1, blank, everyRow);
 }
 
 void matchForm::OKButton_Action()

@@ -100,6 +100,11 @@ void TestGrading::grade_data()
     QTest::newRow("5: 0 main + bonus") << 5 << split("09,28,29,30,31") << "ハズレ" << " ";
     QTest::newRow("5: repeated drawn number counts once") << 5 << split("07,07,07,07,07") << "ハズレ" << "1";
     QTest::newRow("5: repeated cell of a 4-match set") << 5 << split("01,03,03,05,07") << "3等" << " ";
+    // Cells as a list file may hold them: read as the runtime reads numbers, "" and text as 0.
+    QTest::newRow("6: one-digit, blank-led and odd cells") << 6 << split("1, 03,abc,,99,5x") << "5等" << " ";
+    QTest::newRow("6: two of odd cells") << 6 << split("1, 03,abc,,99,40") << "ハズレ" << "2";
+    QTest::newRow("6: short row") << 6 << split("01,03,05,07,12") << "3等" << " ";
+    QTest::newRow("7: numbers beyond the game") << 7 << split("01,03,05,70,99,100,0") << "ハズレ" << "3";
 }
 
 void TestGrading::grade()
@@ -116,6 +121,15 @@ void TestGrading::grade()
     QCOMPARE(result.marker, marker);
     QCOMPARE(result.hit, grade != QStringLiteral("ハズレ"));
     QCOMPARE(result.hit, result.tier > 0);
+
+    // A list's rows grade alike, whatever form the store keeps the cells in.
+    rb::RowStore rows(g.K + 2);
+    rows.append(QStringList{"01", "02"});
+    rows.append(set);
+    const Grade& listed = grader.outcomes()[grader.outcomeOf(rows, 1)];
+    QCOMPARE(listed.text, grade);
+    QCOMPARE(listed.marker, marker);
+    QCOMPARE(grader.hitRow(rows, 1, listed), grader.hitRow(set, result, 1));
 }
 
 void TestGrading::gradeRows()

@@ -21,6 +21,15 @@ namespace {
 using Rows = QList<QStringList>;
 using Status = ListFileContents::Status;
 
+// Every cell of every row of a store.
+Rows rowsOf(const rb::RowStore& store)
+{
+    Rows rows;
+    for (int r = 0; r < store.rowCount(); ++r)
+        rows << store.rowCells(r);
+    return rows;
+}
+
 } // namespace
 
 class TestListFile : public QObject {
@@ -43,6 +52,7 @@ private slots:
     void memoryBudget();
     void hugeFilesAreRefused_data();
     void hugeFilesAreRefused();
+    void memoryRunningOutLoadsNothing_data();
     void memoryRunningOutLoadsNothing();
 };
 
@@ -58,7 +68,9 @@ void TestListFile::writesFormat()
 
     QVERIFY(writeListFile(path, Rows(), 7));
     QCOMPARE(readAll(path), QByteArray("0\n"));
-    QCOMPARE(listFileSetLine({ "01", "02" }, 3), QStringLiteral("01,02,"));
+    // Cells beyond a row are empty; beyond the written columns they are not written.
+    QVERIFY(writeListFile(path, Rows { { "01", "02" } }, 3));
+    QCOMPARE(readAll(path), QByteArray("1\n01,02,\n"));
 }
 
 void TestListFile::roundTrip_data()
@@ -90,12 +102,13 @@ void TestListFile::roundTrip()
     QVERIFY(writeListFile(path, rows, g.K));
     const ListFileContents loaded = readListFile(path, g.K);
     QCOMPARE(loaded.status, Status::Ok);
-    QCOMPARE(loaded.rows, rows);
+    QCOMPARE(rowsOf(loaded.rows), rows);
+    // Two-digit texts are kept as codes, with no text beside them.
+    QCOMPARE(loaded.rows.code(rowCount - 1, g.K - 1), rb::cellcode::fixedCode(QStringView(rows.last().last())));
 
-    // The cell-by-cell writer gives the same file.
+    // The loaded store writes the same file again.
     const QString other = dir.filePath(QStringLiteral("other.txt"));
-    QVERIFY(writeListFile(
-        other, rowCount, [&rows](int r, int c) { return rows[r][c]; }, g.K));
+    QVERIFY(writeListFile(other, loaded.rows, g.K));
     QCOMPARE(readAll(other), readAll(path));
 }
 
@@ -128,12 +141,12 @@ void TestListFile::countLine()
     const ListFileContents loaded = parseListFile(data, 5);
     if (rows < 0) {
         QCOMPARE(loaded.status, Status::NoData);
-        QVERIFY(loaded.rows.isEmpty());
+        QCOMPARE(loaded.rows.rowCount(), 0);
         return;
     }
     QCOMPARE(loaded.status, Status::Ok);
-    QCOMPARE(loaded.rows.size(), rows);
-    QCOMPARE(loaded.rows.first(), (QStringList { "01", "02", "03", "04", "05" }));
+    QCOMPARE(loaded.rows.rowCount(), rows);
+    QCOMPARE(loaded.rows.rowCells(0), (QStringList { "01", "02", "03", "04", "05" }));
 }
 
 void TestListFile::lines_data()
@@ -163,7 +176,7 @@ void TestListFile::lines()
     writeBytes(path, data);
     const ListFileContents loaded = readListFile(path, 5);
     QCOMPARE(loaded.status, Status::Ok);
-    QCOMPARE(loaded.rows, expected);
+    QCOMPARE(rowsOf(loaded.rows), expected);
 }
 
 void TestListFile::fields_data()
@@ -186,7 +199,7 @@ void TestListFile::fields()
     QFETCH(QStringList, expected);
     const ListFileContents loaded = parseListFile(("1\n" + line + "\n").toUtf8(), columns);
     QCOMPARE(loaded.status, Status::Ok);
-    QCOMPARE(loaded.rows, Rows { expected });
+    QCOMPARE(rowsOf(loaded.rows), Rows { expected });
 }
 
 void TestListFile::noFileCannotOpen_data()
@@ -206,7 +219,7 @@ void TestListFile::noFileCannotOpen()
     QVERIFY(!path.isEmpty());
     const ListFileContents loaded = readListFile(path, 7);
     QCOMPARE(loaded.status, Status::CannotOpen);
-    QVERIFY(loaded.rows.isEmpty());
+    QCOMPARE(loaded.rows.rowCount(), 0);
 }
 
 void TestListFile::failedWriteKeepsOldFile()
@@ -263,7 +276,7 @@ void TestListFile::memoryBudget()
     const ListFileContents loaded = parseListFile(data, 5);
     rb::seams().memoryBudget.reset();
     QCOMPARE(loaded.status, rows < 0 ? Status::NoData : Status::Ok);
-    QCOMPARE(int(loaded.rows.size()), qMax(rows, 0));
+    QCOMPARE(loaded.rows.rowCount(), qMax(rows, 0));
 }
 
 void TestListFile::hugeFilesAreRefused_data()
@@ -295,31 +308,43 @@ void TestListFile::hugeFilesAreRefused()
     QVERIFY(qint64(lines) * listRowBytes(7) > rb::MemoryBudget());
     const ListFileContents loaded = readListFile(path, 7);
     QCOMPARE(loaded.status, Status::NoData);
-    QVERIFY(loaded.rows.isEmpty());
+    QCOMPARE(loaded.rows.rowCount(), 0);
+}
+
+void TestListFile::memoryRunningOutLoadsNothing_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<qint64>("memory");
+    // Number texts take a byte a cell: their rows outgrow a small limit at once.
+    QTest::newRow("number codes") << QByteArray("01,02,03,04,05,06,07") << qint64(8 << 20);
+    // Other texts are kept with their rows, a few hundred bytes each: they outgrow a larger one on the way.
+    QTest::newRow("texts kept verbatim") << QByteArray("01,02,03,04,05,06,not a number") << qint64(128 << 20);
 }
 
 // An allocation failure while reading (memory taken by other programs) is answered like a list too large: no data,
 // nothing kept, no exception.
 void TestListFile::memoryRunningOutLoadsNothing()
 {
+    QFETCH(QByteArray, line);
+    QFETCH(qint64, memory);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.txt"));
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(repeated("2000000", 2000000, "01,02,03,04,05,06,07")) > 0);
+        QVERIFY(file.write(repeated("2000000", 2000000, line)) > 0);
     }
     ListFileContents loaded;
     {
-        const test::AddressSpaceLimit memory { 128 << 20 };
-        if (!memory.active())
+        const test::AddressSpaceLimit limit { memory };
+        if (!limit.active())
             QSKIP("the address space cannot be limited in this build");
         rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
         loaded = readListFile(path, 7);
         rb::seams().memoryBudget.reset();
     }
     QCOMPARE(loaded.status, Status::NoData);
-    QVERIFY(loaded.rows.isEmpty());
+    QCOMPARE(loaded.rows.rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

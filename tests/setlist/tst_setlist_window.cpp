@@ -469,8 +469,9 @@ void TestSetListWindow::refusedLoadsKeepTheList()
         app.writeFile(QStringLiteral("refused.txt"), listText(g, 20));
         rb::seams().memoryBudget = 19 * listRowBytes(g.K + 2);
     } else if (kind == QLatin1String("memory")) {
-        // Two million one-character sets take several hundred megabytes: far more than the process may have.
-        app.writeFile(QStringLiteral("refused.txt"), test::oneCharacterLines(2000000));
+        // Two million sets of a text that is no number keep their texts beside them: several hundred megabytes, far
+        // more than the process may have.
+        app.writeFile(QStringLiteral("refused.txt"), "2000000\n" + QByteArray("not a number\n").repeated(2000000));
         rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
     }
     {

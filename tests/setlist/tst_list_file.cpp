@@ -39,6 +39,7 @@ private slots:
     void writesFormat();
     void roundTrip_data();
     void roundTrip();
+    void textsRoundTripThroughSortAndGrades();
     void countLine_data();
     void countLine();
     void lines_data();
@@ -112,6 +113,42 @@ void TestListFile::roundTrip()
     QCOMPARE(readAll(other), readAll(path));
 }
 
+// Cells read as codes and cells kept verbatim sit side by side in one store: a sort and grade cells written after the
+// load leave every text as the file had it, and the save writes the file's bytes again in the new order.
+void TestListFile::textsRoundTripThroughSortAndGrades()
+{
+    const Rows sets { { "5", "", "abc", " 07", "37" }, { "01", "02", "03", "04", "05" },
+        { "1", "99", "00", "a text longer than a word", "" }, { "", "03", "05", "07", "12" } };
+    QByteArray file = "4\n";
+    for (const QStringList& set : sets)
+        file += set.join(QLatin1Char(',')).toUtf8() + '\n';
+    ListFileContents loaded = parseListFile(file, 5);
+    QCOMPARE(loaded.status, Status::Ok);
+    QCOMPARE(rowsOf(loaded.rows), sets);
+    QCOMPARE(loaded.rows.code(1, 4), rb::cellcode::twoDigit(5));
+    QCOMPARE(loaded.rows.code(0, 0), rb::cellcode::fixedCode(QByteArrayView("5")));
+
+    rb::RowStore& store = loaded.rows;
+    store.setColumns(6);
+    const std::vector<int> order = store.sort(0, false);
+    const QString grades[] { QStringLiteral("1等"), QStringLiteral("ハズレ") };
+    const std::uint8_t choice[] { 0, 1, 1, 0 };
+    store.setColumn(5, grades, choice);
+    Rows sorted;
+    QByteArray sortedFile = "4\n";
+    for (int r = 0; r < 4; ++r) {
+        sorted << sets.at(order[size_t(r)]);
+        sortedFile += sorted.last().join(QLatin1Char(',')).toUtf8() + '\n';
+        QCOMPARE(store.rowCells(r).mid(0, 5), sorted.last());
+    }
+    QCOMPARE(sorted.first().first(), QString());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    QVERIFY(writeListFile(path, store, 5));
+    QCOMPARE(readAll(path), sortedFile);
+}
+
 void TestListFile::countLine_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -163,6 +200,10 @@ void TestListFile::lines_data()
                          << two;
     QTest::newRow("blank set line kept") << QByteArray("2\n\n06,07,08,09,10\n")
                                          << Rows { { "", "", "", "", "" }, { "06", "07", "08", "09", "10" } };
+    QTest::newRow("byte-order mark of a set line kept")
+        << QByteArray("1\n\xEF\xBB\xBF"
+                      "05,05,1,2,3\n")
+        << Rows { { QStringLiteral("\uFEFF05"), "05", "1", "2", "3" } };
     QTest::newRow("UTF-8 text unchanged")
         << QByteArray("1\n\xE2\x98\x85,05,1, 2,x\n") << Rows { { QStringLiteral("★"), "05", "1", " 2", "x" } };
 }

@@ -14,8 +14,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +25,9 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "bare_files.h"
 #include "choice/choiceform.h"
 #include "game/game.h"
 #include "platform/rb.h"
@@ -37,33 +38,6 @@
 using namespace zelvo;
 
 namespace {
-
-// A field of /proc/self/status in bytes ("VmHWM", "VmRSS").
-qint64 statusBytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stoll(line.substr(key.size())) * 1024;
-    }
-    return 0;
-}
-
-// Starts measuring a peak: memory freed earlier goes back to the system and the peak is set to the present size.
-void resetPeak()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The heap in use, large blocks (which the allocator maps on their own) included.
-qint64 heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-}
 
 double secondsOf(const std::function<void()>& fn)
 {
@@ -128,65 +102,8 @@ std::function<void(std::vector<int>&)> everySet(const Game& g)
     };
 }
 
-// The bare load: the count line, then each set line's K fields as a byte each (0..99; 255 for anything else).
-std::vector<std::uint8_t> bareLoad(const std::string& path, int K, qint64& rows)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    std::vector<char> block(size_t(1) << 16);
-    std::vector<std::uint8_t> codes;
-    qint64 count = -1;
-    rows = 0;
-    std::string carry;
-    auto takeLine = [&](const char* line, size_t size) {
-        if (count < 0) {
-            count = std::stoll(std::string(line, size));
-            codes.reserve(size_t(count) * size_t(K));
-            return;
-        }
-        if (rows >= count)
-            return;
-        size_t at = 0;
-        for (int k = 0; k < K; ++k) {
-            int value = 0;
-            int digits = 0;
-            while (at < size && line[at] != ',') {
-                value = line[at] >= '0' && line[at] <= '9' ? value * 10 + (line[at] - '0') : 1000;
-                ++digits;
-                ++at;
-            }
-            ++at;
-            codes.push_back(digits > 0 && value < 100 ? std::uint8_t(value) : 255);
-        }
-        ++rows;
-    };
-    size_t got = 0;
-    while ((got = std::fread(block.data(), 1, block.size(), file)) > 0) {
-        const char* p = block.data();
-        const char* end = p + got;
-        while (p < end) {
-            const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-            if (!nl) {
-                carry.append(p, size_t(end - p));
-                break;
-            }
-            if (carry.empty()) {
-                takeLine(p, size_t(nl - p));
-            } else {
-                carry.append(p, size_t(nl - p));
-                takeLine(carry.data(), carry.size());
-                carry.clear();
-            }
-            p = nl + 1;
-        }
-    }
-    if (!carry.empty())
-        takeLine(carry.data(), carry.size());
-    std::fclose(file);
-    return codes;
-}
-
 // The bare save: the count line, then each row's bytes as two digits joined by ",", written in blocks to a new file
-// that takes the old one's place.
+// that takes the old one's place once it is on the disk.
 void bareSave(const std::string& path, const std::vector<std::uint8_t>& codes, int K)
 {
     const std::string temporary = path + ".new";
@@ -209,7 +126,9 @@ void bareSave(const std::string& path, const std::vector<std::uint8_t>& codes, i
         }
     }
     std::fwrite(block.data(), 1, block.size(), file);
+    // As the program's save: the data is on the disk before the new file takes the old one's place.
     std::fflush(file);
+    ::fdatasync(::fileno(file));
     std::fclose(file);
     std::rename(temporary.c_str(), path.c_str());
 }
@@ -320,7 +239,7 @@ int main(int argc, char** argv)
         stopProgram();
 
         resetPeak();
-        qint64 bareRows = 0;
+        long long bareRows = 0;
         std::vector<std::uint8_t> codes;
         const double bareLoadSeconds = secondsOf([&] { codes = bareLoad(source.toStdString(), g.K, bareRows); });
         const double bareSaveSeconds = secondsOf([&] { bareSave(copy.toStdString(), codes, g.K); });

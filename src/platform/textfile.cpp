@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cstring>
 #include <new>
 
 #ifdef Q_OS_UNIX
@@ -114,6 +115,7 @@ bool TextLineReader::fill()
         m_buffer.remove(0, m_pos);
         m_pos = 0;
     }
+    m_lineFeedAt = -1;
     const qsizetype kept = m_buffer.size();
     m_buffer.resize(kept + kBlockBytes);
     const qint64 got = m_device.read(m_buffer.data() + kept, kBlockBytes);
@@ -124,6 +126,20 @@ bool TextLineReader::fill()
         return false;
     }
     return true;
+}
+
+qsizetype TextLineReader::lineEndFrom(qsizetype from)
+{
+    // The LF found last is kept, so the lines of a block are searched for LF once in all, and each line's own bytes
+    // once more for a CR before it: two fast scans, whichever line ends the file uses.
+    const char* data = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
+    if (m_lineFeedAt < from) {
+        const void* lineFeed = std::memchr(data + from, '\n', size_t(size - from));
+        m_lineFeedAt = lineFeed ? static_cast<const char*>(lineFeed) - data : size;
+    }
+    const void* carriageReturn = std::memchr(data + from, '\r', size_t(m_lineFeedAt - from));
+    return carriageReturn ? static_cast<const char*>(carriageReturn) - data : m_lineFeedAt;
 }
 
 bool TextLineReader::readRawLine(QByteArrayView& bytes)
@@ -143,9 +159,7 @@ bool TextLineReader::readRawLine(QByteArrayView& bytes)
     for (;;) {
         const char* data = m_buffer.constData();
         const qsizetype size = m_buffer.size();
-        qsizetype i = m_pos + scanned;
-        while (i < size && data[i] != '\n' && data[i] != '\r')
-            ++i;
+        qsizetype i = lineEndFrom(m_pos + scanned);
         if (i < size) {
             bytes = QByteArrayView(data + m_pos, i - m_pos);
             if (data[i] == '\r') {

@@ -41,10 +41,12 @@ public:
 
 private:
     bool fill();
+    qsizetype lineEndFrom(qsizetype from);
 
     QIODevice& m_device;
     QByteArray m_buffer;
     qsizetype m_pos = 0; // start of the unread data in m_buffer
+    qsizetype m_lineFeedAt = -1; // the first LF in m_buffer at or after the last search (its size: none); -1: unknown
     bool m_started = false;
     bool m_atEnd = false;
     bool m_failed = false;

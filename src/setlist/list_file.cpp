@@ -20,24 +20,31 @@ namespace {
     constexpr int kMostCodes = 16;
 
     // The codes of fields 1 .. codes.size() of a set line when every one is "", a one- or a two-digit number (a
-    // missing field is ""); false as soon as one is any other text. Nearly every line of a list file is such a line.
+    // missing field is ""; fields after them are dropped); false as soon as one is any other text. Nearly every line
+    // of a list file is such a line, so it is read in one pass over its bytes.
     bool fixedFields(QByteArrayView line, std::span<CellCode> codes)
     {
-        const char* data = line.data();
-        const qsizetype size = line.size();
-        qsizetype start = 0;
-        for (CellCode& code : codes) {
-            if (start > size) {
-                code = cellcode::kEmpty;
-                continue;
+        const char* p = line.data();
+        const char* const end = p + line.size();
+        size_t k = 0;
+        while (k < codes.size()) {
+            int value = 0;
+            int digits = 0;
+            for (; p < end && *p != ','; ++p) {
+                if (digits == 2 || *p < '0' || *p > '9')
+                    return false;
+                value = value * 10 + (*p - '0');
+                ++digits;
             }
-            const void* comma = size > start ? std::memchr(data + start, ',', size_t(size - start)) : nullptr;
-            const qsizetype end = comma ? static_cast<const char*>(comma) - data : size;
-            code = cellcode::fixedCode(QByteArrayView(data + start, end - start));
-            if (code == cellcode::kVerbatim)
-                return false;
-            start = end + 1;
+            codes[k++] = digits == 0 ? cellcode::kEmpty
+                : digits == 1        ? CellCode(cellcode::kOneDigitFirst + value)
+                                     : cellcode::twoDigit(value);
+            if (p == end)
+                break;
+            ++p; // the separator
         }
+        for (; k < codes.size(); ++k)
+            codes[k] = cellcode::kEmpty;
         return true;
     }
 
@@ -48,31 +55,52 @@ namespace {
         return (16 + 24 * qint64(rowCells) + 8 + 15) / 16 * 16 + qint64(sizeof(QStringList));
     }
 
+    // The bytes of each fixed code's text ("", "0".."9", "00".."99"), looked up once per cell.
+    struct FixedBytes {
+        std::array<char, 2> bytes {};
+        int size = 0;
+    };
+    const std::array<FixedBytes, 256>& fixedBytes()
+    {
+        static const std::array<FixedBytes, 256> table = [] {
+            std::array<FixedBytes, 256> t {};
+            for (int code = 0; code < cellcode::kWordFirst; ++code)
+                t[size_t(code)].size = cellcode::fixedUtf8(CellCode(code), t[size_t(code)].bytes.data());
+            return t;
+        }();
+        return table;
+    }
+
     // Appends one set line: fixed codes as their bytes, other cells as the UTF-8 of their text.
     void appendSetLine(QByteArray& block, const rb::RowStore& rows, int row, int columns)
     {
-        std::array<char, 3 * kMostCodes> fixed {};
+        const std::array<FixedBytes, 256>& fixed = fixedBytes();
         const CellCode* codes = rows.rowCodes(row);
         const int stored = std::min(columns, rows.columns());
-        qsizetype used = 0;
+        // Room for every cell as a fixed code and the separators; a longer text makes room for itself.
+        qsizetype used = block.size();
+        block.resize(used + 3 * qsizetype(columns) + 1);
+        char* out = block.data() + used;
         for (int c = 0; c < columns; ++c) {
-            if (used + 3 > qsizetype(fixed.size())) {
-                block.append(fixed.data(), used);
-                used = 0;
-            }
             if (c > 0)
-                fixed[size_t(used++)] = ',';
+                *out++ = ',';
             const CellCode code = c < stored ? codes[c] : cellcode::kEmpty;
             if (code < cellcode::kWordFirst) {
-                used += cellcode::fixedUtf8(code, fixed.data() + used);
+                const FixedBytes& bytes = fixed[code];
+                out[0] = bytes.bytes[0];
+                out[1] = bytes.bytes[1];
+                out += bytes.size;
                 continue;
             }
-            block.append(fixed.data(), used);
-            used = 0;
-            block.append(rows.cell(row, c).toUtf8());
+            const QByteArray text = rows.cell(row, c).toUtf8();
+            used = out - block.constData();
+            block.resize(used + text.size() + 3 * qsizetype(columns - c) + 1);
+            out = block.data() + used;
+            std::memcpy(out, text.constData(), size_t(text.size()));
+            out += text.size();
         }
-        block.append(fixed.data(), used);
-        block.append('\n');
+        *out++ = '\n';
+        block.resize(out - block.constData());
     }
 
 } // namespace

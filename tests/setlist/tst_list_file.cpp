@@ -231,6 +231,10 @@ void TestListFile::fields_data()
     QTest::newRow("trailing comma") << "01,02,03,04," << 5 << QStringList { "01", "02", "03", "04", "" };
     QTest::newRow("unpadded unsorted") << "9,1,30,05,2" << 5 << QStringList { "9", "1", "30", "05", "2" };
     QTest::newRow("blanks kept") << " 1,2 ,3,4,5" << 5 << QStringList { " 1", "2 ", "3", "4", "5" };
+    QTest::newRow("three digits kept") << "100,001,1,01,5a" << 5 << QStringList { "100", "001", "1", "01", "5a" };
+    QTest::newRow("text after the last field dropped")
+        << "01,02,03,04,05,abc" << 5 << QStringList { "01", "02", "03", "04", "05" };
+    QTest::newRow("only separators") << ",,,," << 5 << QStringList { "", "", "", "", "" };
 }
 
 void TestListFile::fields()

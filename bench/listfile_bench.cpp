@@ -183,8 +183,8 @@ int main(int argc, char** argv)
         if (!only.isEmpty() && !g.program.contains(only) && QString::number(item.sets) != only)
             continue;
         QTemporaryDir dir;
-        QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + g.historyFile,
-            dir.filePath(g.historyFile));
+        QFile::copy(
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + g.historyFile, dir.filePath(g.historyFile));
         const QString source = dir.filePath(QStringLiteral("source.txt"));
         const QString copy = dir.filePath(QStringLiteral("copy.txt"));
         writeSets(source, item.sets, g.K, item.every ? everySet(g) : randomSets(g));

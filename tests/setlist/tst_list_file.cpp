@@ -200,10 +200,9 @@ void TestListFile::lines_data()
                          << two;
     QTest::newRow("blank set line kept") << QByteArray("2\n\n06,07,08,09,10\n")
                                          << Rows { { "", "", "", "", "" }, { "06", "07", "08", "09", "10" } };
-    QTest::newRow("byte-order mark of a set line kept")
-        << QByteArray("1\n\xEF\xBB\xBF"
-                      "05,05,1,2,3\n")
-        << Rows { { QStringLiteral("\uFEFF05"), "05", "1", "2", "3" } };
+    QTest::newRow("byte-order mark of a set line kept") << QByteArray("1\n\xEF\xBB\xBF"
+                                                                      "05,05,1,2,3\n")
+                                                        << Rows { { QStringLiteral("\uFEFF05"), "05", "1", "2", "3" } };
     QTest::newRow("UTF-8 text unchanged")
         << QByteArray("1\n\xE2\x98\x85,05,1, 2,x\n") << Rows { { QStringLiteral("★"), "05", "1", " 2", "x" } };
 }

@@ -354,10 +354,7 @@ void TestSetListWindow::textsRoundTripThroughSortGradeAndSave()
     app.start(g);
     Mainform& m = Mainform::instance();
     const QList<QStringList> sets {
-        QStringList { "5", "", "abc", " 07", "\xEF\xBB\xBF"
-                                           "12",
-            QStringLiteral("★"), "37" }
-            .mid(0, g.K),
+        QStringList { "5", "", "abc", " 07", QStringLiteral("\uFEFF12"), QStringLiteral("★"), "37" }.mid(0, g.K),
         QStringList { "01", "02", "03", "04", "05", "06", "07" }.mid(0, g.K),
         QStringList { "1", "99", "00", "a text longer than a word", "", "30", "36" }.mid(0, g.K),
         QStringList { "", "03", "05", "07", "12", "20", "30" }.mid(0, g.K),

@@ -118,25 +118,26 @@ void TestListFile::roundTrip()
 void TestListFile::textsRoundTripThroughSortAndGrades()
 {
     const Rows sets { { "5", "", "abc", " 07", "37" }, { "01", "02", "03", "04", "05" },
-        { "1", "99", "00", "a text longer than a word", "" }, { "", "03", "05", "07", "12" } };
-    QByteArray file = "4\n";
+        { "1", "99", "00", "a text longer than a word", "" }, { "", "03", "05", "07", "12" },
+        { "7", "", "5", "00", "9" } };
+    QByteArray file = "5\n";
     for (const QStringList& set : sets)
         file += set.join(QLatin1Char(',')).toUtf8() + '\n';
     ListFileContents loaded = parseListFile(file, 5);
     QCOMPARE(loaded.status, Status::Ok);
     QCOMPARE(rowsOf(loaded.rows), sets);
     QCOMPARE(loaded.rows.code(1, 4), rb::cellcode::twoDigit(5));
-    QCOMPARE(loaded.rows.code(0, 0), rb::cellcode::fixedCode(QByteArrayView("5")));
+    QCOMPARE(loaded.rows.code(4, 0), rb::cellcode::fixedCode(QByteArrayView("7")));
 
     rb::RowStore& store = loaded.rows;
     store.setColumns(6);
     const std::vector<int> order = store.sort(0, false);
     const QString grades[] { QStringLiteral("1等"), QStringLiteral("ハズレ") };
-    const std::uint8_t choice[] { 0, 1, 1, 0 };
+    const std::uint8_t choice[] { 0, 1, 1, 0, 1 };
     store.setColumn(5, grades, choice);
     Rows sorted;
-    QByteArray sortedFile = "4\n";
-    for (int r = 0; r < 4; ++r) {
+    QByteArray sortedFile = "5\n";
+    for (int r = 0; r < 5; ++r) {
         sorted << sets.at(order[size_t(r)]);
         sortedFile += sorted.last().join(QLatin1Char(',')).toUtf8() + '\n';
         QCOMPARE(store.rowCells(r).mid(0, 5), sorted.last());

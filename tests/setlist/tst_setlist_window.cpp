@@ -358,6 +358,8 @@ void TestSetListWindow::textsRoundTripThroughSortGradeAndSave()
         QStringList { "01", "02", "03", "04", "05", "06", "07" }.mid(0, g.K),
         QStringList { "1", "99", "00", "a text longer than a word", "", "30", "36" }.mid(0, g.K),
         QStringList { "", "03", "05", "07", "12", "20", "30" }.mid(0, g.K),
+        // number texts only, though not as a set is written
+        QStringList { "7", "", "5", "00", "9", "", "1" }.mid(0, g.K),
     };
     const auto fileOf = [](const QList<QStringList>& rows) {
         QByteArray bytes = QByteArray::number(rows.size()) + '\n';

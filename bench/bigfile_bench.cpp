@@ -2,21 +2,19 @@
 // (the set list's load button, the winning-numbers window's reload button) of the seven-number game. For each: the
 // time until the handler returns, what the program did, the peak memory the load took beyond what the program held
 // before, and the heap the loaded rows keep per row. "bare s" is the same file read by plain C++ (one read of the
-// file, its lines split into std::string fields), the fastest honest form of the same work.
+// file in blocks, each field parsed to a byte), the fastest honest form of the same work.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "bare_files.h"
 #include "game/game.h"
 #include "history/history_file.h"
 #include "info/infoform.h"
@@ -28,31 +26,6 @@
 using namespace zelvo;
 
 namespace {
-
-// A field of /proc/self/status in bytes ("VmHWM", "VmRSS").
-qint64 statusBytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stoll(line.substr(key.size())) * 1024;
-    }
-    return 0;
-}
-
-// Starts measuring a peak: memory freed earlier goes back to the system and the peak is set to the present size.
-void resetPeak()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-qint64 heapInUse()
-{
-    return qint64(mallinfo2().uordblks);
-}
 
 // Writes `lines` lines made by `line(i)` after the count line; returns the file's size.
 qint64 writeShape(
@@ -91,30 +64,8 @@ double bareSeconds(const QString& path, int fields)
 {
     QElapsedTimer clock;
     clock.start();
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::vector<std::vector<std::string>> rows;
-    size_t start = text.find('\n') + 1;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::vector<std::string> row;
-        row.reserve(size_t(fields));
-        size_t from = start;
-        for (int k = 0; k < fields; ++k) {
-            if (from > end) {
-                row.emplace_back();
-                continue;
-            }
-            const void* comma = std::memchr(text.data() + from, ',', end - from);
-            const size_t to = comma ? size_t(static_cast<const char*>(comma) - text.data()) : end;
-            row.emplace_back(text, from, to - from);
-            from = to + 1;
-        }
-        rows.push_back(std::move(row));
-        start = end + 1;
-    }
+    long long rows = 0;
+    const std::vector<std::uint8_t> codes = bareLoad(path.toStdString(), fields, rows);
     return clock.nsecsElapsed() / 1e9;
 }
 

@@ -147,8 +147,9 @@ RowStore::RowStore(int columns)
 
 qint64 RowStore::rowBytes(int columns)
 {
-    // The codes, and the key's share of a half-full table of 16-byte slotCount, doubled while the table grows.
-    return qint64(columns) + 4 * 16;
+    // The codes; the index of the row's verbatim copy (kept for every row once one row has a copy); the key's share
+    // of a table of 16-byte slots made for the rows, which holds two to four slots a key: three on the whole.
+    return qint64(columns) + qint64(sizeof(std::int32_t)) + 3 * 16;
 }
 
 const QString& RowStore::wordText(CellCode code) const

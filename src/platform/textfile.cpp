@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cstring>
 #include <new>
 
 #ifdef Q_OS_UNIX
@@ -17,7 +18,7 @@ namespace rb {
 
 namespace {
 
-    constexpr qint64 kBlockBytes = 1 << 16;
+    constexpr qint64 kBlockBytes = kWriteBlockBytes;
 
     // UTF-8 as text; unlike QString::fromUtf8, a byte-order mark is kept: only the file's first one is no text.
     QString decodeUtf8(QByteArrayView bytes)
@@ -51,6 +52,16 @@ namespace {
     qint64 stringHeapBytes(qsizetype length)
     {
         return (16 + 2 * (qint64(length) + 1) + 8 + 15) / 16 * 16;
+    }
+
+    // Appends `text` as UTF-8 and a LF.
+    void appendLine(QStringEncoder& encoder, QByteArray& block, const QString& text)
+    {
+        const qsizetype used = block.size();
+        block.resize(used + encoder.requiredSpace(text.size()) + 1);
+        char* end = encoder.appendToBuffer(block.data() + used, text);
+        *end++ = '\n';
+        block.resize(end - block.constData());
     }
 
 } // namespace
@@ -104,6 +115,7 @@ bool TextLineReader::fill()
         m_buffer.remove(0, m_pos);
         m_pos = 0;
     }
+    m_lineFeedAt = -1;
     const qsizetype kept = m_buffer.size();
     m_buffer.resize(kept + kBlockBytes);
     const qint64 got = m_device.read(m_buffer.data() + kept, kBlockBytes);
@@ -114,6 +126,20 @@ bool TextLineReader::fill()
         return false;
     }
     return true;
+}
+
+qsizetype TextLineReader::lineEndFrom(qsizetype from)
+{
+    // The LF found last is kept, so the lines of a block are searched for LF once in all, and each line's own bytes
+    // once more for a CR before it: two fast scans, whichever line ends the file uses.
+    const char* data = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
+    if (m_lineFeedAt < from) {
+        const void* lineFeed = std::memchr(data + from, '\n', size_t(size - from));
+        m_lineFeedAt = lineFeed ? static_cast<const char*>(lineFeed) - data : size;
+    }
+    const void* carriageReturn = std::memchr(data + from, '\r', size_t(m_lineFeedAt - from));
+    return carriageReturn ? static_cast<const char*>(carriageReturn) - data : m_lineFeedAt;
 }
 
 bool TextLineReader::readRawLine(QByteArrayView& bytes)
@@ -133,9 +159,7 @@ bool TextLineReader::readRawLine(QByteArrayView& bytes)
     for (;;) {
         const char* data = m_buffer.constData();
         const qsizetype size = m_buffer.size();
-        qsizetype i = m_pos + scanned;
-        while (i < size && data[i] != '\n' && data[i] != '\r')
-            ++i;
+        qsizetype i = lineEndFrom(m_pos + scanned);
         if (i < size) {
             bytes = QByteArrayView(data + m_pos, i - m_pos);
             if (data[i] == '\r') {
@@ -253,12 +277,7 @@ bool WriteTextLines(QIODevice& device, qsizetype count, const std::function<QStr
     QByteArray block;
     block.reserve(kBlockBytes * 2);
     for (qsizetype i = 0; i < count; ++i) {
-        const QString text = line(i);
-        const qsizetype used = block.size();
-        block.resize(used + encoder.requiredSpace(text.size()) + 1);
-        char* end = encoder.appendToBuffer(block.data() + used, text);
-        *end++ = '\n';
-        block.resize(end - block.constData());
+        appendLine(encoder, block, line(i));
         if (block.size() >= kBlockBytes) {
             if (device.write(block) != block.size())
                 return false;
@@ -273,19 +292,39 @@ bool WriteTextLines(QIODevice& device, const QStringList& lines)
     return WriteTextLines(device, lines.size(), [&lines](qsizetype i) { return lines.at(i); });
 }
 
-bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line)
+bool WriteFileBlocks(const QString& path, const std::function<bool(QByteArray& block)>& next)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    QByteArray block;
+    block.reserve(kWriteBlockBytes * 2);
+    bool more = true;
+    bool written = true;
+    while (more && written) {
+        block.resize(0);
+        more = next(block);
+        written = block.isEmpty() || file.write(block) == block.size();
+    }
     // A full disk often shows only when the buffered data is flushed: the commit must not run before that has been
     // seen to succeed, or it would put a cut-off file in the old one's place.
-    const bool written = WriteTextLines(file, count, line) && file.flush() && file.error() == QFileDevice::NoError;
+    written = written && file.flush() && file.error() == QFileDevice::NoError;
     if (!written) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    qsizetype i = 0;
+    return WriteFileBlocks(path, [&](QByteArray& block) {
+        for (; i < count && block.size() < kWriteBlockBytes; ++i)
+            appendLine(encoder, block, line(i));
+        return i < count;
+    });
 }
 
 } // namespace rb

@@ -41,10 +41,12 @@ public:
 
 private:
     bool fill();
+    qsizetype lineEndFrom(qsizetype from);
 
     QIODevice& m_device;
     QByteArray m_buffer;
     qsizetype m_pos = 0; // start of the unread data in m_buffer
+    qsizetype m_lineFeedAt = -1; // the first LF in m_buffer at or after the last search (its size: none); -1: unknown
     bool m_started = false;
     bool m_atEnd = false;
     bool m_failed = false;
@@ -90,9 +92,16 @@ qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, in
 bool WriteTextLines(QIODevice& device, qsizetype count, const std::function<QString(qsizetype)>& line);
 bool WriteTextLines(QIODevice& device, const QStringList& lines);
 
-// Writes the lines to `path` atomically: every write, the flush and the file's error state are checked before the
-// new file takes the old one's place; on any failure nothing is committed and the file that stood at `path` is
-// kept. Shows nothing: the caller reports a failure in its own words.
+// The size a writer fills a block to before it is written.
+constexpr qsizetype kWriteBlockBytes = 1 << 16;
+
+// Writes the bytes `next` gives to `path` atomically, block by block: `next(block)` appends the next bytes to the empty
+// `block` (about kWriteBlockBytes) and returns whether more follow. Every write, the flush and the file's error state
+// are checked before the new file takes the old one's place; on any failure nothing is committed and the file that
+// stood at `path` is kept. Shows nothing: the caller reports a failure in its own words.
+bool WriteFileBlocks(const QString& path, const std::function<bool(QByteArray& block)>& next);
+
+// Writes the lines to `path` atomically, as WriteFileBlocks does.
 bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line);
 
 } // namespace rb

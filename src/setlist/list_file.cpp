@@ -5,50 +5,129 @@
 
 #include <QBuffer>
 
+#include <array>
+#include <cstring>
 #include <limits>
 
 namespace zelvo {
 
 namespace {
 
-    // Slots of one row in the containers a load passes it through (the rows read, the rows handed to the list, the
-    // list's own storage: 24 bytes each) and the list view's bookkeeping of a row, with room to spare.
-    constexpr qint64 kRowSlotBytes = 128;
+    using rb::CellCode;
+    namespace cellcode = rb::cellcode;
+
+    // No list has more columns than this; wider rows take the path of texts.
+    constexpr int kMostCodes = 16;
+
+    // The codes of fields 1 .. codes.size() of a set line when every one is "", a one- or a two-digit number (a
+    // missing field is ""; fields after them are dropped); false as soon as one is any other text. Nearly every line
+    // of a list file is such a line, so it is read in one pass over its bytes.
+    bool fixedFields(QByteArrayView line, std::span<CellCode> codes)
+    {
+        const char* p = line.data();
+        const char* const end = p + line.size();
+        size_t k = 0;
+        while (k < codes.size()) {
+            int value = 0;
+            int digits = 0;
+            for (; p < end && *p != ','; ++p) {
+                if (digits == 2 || *p < '0' || *p > '9')
+                    return false;
+                value = value * 10 + (*p - '0');
+                ++digits;
+            }
+            codes[k++] = digits == 0 ? cellcode::kEmpty
+                : digits == 1        ? CellCode(cellcode::kOneDigitFirst + value)
+                                     : cellcode::twoDigit(value);
+            if (p == end)
+                break;
+            ++p; // the separator
+        }
+        for (; k < codes.size(); ++k)
+            codes[k] = cellcode::kEmpty;
+        return true;
+    }
+
+    // What a row kept verbatim costs beyond its codes: its copy of every cell (the array as the allocator rounds
+    // it: a header, 24 bytes per cell, the allocator's own word) and its slot among the copies.
+    qint64 verbatimRowBytes(int rowCells)
+    {
+        return (16 + 24 * qint64(rowCells) + 8 + 15) / 16 * 16 + qint64(sizeof(QStringList));
+    }
+
+    // The bytes of each fixed code's text ("", "0".."9", "00".."99"), looked up once per cell.
+    struct FixedBytes {
+        std::array<char, 2> bytes {};
+        int size = 0;
+    };
+    const std::array<FixedBytes, 256>& fixedBytes()
+    {
+        static const std::array<FixedBytes, 256> table = [] {
+            std::array<FixedBytes, 256> t {};
+            for (int code = 0; code < cellcode::kWordFirst; ++code)
+                t[size_t(code)].size = cellcode::fixedUtf8(CellCode(code), t[size_t(code)].bytes.data());
+            return t;
+        }();
+        return table;
+    }
+
+    // Appends one set line: fixed codes as their bytes, other cells as the UTF-8 of their text.
+    void appendSetLine(QByteArray& block, const rb::RowStore& rows, int row, int columns)
+    {
+        const std::array<FixedBytes, 256>& fixed = fixedBytes();
+        const CellCode* codes = rows.rowCodes(row);
+        const int stored = std::min(columns, rows.columns());
+        // Room for every cell as a fixed code and the separators; a longer text makes room for itself.
+        qsizetype used = block.size();
+        block.resize(used + 3 * qsizetype(columns) + 1);
+        char* out = block.data() + used;
+        for (int c = 0; c < columns; ++c) {
+            if (c > 0)
+                *out++ = ',';
+            const CellCode code = c < stored ? codes[c] : cellcode::kEmpty;
+            if (code < cellcode::kWordFirst) {
+                const FixedBytes& bytes = fixed[code];
+                out[0] = bytes.bytes[0];
+                out[1] = bytes.bytes[1];
+                out += bytes.size;
+                continue;
+            }
+            const QByteArray text = rows.cell(row, c).toUtf8();
+            used = out - block.constData();
+            block.resize(used + text.size() + 3 * qsizetype(columns - c) + 1);
+            out = block.data() + used;
+            std::memcpy(out, text.constData(), size_t(text.size()));
+            out += text.size();
+        }
+        *out++ = '\n';
+        block.resize(out - block.constData());
+    }
 
 } // namespace
 
-QString listFileSetLine(const QStringList& cells, int columns)
+bool writeListFile(const QString& path, const rb::RowStore& rows, int columns)
 {
-    QString line;
-    for (int c = 0; c < columns; ++c) {
-        if (c > 0)
-            line += QLatin1Char(',');
-        if (c < cells.size())
-            line += cells.at(c);
-    }
-    return line;
-}
-
-bool writeListFile(const QString& path, int rowCount, const std::function<QString(int, int)>& cell, int columns)
-{
-    rowCount = qMax(0, rowCount);
-    QStringList cells;
+    const int count = rows.rowCount();
+    int next = -1; // the count line first
     // The caller reports a failure in its own words.
-    return rb::WriteTextFile(path, qsizetype(rowCount) + 1, [&](qsizetype line) {
-        if (line == 0)
-            return QString::number(rowCount);
-        cells.clear();
-        for (int c = 0; c < columns; ++c)
-            cells.append(cell(int(line - 1), c));
-        return listFileSetLine(cells, columns);
+    return rb::WriteFileBlocks(path, [&](QByteArray& block) {
+        if (next < 0) {
+            block.append(QByteArray::number(count)).append('\n');
+            next = 0;
+        }
+        for (; next < count && block.size() < rb::kWriteBlockBytes; ++next)
+            appendSetLine(block, rows, next, columns);
+        return next < count;
     });
 }
 
 bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns)
 {
-    return writeListFile(
-        path, static_cast<int>(rows.size()),
-        [&rows](int r, int c) { return c < rows.at(r).size() ? rows.at(r).at(c) : QString(); }, columns);
+    rb::RowStore store(columns);
+    store.reserve(rows.size());
+    for (const QStringList& row : rows)
+        store.append(row);
+    return writeListFile(path, store, columns);
 }
 
 qint64 listFileCount(QStringView countLine)
@@ -77,15 +156,18 @@ ListFileContents parseListFile(const QByteArray& data, int columns)
 
 qint64 listRowBytes(int rowCells)
 {
-    // The array of cells as the allocator rounds it (a header, 24 bytes per cell, the allocator's own word). The
-    // total agrees with the peak a load through the set list takes per row (bench/bigfile_bench).
-    return (16 + 24 * qint64(rowCells) + 8 + 15) / 16 * 16 + kRowSlotBytes;
+    return rb::RowStore::rowBytes(rowCells);
 }
 
 ListFileContents readListFile(QIODevice& device, int columns, int rowCells)
 {
     rowCells = qMax(rowCells, columns);
     ListFileContents contents;
+    contents.rows = rb::RowStore(rowCells);
+    std::array<CellCode, kMostCodes> codes {};
+    const bool coded = columns <= kMostCodes;
+    const std::span<CellCode> lineCodes(codes.data(), size_t(coded ? columns : 0));
+    QStringList cells;
     const rb::CountedLines read = rb::ReadCountedLines(
         device, listRowBytes(rowCells), rb::MemoryBudget(),
         // Anything but a positive whole number ("0", "abc", "-3", "") is answered like the empty list's "0": nothing
@@ -94,18 +176,20 @@ ListFileContents readListFile(QIODevice& device, int columns, int rowCells)
             return qMin<qint64>(listFileCount(countLine), std::numeric_limits<int>::max());
         },
         [&contents](qint64 lines) { contents.rows.reserve(lines); },
-        [&](QByteArrayView line) {
-            QStringList cells;
-            cells.reserve(rowCells);
+        [&](QByteArrayView line) -> qint64 {
+            if (coded && fixedFields(line, lineCodes)) {
+                contents.rows.appendCodes(lineCodes);
+                return 0;
+            }
+            // Any other text is kept as it stands, with the rest of its row.
+            cells.clear();
             const qint64 heap = rb::AppendFields(cells, line, ',', columns);
-            while (cells.size() < rowCells)
-                cells.append(QString());
-            contents.rows.append(std::move(cells));
-            return heap;
+            contents.rows.append(cells);
+            return heap + verbatimRowBytes(rowCells);
         });
     switch (read.status) {
     case rb::CountedLines::Status::Unreadable:
-        return ListFileContents { ListFileContents::Status::CannotOpen, {} };
+        return ListFileContents { ListFileContents::Status::CannotOpen };
     case rb::CountedLines::Status::TooLarge:
         // More rows than the memory budget holds, or memory ran out on the way: nothing is loaded.
         return ListFileContents {};
@@ -114,7 +198,7 @@ ListFileContents readListFile(QIODevice& device, int columns, int rowCells)
     }
     // A count with no set line behind it has nothing to load either; loading it would leave an empty list in the
     // state of a filled one.
-    if (!contents.rows.isEmpty())
+    if (contents.rows.rowCount() > 0)
         contents.status = ListFileContents::Status::Ok;
     return contents;
 }

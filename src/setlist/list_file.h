@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/rowstore.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
+#include <QStringView>
 
 class QIODevice;
 
@@ -25,18 +26,16 @@ struct ListFileContents {
         CannotOpen,
     };
     Status status = Status::NoData;
-    // Each row holds exactly K texts, unchanged from the file (not trimmed, padded or sorted); missing fields are "".
-    QList<QStringList> rows;
+    // The sets, one row each, with the read's row cells: cells 0..K-1 hold the texts unchanged from the file (not
+    // trimmed, padded or sorted; missing fields are ""), the cells after them are "". Empty unless Ok.
+    rb::RowStore rows = rb::RowStore(1);
 };
 
-// One set line: cells 0..columns-1 joined by ","; cells beyond the row are "".
-QString listFileSetLine(const QStringList& cells, int columns);
-// Writes atomically, line by line: every write and the flush are checked before the commit; on failure the file that
-// stood at `path` is kept and false is returned; nothing is shown.
+// Writes cells 0..columns-1 of every row atomically, block by block: every write and the flush are checked before the
+// commit; on failure the file that stood at `path` is kept and false is returned; nothing is shown.
+bool writeListFile(const QString& path, const rb::RowStore& rows, int columns);
+// The same for rows given as texts (cells beyond a row are "").
 bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns);
-// The same for a list read cell by cell (row 0..rowCount-1, column 0..columns-1).
-bool writeListFile(
-    const QString& path, int rowCount, const std::function<QString(int row, int column)>& cell, int columns);
 
 // The count line as a positive whole number (digits only, blanks around it allowed); 0 when it is anything else.
 // Counts too large for 64 bits read as the largest value: reading stops at the end of the file anyway.
@@ -54,8 +53,8 @@ ListFileContents readListFile(QIODevice& device, int columns, int rowCells);
 // The same for the file's bytes.
 ListFileContents parseListFile(const QByteArray& data, int columns);
 
-// The memory one loaded row of `rowCells` cells is counted with against rb::MemoryBudget(): the array of its cells
-// and its slots in the containers a load passes it through. Texts other than short numbers are counted on top.
+// The memory one loaded row of `rowCells` cells is counted with against rb::MemoryBudget(): what the row store keeps
+// for it (rb::RowStore::rowBytes). Texts other than short numbers are counted on top.
 qint64 listRowBytes(int rowCells);
 
 } // namespace zelvo

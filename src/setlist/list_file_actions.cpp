@@ -7,7 +7,8 @@ namespace zelvo {
 
 bool loadListFile(const QString& path, rb::ListBox& list, int columns)
 {
-    // The rows come with every cell the list keeps, so they go into the list as they are.
+    // The rows are read aside with every cell the list keeps, so they take the list's place in one step that cannot
+    // fail half-way.
     ListFileContents contents = readListFile(path, columns, list.ColumnCount());
     if (contents.status == ListFileContents::Status::CannotOpen) {
         rb::MsgBox(QStringLiteral("ファイルを開けませんでした"));
@@ -15,22 +16,17 @@ bool loadListFile(const QString& path, rb::ListBox& list, int columns)
     }
     // A count line that is no positive whole number, one with no set line behind it, or more sets than memory
     // holds, is answered like "0": a list is never emptied by a broken file.
-    if (contents.status != ListFileContents::Status::Ok || !rb::ReplaceAllRows(list, std::move(contents.rows))) {
+    if (contents.status != ListFileContents::Status::Ok) {
         rb::MsgBox(QStringLiteral("データがありません"));
         return false;
     }
+    list.ReplaceRows(std::move(contents.rows));
     return true;
 }
 
 bool saveListRows(const QString& path, const rb::ListBox& list, int columns)
 {
-    const bool written = writeListFile(
-        path, list.ListCount(),
-        [&list](int row, int column) {
-            const QStringList& cells = list.RowCells(row);
-            return column < cells.size() ? cells.at(column) : QString();
-        },
-        columns);
+    const bool written = writeListFile(path, list.rows(), columns);
     if (!written)
         rb::MsgBox(QStringLiteral("ファイルを保存できませんでした"));
     return written;

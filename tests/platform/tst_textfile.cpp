@@ -93,6 +93,14 @@ void TestTextFile::readerSplitsLines_data()
     const QString longLine(3 * kBlock + 5, QLatin1Char('x'));
     QTest::newRow("line longer than blocks")
         << ("1\n" + longLine.toUtf8() + "\n2") << QStringList { "1", longLine, "2" };
+    // Lines that end in CR before the next LF of the block, and the other way round, over several blocks.
+    QStringList lines;
+    QByteArray bytes;
+    for (int i = 0; i < 30000; ++i) {
+        lines << QString::number(i);
+        bytes += QByteArray::number(i) + (i % 3 == 0 ? "\r" : i % 3 == 1 ? "\n" : "\r\n");
+    }
+    QTest::newRow("line ends mixed over many blocks") << bytes << lines;
 }
 
 void TestTextFile::readerSplitsLines()

@@ -21,6 +21,15 @@ namespace {
 using Rows = QList<QStringList>;
 using Status = ListFileContents::Status;
 
+// Every cell of every row of a store.
+Rows rowsOf(const rb::RowStore& store)
+{
+    Rows rows;
+    for (int r = 0; r < store.rowCount(); ++r)
+        rows << store.rowCells(r);
+    return rows;
+}
+
 } // namespace
 
 class TestListFile : public QObject {
@@ -30,6 +39,7 @@ private slots:
     void writesFormat();
     void roundTrip_data();
     void roundTrip();
+    void textsRoundTripThroughSortAndGrades();
     void countLine_data();
     void countLine();
     void lines_data();
@@ -43,6 +53,7 @@ private slots:
     void memoryBudget();
     void hugeFilesAreRefused_data();
     void hugeFilesAreRefused();
+    void memoryRunningOutLoadsNothing_data();
     void memoryRunningOutLoadsNothing();
 };
 
@@ -58,7 +69,9 @@ void TestListFile::writesFormat()
 
     QVERIFY(writeListFile(path, Rows(), 7));
     QCOMPARE(readAll(path), QByteArray("0\n"));
-    QCOMPARE(listFileSetLine({ "01", "02" }, 3), QStringLiteral("01,02,"));
+    // Cells beyond a row are empty; beyond the written columns they are not written.
+    QVERIFY(writeListFile(path, Rows { { "01", "02" } }, 3));
+    QCOMPARE(readAll(path), QByteArray("1\n01,02,\n"));
 }
 
 void TestListFile::roundTrip_data()
@@ -90,13 +103,51 @@ void TestListFile::roundTrip()
     QVERIFY(writeListFile(path, rows, g.K));
     const ListFileContents loaded = readListFile(path, g.K);
     QCOMPARE(loaded.status, Status::Ok);
-    QCOMPARE(loaded.rows, rows);
+    QCOMPARE(rowsOf(loaded.rows), rows);
+    // Two-digit texts are kept as codes, with no text beside them.
+    QCOMPARE(loaded.rows.code(rowCount - 1, g.K - 1), rb::cellcode::fixedCode(QStringView(rows.last().last())));
 
-    // The cell-by-cell writer gives the same file.
+    // The loaded store writes the same file again.
     const QString other = dir.filePath(QStringLiteral("other.txt"));
-    QVERIFY(writeListFile(
-        other, rowCount, [&rows](int r, int c) { return rows[r][c]; }, g.K));
+    QVERIFY(writeListFile(other, loaded.rows, g.K));
     QCOMPARE(readAll(other), readAll(path));
+}
+
+// Cells read as codes and cells kept verbatim sit side by side in one store: a sort and grade cells written after the
+// load leave every text as the file had it, and the save writes the file's bytes again in the new order.
+void TestListFile::textsRoundTripThroughSortAndGrades()
+{
+    const Rows sets { { "5", "", "abc", " 07", "37" }, { "01", "02", "03", "04", "05" },
+        { "1", "99", "00", "a text longer than a word", "" }, { "", "03", "05", "07", "12" },
+        { "7", "", "5", "00", "9" } };
+    QByteArray file = "5\n";
+    for (const QStringList& set : sets)
+        file += set.join(QLatin1Char(',')).toUtf8() + '\n';
+    ListFileContents loaded = parseListFile(file, 5);
+    QCOMPARE(loaded.status, Status::Ok);
+    QCOMPARE(rowsOf(loaded.rows), sets);
+    QCOMPARE(loaded.rows.code(1, 4), rb::cellcode::twoDigit(5));
+    QCOMPARE(loaded.rows.code(4, 0), rb::cellcode::fixedCode(QByteArrayView("7")));
+
+    rb::RowStore& store = loaded.rows;
+    store.setColumns(6);
+    const std::vector<int> order = store.sort(0, false);
+    const QString grades[] { QStringLiteral("1等"), QStringLiteral("ハズレ") };
+    const std::uint8_t choice[] { 0, 1, 1, 0, 1 };
+    store.setColumn(5, grades, choice);
+    Rows sorted;
+    QByteArray sortedFile = "5\n";
+    for (int r = 0; r < 5; ++r) {
+        sorted << sets.at(order[size_t(r)]);
+        sortedFile += sorted.last().join(QLatin1Char(',')).toUtf8() + '\n';
+        QCOMPARE(store.rowCells(r).mid(0, 5), sorted.last());
+    }
+    QCOMPARE(sorted.first().first(), QString());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    QVERIFY(writeListFile(path, store, 5));
+    QCOMPARE(readAll(path), sortedFile);
 }
 
 void TestListFile::countLine_data()
@@ -128,12 +179,12 @@ void TestListFile::countLine()
     const ListFileContents loaded = parseListFile(data, 5);
     if (rows < 0) {
         QCOMPARE(loaded.status, Status::NoData);
-        QVERIFY(loaded.rows.isEmpty());
+        QCOMPARE(loaded.rows.rowCount(), 0);
         return;
     }
     QCOMPARE(loaded.status, Status::Ok);
-    QCOMPARE(loaded.rows.size(), rows);
-    QCOMPARE(loaded.rows.first(), (QStringList { "01", "02", "03", "04", "05" }));
+    QCOMPARE(loaded.rows.rowCount(), rows);
+    QCOMPARE(loaded.rows.rowCells(0), (QStringList { "01", "02", "03", "04", "05" }));
 }
 
 void TestListFile::lines_data()
@@ -150,6 +201,9 @@ void TestListFile::lines_data()
                          << two;
     QTest::newRow("blank set line kept") << QByteArray("2\n\n06,07,08,09,10\n")
                                          << Rows { { "", "", "", "", "" }, { "06", "07", "08", "09", "10" } };
+    QTest::newRow("byte-order mark of a set line kept") << QByteArray("1\n\xEF\xBB\xBF"
+                                                                      "05,05,1,2,3\n")
+                                                        << Rows { { QStringLiteral("\uFEFF05"), "05", "1", "2", "3" } };
     QTest::newRow("UTF-8 text unchanged")
         << QByteArray("1\n\xE2\x98\x85,05,1, 2,x\n") << Rows { { QStringLiteral("★"), "05", "1", " 2", "x" } };
 }
@@ -163,7 +217,7 @@ void TestListFile::lines()
     writeBytes(path, data);
     const ListFileContents loaded = readListFile(path, 5);
     QCOMPARE(loaded.status, Status::Ok);
-    QCOMPARE(loaded.rows, expected);
+    QCOMPARE(rowsOf(loaded.rows), expected);
 }
 
 void TestListFile::fields_data()
@@ -177,6 +231,10 @@ void TestListFile::fields_data()
     QTest::newRow("trailing comma") << "01,02,03,04," << 5 << QStringList { "01", "02", "03", "04", "" };
     QTest::newRow("unpadded unsorted") << "9,1,30,05,2" << 5 << QStringList { "9", "1", "30", "05", "2" };
     QTest::newRow("blanks kept") << " 1,2 ,3,4,5" << 5 << QStringList { " 1", "2 ", "3", "4", "5" };
+    QTest::newRow("three digits kept") << "100,001,1,01,5a" << 5 << QStringList { "100", "001", "1", "01", "5a" };
+    QTest::newRow("text after the last field dropped")
+        << "01,02,03,04,05,abc" << 5 << QStringList { "01", "02", "03", "04", "05" };
+    QTest::newRow("only separators") << ",,,," << 5 << QStringList { "", "", "", "", "" };
 }
 
 void TestListFile::fields()
@@ -186,7 +244,7 @@ void TestListFile::fields()
     QFETCH(QStringList, expected);
     const ListFileContents loaded = parseListFile(("1\n" + line + "\n").toUtf8(), columns);
     QCOMPARE(loaded.status, Status::Ok);
-    QCOMPARE(loaded.rows, Rows { expected });
+    QCOMPARE(rowsOf(loaded.rows), Rows { expected });
 }
 
 void TestListFile::noFileCannotOpen_data()
@@ -206,7 +264,7 @@ void TestListFile::noFileCannotOpen()
     QVERIFY(!path.isEmpty());
     const ListFileContents loaded = readListFile(path, 7);
     QCOMPARE(loaded.status, Status::CannotOpen);
-    QVERIFY(loaded.rows.isEmpty());
+    QCOMPARE(loaded.rows.rowCount(), 0);
 }
 
 void TestListFile::failedWriteKeepsOldFile()
@@ -263,7 +321,7 @@ void TestListFile::memoryBudget()
     const ListFileContents loaded = parseListFile(data, 5);
     rb::seams().memoryBudget.reset();
     QCOMPARE(loaded.status, rows < 0 ? Status::NoData : Status::Ok);
-    QCOMPARE(int(loaded.rows.size()), qMax(rows, 0));
+    QCOMPARE(loaded.rows.rowCount(), qMax(rows, 0));
 }
 
 void TestListFile::hugeFilesAreRefused_data()
@@ -295,31 +353,43 @@ void TestListFile::hugeFilesAreRefused()
     QVERIFY(qint64(lines) * listRowBytes(7) > rb::MemoryBudget());
     const ListFileContents loaded = readListFile(path, 7);
     QCOMPARE(loaded.status, Status::NoData);
-    QVERIFY(loaded.rows.isEmpty());
+    QCOMPARE(loaded.rows.rowCount(), 0);
+}
+
+void TestListFile::memoryRunningOutLoadsNothing_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<qint64>("memory");
+    // Number texts take a byte a cell: their rows outgrow a small limit at once.
+    QTest::newRow("number codes") << QByteArray("01,02,03,04,05,06,07") << qint64(8 << 20);
+    // Other texts are kept with their rows, a few hundred bytes each: they outgrow a larger one on the way.
+    QTest::newRow("texts kept verbatim") << QByteArray("01,02,03,04,05,06,not a number") << qint64(128 << 20);
 }
 
 // An allocation failure while reading (memory taken by other programs) is answered like a list too large: no data,
 // nothing kept, no exception.
 void TestListFile::memoryRunningOutLoadsNothing()
 {
+    QFETCH(QByteArray, line);
+    QFETCH(qint64, memory);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.txt"));
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(repeated("2000000", 2000000, "01,02,03,04,05,06,07")) > 0);
+        QVERIFY(file.write(repeated("2000000", 2000000, line)) > 0);
     }
     ListFileContents loaded;
     {
-        const test::AddressSpaceLimit memory { 128 << 20 };
-        if (!memory.active())
+        const test::AddressSpaceLimit limit { memory };
+        if (!limit.active())
             QSKIP("the address space cannot be limited in this build");
         rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
         loaded = readListFile(path, 7);
         rb::seams().memoryBudget.reset();
     }
     QCOMPARE(loaded.status, Status::NoData);
-    QVERIFY(loaded.rows.isEmpty());
+    QCOMPARE(loaded.rows.rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

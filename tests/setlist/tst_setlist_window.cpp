@@ -6,11 +6,14 @@
 
 #include <limits>
 
+#include "choice/choiceform.h"
 #include "game/game.h"
 #include "info/infoform.h"
 #include "setlist/list_file.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
+#include "support/draw_helpers.h"
+#include "support/file_helpers.h"
 #include "support/game_helpers.h"
 #include "support/process_limits.h"
 #include "support/special_files.h"
@@ -50,6 +53,8 @@ private slots:
     void selectionShowsTheSet_data() { test::addGameRows(); }
     void selectionShowsTheSet();
     void cellsThatAreNoNumberOfTheGame();
+    void textsRoundTripThroughSortGradeAndSave_data() { test::addGameRows(); }
+    void textsRoundTripThroughSortGradeAndSave();
     void headingClickSorts();
     void stripes();
     void saveOnAFullDiskKeepsTheOldFile_data() { test::addGameRows(); }
@@ -339,6 +344,65 @@ void TestSetListWindow::cellsThatAreNoNumberOfTheGame()
     info.grab();  // the gap colouring paints with such values
 }
 
+// Number texts are kept as codes and all other texts verbatim: every text of a loaded file, number or not, reads and
+// saves back byte for byte after a sort and a grading, from the set list and from the chosen list alike.
+void TestSetListWindow::textsRoundTripThroughSortGradeAndSave()
+{
+    QFETCH(QString, program);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    const QList<QStringList> sets {
+        QStringList { "5", "", "abc", " 07", QStringLiteral("\uFEFF12"), QStringLiteral("★"), "37" }.mid(0, g.K),
+        QStringList { "01", "02", "03", "04", "05", "06", "07" }.mid(0, g.K),
+        QStringList { "1", "99", "00", "a text longer than a word", "", "30", "36" }.mid(0, g.K),
+        QStringList { "", "03", "05", "07", "12", "20", "30" }.mid(0, g.K),
+        // number texts only, though not as a set is written
+        QStringList { "7", "", "5", "00", "9", "", "1" }.mid(0, g.K),
+    };
+    const auto fileOf = [](const QList<QStringList>& rows) {
+        QByteArray bytes = QByteArray::number(rows.size()) + '\n';
+        for (const QStringList& row : rows)
+            bytes += row.join(QLatin1Char(',')).toUtf8() + '\n';
+        return bytes;
+    };
+    app.writeFile(QStringLiteral("list.txt"), fileOf(sets));
+    test::loadList(app, QStringLiteral("list.txt"));
+    QVERIFY(rb::seams().messages.isEmpty());
+    for (int r = 0; r < sets.size(); ++r)
+        QCOMPARE(m.StrGrid->RowCells(r).mid(0, g.K), sets.at(r));
+
+    // The heading click sorts by the first cell's text.
+    QList<QStringList> sorted = sets;
+    std::stable_sort(sorted.begin(), sorted.end(),
+        [](const QStringList& a, const QStringList& b) { return QString::compare(a.first(), b.first()) < 0; });
+    QHeaderView* heading = m.StrGrid->horizontalHeader();
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, QPoint(heading->sectionViewportPosition(0) + 5, 5));
+    QCOMPARE(m.StrGrid->Cell(0, 0), QString());
+
+    // Grading writes the grade cells of every row and none other.
+    const QStringList draw = test::split("1,3,5,7,12,20,30,9,2").mid(0, g.K + g.B);
+    test::confirm(draw);
+    for (int r = 0; r < sorted.size(); ++r) {
+        QCOMPARE(m.StrGrid->RowCells(r).mid(0, g.K), sorted.at(r));
+        QVERIFY(!m.StrGrid->Cell(r, g.K).isEmpty());
+    }
+
+    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("saved.txt")));
+    m.SaveButton_Action();
+    QVERIFY(rb::seams().messages.isEmpty());
+    QCOMPARE(test::readAll(app.path(QStringLiteral("saved.txt"))), fileOf(sorted));
+
+    // The chosen list takes the same path.
+    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
+    QTest::mouseClick(ChoiceForm::instance().LoadButton, Qt::LeftButton);
+    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("chosen.txt")));
+    ChoiceForm::instance().SaveButton_Action();
+    QVERIFY(rb::seams().messages.isEmpty());
+    QCOMPARE(test::readAll(app.path(QStringLiteral("chosen.txt"))), fileOf(sets));
+}
+
 void TestSetListWindow::headingClickSorts()
 {
     const Game& g = zelvo6Game();
@@ -469,8 +533,9 @@ void TestSetListWindow::refusedLoadsKeepTheList()
         app.writeFile(QStringLiteral("refused.txt"), listText(g, 20));
         rb::seams().memoryBudget = 19 * listRowBytes(g.K + 2);
     } else if (kind == QLatin1String("memory")) {
-        // Two million one-character sets take several hundred megabytes: far more than the process may have.
-        app.writeFile(QStringLiteral("refused.txt"), test::oneCharacterLines(2000000));
+        // Two million sets of a text that is no number keep their texts beside them: several hundred megabytes, far
+        // more than the process may have.
+        app.writeFile(QStringLiteral("refused.txt"), "2000000\n" + QByteArray("not a number\n").repeated(2000000));
         rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
     }
     {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -26,8 +27,19 @@ std::optional<int> panelNumber(const Game& g, int column, const QString& text);
 // same numbers in another order are another set; a missing cell reads ""). Further cells are not compared. This is
 // the chosen list's duplicate test, for the choice button and for Jump & Choice alike.
 bool sameSet(const QStringList& a, const QStringList& b, int K);
-// The same for row `row` of a list's rows.
-bool sameSet(const QStringList& set, const rb::RowStore& rows, int row, int K);
+// sameSet of one set against rows of a list, many times: by the cells' codes when the set holds only number texts
+// and blanks (a chosen list of every set of a game is walked row by row), otherwise by text.
+class SetMatch {
+public:
+    SetMatch(const QStringList& set, int K);
+    bool matches(const rb::RowStore& rows, int row) const;
+
+private:
+    QStringList m_set;
+    int m_K = 0;
+    std::array<rb::CellCode, 8> m_codes {};
+    bool m_coded = false;
+};
 // Index of the first of `rows` that holds `set` (sameSet), or -1.
 int indexOfSet(std::span<const QStringList> rows, const QStringList& set, int K);
 inline bool holdsSet(std::span<const QStringList> rows, const QStringList& set, int K)

@@ -119,9 +119,10 @@ rb::Task testAgainstChosen(Mainform& m, quint64 epoch, Step& result)
         const QStringList set = m.StrGrid->RowCells(selected);
         rb::ListBox* chosen = ChoiceForm::instance().StrGrid;
         const quint64 chosenRevision = chosen->Revision();
+        const choice::SetMatch match(set, g.K);
         bool changed = false;
         for (int r = 0; r < chosen->ListCount(); ++r) {
-            if (choice::sameSet(set, chosen->rows(), r, g.K)) {
+            if (match.matches(chosen->rows(), r)) {
                 result = Step::Duplicate;
                 co_return;
             }

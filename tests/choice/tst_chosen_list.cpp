@@ -78,6 +78,10 @@ void TestChosenList::holdsSet_data()
         << QList<QStringList> { { "05", "01", "09", "13", "17", "21", "25" } } << a << false;
     QTest::newRow("empty cells are texts too")
         << QList<QStringList> { { "01", "", "", "", "", "", "" } } << QStringList { "01" } << true;
+    const QStringList odd { "abc", " 07", "09", "13", "17", "21", "25" };
+    QTest::newRow("other texts, held") << QList<QStringList> { a, odd } << odd << true;
+    QTest::newRow("other texts, not held")
+        << QList<QStringList> { a, odd } << QStringList { "abc", "07", "09", "13", "17", "21", "25" } << false;
 }
 
 void TestChosenList::holdsSet()
@@ -86,6 +90,18 @@ void TestChosenList::holdsSet()
     QFETCH(QStringList, set);
     QFETCH(bool, held);
     QCOMPARE(choice::holdsSet(rows, set, 7), held);
+
+    // The same answers from a list's rows: the row-by-row match of Jump & Choice and the list's own keys.
+    rb::RowStore store(9);
+    store.setKeyColumns(7);
+    for (const QStringList& row : rows)
+        store.append(row);
+    const choice::SetMatch match(set, 7);
+    bool matched = false;
+    for (int r = 0; r < store.rowCount(); ++r)
+        matched = matched || match.matches(store, r);
+    QCOMPARE(matched, held);
+    QCOMPARE(store.containsSet(set), held);
 }
 
 void TestChosenList::dockedPlace_data()

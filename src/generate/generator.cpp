@@ -13,11 +13,6 @@ namespace {
     // Recent draws the pool covers: the five newest of the D shown.
     constexpr int kPoolDraws = 5;
 
-    QString rowCell(const QStringList& cells, int column)
-    {
-        return column < cells.size() ? cells.at(column) : QString();
-    }
-
 } // namespace
 
 QString twoDigitText(const QString& text)
@@ -58,55 +53,6 @@ int RecentPool::number(int element) const
     return i >= 0 && i < static_cast<int>(m_numbers.size()) ? m_numbers[i] : 0;
 }
 
-// --- ListedSets ---
-
-void ListedSets::setColumns(int columns)
-{
-    if (columns == m_columns)
-        return;
-    m_columns = columns;
-    clear();
-}
-
-QString ListedSets::key(const QStringList& cells, int columns)
-{
-    QString k;
-    k.reserve(columns * 3);
-    for (int c = 0; c < columns; ++c) {
-        if (c > 0)
-            k += QLatin1Char('\n');
-        k += rowCell(cells, c);
-    }
-    return k;
-}
-
-void ListedSets::add(const QStringList& cells)
-{
-    ++m_keys[key(cells, m_columns)];
-    ++m_rows;
-}
-
-void ListedSets::remove(const QStringList& cells)
-{
-    const auto it = m_keys.find(key(cells, m_columns));
-    if (it == m_keys.end())
-        return;
-    if (--it.value() == 0)
-        m_keys.erase(it);
-    --m_rows;
-}
-
-bool ListedSets::contains(const QStringList& cells) const
-{
-    return m_keys.contains(key(cells, m_columns));
-}
-
-void ListedSets::clear()
-{
-    m_keys.clear();
-    m_rows = 0;
-}
-
 // --- checks ---
 
 int pastFiveHits(const std::vector<int>& numbers, const RecentPool& pool)
@@ -145,22 +91,35 @@ bool passesConsecutiveFilter(const std::vector<int>& numbers)
     return true;
 }
 
-bool repeatsColumnOfLastRow(const QStringList& texts, const QStringList& lastRow)
+QStringList Candidate::texts() const
 {
-    if (lastRow.isEmpty())
+    QStringList texts;
+    texts.reserve(qsizetype(numbers.size()));
+    for (int n : numbers)
+        texts.append(Game::numberText(n));
+    return texts;
+}
+
+bool repeatsColumnOfLastRow(const Candidate& candidate, const rb::RowStore& listed)
+{
+    const int last = listed.rowCount() - 1;
+    if (last < 0)
         return false;
-    for (int c = 0; c < texts.size(); ++c) {
-        if (rowCell(lastRow, c) == texts.at(c))
+    // Equal codes are equal texts: a generated cell is a two-digit number, and a cell of any other text (one
+    // digit, a word, one kept verbatim, a column the list lacks) has a code of its own.
+    const std::span<const rb::CellCode> codes = candidate.cellCodes();
+    for (int c = 0; c < int(codes.size()); ++c) {
+        if (listed.code(last, c) == codes[size_t(c)])
             return true;
     }
     return false;
 }
 
 CheckResult checkCandidate(const Game& game, const Candidate& candidate, const GenerationFilters& filters,
-    const RecentPool& pool, const ListedSets& listed, const QStringList& lastRow)
+    const RecentPool& pool, const rb::RowStore& listed)
 {
     const auto& numbers = candidate.numbers;
-    if (static_cast<int>(numbers.size()) != game.K || candidate.texts.size() != game.K)
+    if (static_cast<int>(numbers.size()) != game.K || game.K > kMaxSetNumbers)
         return CheckResult::Malformed;
     for (size_t k = 0; k < numbers.size(); ++k) {
         if (numbers[k] < 1 || numbers[k] > game.N || (k > 0 && numbers[k] <= numbers[k - 1]))
@@ -172,9 +131,9 @@ CheckResult checkCandidate(const Game& game, const Candidate& candidate, const G
         return CheckResult::Gap;
     if (filters.noConsecutive && !passesConsecutiveFilter(numbers))
         return CheckResult::Consecutive;
-    if (listed.rowCount() > 0 && listed.contains(candidate.texts))
+    if (listed.containsCodes(candidate.codes.data()))
         return CheckResult::Duplicate;
-    if (repeatsColumnOfLastRow(candidate.texts, lastRow))
+    if (repeatsColumnOfLastRow(candidate, listed))
         return CheckResult::ColumnRepeat;
     return CheckResult::Accepted;
 }
@@ -187,20 +146,10 @@ SetGenerator::SetGenerator(const Game& game, RandomSource random)
 {
     m_flags.assign(m_game.N, 0);
     m_permutation.assign(m_game.N + 1, 0);
-    m_numberTexts.reserve(m_game.N + 1);
-    for (int n = 0; n <= m_game.N; ++n)
-        m_numberTexts.append(Game::numberText(n));
-}
-
-int SetGenerator::roll(int multiplier)
-{
-    const double r = m_random();
-    // A source that strays outside [0, 1) must still give a roll of the multiplier's range: the product is clamped
-    // before it becomes an int, since a product beyond int's range has no int value.
-    const double product = r * multiplier;
-    if (!(product >= 0.0))
-        return 0;
-    return product >= multiplier ? multiplier : static_cast<int>(product);
+    m_taken.assign(m_game.N + 1, 0);
+    m_drawn.reserve(size_t(m_game.K));
+    m_candidate.drawn.reserve(size_t(m_game.K));
+    m_candidate.numbers.reserve(size_t(m_game.K));
 }
 
 void SetGenerator::drawPositions()
@@ -229,7 +178,7 @@ void SetGenerator::rollPermutation()
     // Numbers 1..N drawn without repetition by rolling again on a repeat; a roll of 0 counts as 1, so 1 has twice
     // the weight of the others at every roll.
     std::vector<char>& taken = m_taken;
-    taken.assign(N + 1, 0);
+    std::fill(taken.begin(), taken.end(), 0);
     for (int k = 1; k <= N; ++k) {
         for (;;) {
             int v = roll(N + 1);
@@ -262,10 +211,14 @@ SetGenerator::Outcome SetGenerator::positionAttempt()
     if (++m_attempts > fixed::kAttemptsPerDraw)
         return Outcome::LimitExceeded;
     rollPermutation();
-    const std::vector<int> drawn = collect();
-    if (static_cast<int>(drawn.size()) != m_game.K)
+    m_drawn.clear();
+    for (int p = 0; p < m_game.N; ++p) {
+        if (m_flags[size_t(p)])
+            m_drawn.push_back(m_permutation[size_t(p) + 1]);
+    }
+    if (static_cast<int>(m_drawn.size()) != m_game.K)
         return Outcome::Dropped;
-    setCandidate(drawn);
+    setCandidate(m_drawn);
     return Outcome::Candidate;
 }
 
@@ -323,7 +276,8 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
         }
     }
 
-    std::vector<int> drawn(K);
+    std::vector<int>& drawn = m_drawn;
+    drawn.assign(size_t(K), 0);
     for (int k = 0; k < K; ++k) {
         drawn[k] = pool.number(m_poolIndices[k]);
         if (drawn[k] == 0)
@@ -339,20 +293,28 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
     return Outcome::Candidate;
 }
 
-void SetGenerator::setCandidate(const std::vector<int>& drawn)
+void SetGenerator::setCandidate(std::span<const int> drawn)
 {
-    m_candidate.drawn = drawn;
-    m_candidate.numbers = drawn;
-    std::sort(m_candidate.numbers.begin(), m_candidate.numbers.end());
-    m_candidate.texts.clear();
-    m_candidate.texts.reserve(static_cast<qsizetype>(drawn.size()));
-    for (int n : m_candidate.numbers)
-        m_candidate.texts.append(n >= 0 && n < m_numberTexts.size() ? m_numberTexts.at(n) : Game::numberText(n));
+    m_candidate.drawn.assign(drawn.begin(), drawn.end());
+    m_candidate.numbers.assign(drawn.begin(), drawn.end());
+    std::vector<int>& numbers = m_candidate.numbers;
+    // A few numbers: insertion sort beats the general sort here.
+    for (size_t i = 1; i < numbers.size(); ++i) {
+        const int n = numbers[i];
+        size_t j = i;
+        for (; j > 0 && numbers[j - 1] > n; --j)
+            numbers[j] = numbers[j - 1];
+        numbers[j] = n;
+    }
+    m_candidate.codes.fill(rb::cellcode::kEmpty);
+    for (size_t k = 0; k < numbers.size() && k < m_candidate.codes.size(); ++k) {
+        const int n = numbers[k];
+        m_candidate.codes[k] = n >= 0 && n <= 99 ? rb::cellcode::twoDigit(n) : rb::cellcode::kVerbatim;
+    }
 }
 
 std::optional<Candidate> SetGenerator::nextSet(GenerationMode mode, const GenerationFilters& filters,
-    const RecentPool& pool, const ListedSets& listed, const QStringList& lastRow,
-    const std::function<bool()>& stopRequested)
+    const RecentPool& pool, const rb::RowStore& listed, const std::function<bool()>& stopRequested)
 {
     for (;;) {
         restart();
@@ -366,7 +328,7 @@ std::optional<Candidate> SetGenerator::nextSet(GenerationMode mode, const Genera
                 break;
             if (outcome == Outcome::Dropped)
                 continue;
-            if (checkCandidate(m_game, m_candidate, filters, pool, listed, lastRow) == CheckResult::Accepted)
+            if (checkCandidate(m_game, m_candidate, filters, pool, listed) == CheckResult::Accepted)
                 return m_candidate;
         }
     }

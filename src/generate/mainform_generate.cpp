@@ -138,12 +138,19 @@ private:
     quint64 m_doneEpoch = 0;
 };
 
+// The view learns of appended rows in batches; when a run ends it shows every row at once, with the last counts.
+void endRun(Mainform& m, ProgressDisplay& display)
+{
+    m.StrGrid->Flush();
+    display.show();
+}
+
 // The body of both generator threads; they differ only in the draw.
 rb::Task generatorBody(Mainform& m, GenerationMode mode)
 {
     const Game& g = game();
     SetListState& list = *m.setListState;
-    SetGenerator gen(g, [] { return rb::Rnd(); });
+    SetGenerator gen(g, RandomSource::runtime());
     PoolSnapshot poolSnapshot;
     ProgressDisplay display(m);
     bool firstSet = true;
@@ -168,7 +175,7 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
             m.OverFlow_Counter = 0;
             showVerticalScrollBar(m.StrGrid);
             if (m.Generate_Flag) {
-                display.show();
+                endRun(m, display);
                 co_return;
             }
             const quint64 epoch = list.listEpoch;
@@ -204,19 +211,11 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
                 // The boxes are read at every candidate: one switched after a stop takes effect at once.
                 const GenerationFilters filters{m.old5Check->Value(), m.JumpNumberCheck->Value(),
                                                 m.DoubleNumberCheck->Value()};
-                const QStringList lastRow = m.StrGrid->RowCells(m.StrGrid->ListCount() - 1);
-                static const ListedSets unlisted;
-                if (checkCandidate(g, gen.candidate(), filters, pool, unlisted, lastRow) != CheckResult::Accepted
-                    || m.StrGrid->rows().containsSet(gen.candidate().texts))
+                if (checkCandidate(g, gen.candidate(), filters, pool, m.StrGrid->rows()) != CheckResult::Accepted)
                     continue;
 
-                const QStringList& texts = gen.candidate().texts;
-                QStringList cells;
-                cells.reserve(g.K + 2);
-                cells.append(texts);
-                cells.append(QString());
-                cells.append(QString());
-                m.StrGrid->AddRow(cells);
+                // The set's number cells; the grade and marker cells stay empty.
+                m.StrGrid->AddRowCodes(gen.candidate().cellCodes());
                 m.color_flag1 = true;
                 appended = true;
                 break;
@@ -238,7 +237,7 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
         }
         co_await rb::Yield();
     }
-    display.show();
+    endRun(m, display);
 }
 
 }  // namespace

@@ -152,47 +152,92 @@ SetGenerator::SetGenerator(const Game& game, RandomSource random)
     m_candidate.numbers.reserve(size_t(m_game.K));
 }
 
-void SetGenerator::drawPositions()
-{
-    const int N = m_game.N;
-    std::fill(m_flags.begin(), m_flags.end(), 0);
-    m_positions.clear();
-    for (int k = 0; k < m_game.K; ++k) {
-        for (;;) {
-            int q = roll(N);
-            if (q == N)
-                q = N - 1;
-            if (std::find(m_positions.begin(), m_positions.end(), q) == m_positions.end()) {
-                m_positions.push_back(q);
-                break;
-            }
-        }
+namespace {
+
+    // A roll of 0..multiplier-1 (multiplier itself only when the product rounds up to it). A source that strays
+    // outside [0, 1) must still give a roll of the multiplier's range: the product is clamped before it becomes an
+    // int, since a product beyond int's range has no int value.
+    template <typename Next>
+    int roll(Next& next, int multiplier)
+    {
+        const double product = next() * multiplier;
+        if (!(product >= 0.0)) [[unlikely]]
+            return 0;
+        return product >= multiplier ? multiplier : static_cast<int>(product);
     }
-    for (int p : m_positions)
-        m_flags[p] = 1;
+
+} // namespace
+
+template <typename Draw>
+auto SetGenerator::withNumbers(Draw&& draw)
+{
+    // The runtime's engine is copied for one draw and written back after it, so that its state stays in registers
+    // while the draw rolls; it has handed out exactly the numbers the draw took.
+    if (rb::RandomEngine* engine = m_random.engine()) [[likely]] {
+        rb::RandomEngine local = *engine;
+        auto next = [&local] { return local.nextDouble(); };
+        const auto result = draw(next);
+        *engine = local;
+        return result;
+    }
+    auto next = [this] { return m_random(); };
+    return draw(next);
 }
 
-void SetGenerator::rollPermutation()
+void SetGenerator::drawPositions()
+{
+    withNumbers([this](auto& next) {
+        const int N = m_game.N;
+        std::fill(m_flags.begin(), m_flags.end(), 0);
+        m_positions.clear();
+        for (int k = 0; k < m_game.K; ++k) {
+            for (;;) {
+                int q = roll(next, N);
+                if (q == N)
+                    q = N - 1;
+                if (std::find(m_positions.begin(), m_positions.end(), q) == m_positions.end()) {
+                    m_positions.push_back(q);
+                    break;
+                }
+            }
+        }
+        for (int p : m_positions)
+            m_flags[size_t(p)] = 1;
+        return 0;
+    });
+}
+
+template <typename Next>
+void SetGenerator::rollPermutationWith(Next& next)
 {
     const int N = m_game.N;
     // Numbers 1..N drawn without repetition by rolling again on a repeat; a roll of 0 counts as 1, so 1 has twice
     // the weight of the others at every roll.
-    std::vector<char>& taken = m_taken;
-    std::fill(taken.begin(), taken.end(), 0);
+    char* taken = m_taken.data();
+    int* permutation = m_permutation.data();
+    std::fill(m_taken.begin(), m_taken.end(), 0);
     for (int k = 1; k <= N; ++k) {
         for (;;) {
-            int v = roll(N + 1);
+            int v = roll(next, N + 1);
             if (v == 0)
                 v = 1;
             if (v > N)
                 v = N;
-            m_permutation[k] = v;
+            permutation[k] = v;
             if (!taken[v]) {
                 taken[v] = 1;
                 break;
             }
         }
     }
+}
+
+void SetGenerator::rollPermutation()
+{
+    withNumbers([this](auto& next) {
+        rollPermutationWith(next);
+        return 0;
+    });
 }
 
 std::vector<int> SetGenerator::collect() const
@@ -222,27 +267,29 @@ SetGenerator::Outcome SetGenerator::positionAttempt()
     return Outcome::Candidate;
 }
 
-int SetGenerator::rollPoolIndex(const RecentPool& pool)
-{
-    const int multiplier = pool.last() + 1;
-    const int index = roll(multiplier);
-    if (index < pool.first())
-        return pool.first();
-    if (index >= multiplier)
-        return pool.last();
-    return index;
-}
-
 SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
 {
+    return withNumbers([this, &pool](auto& next) { return poolAttemptWith(next, pool); });
+}
+
+template <typename Next>
+SetGenerator::Outcome SetGenerator::poolAttemptWith(Next& next, const RecentPool& pool)
+{
     const int K = m_game.K;
+    const int first = pool.first();
+    const int last = pool.last();
     m_poolIndices.assign(K, 0);
+    int* indices = m_poolIndices.data();
     // Ball k takes repeat count + 1 rolls; the repeat multipliers fall by two from 16.
-    auto repeatCount = [this](int ball) { return roll(16 - 2 * ball); };
+    const auto repeatCount = [&next](int ball) { return roll(next, 16 - 2 * ball); };
+    const auto rollIndex = [&next, first, last] {
+        const int index = roll(next, last + 1);
+        return index < first ? first : index > last ? last : index;
+    };
 
     // Ball 1: compared with nothing.
     for (int n = repeatCount(0); n >= 0; --n)
-        m_poolIndices[0] = rollPoolIndex(pool);
+        indices[0] = rollIndex();
 
     // Ball 2: every start counts an attempt; a roll that hits ball 1 starts it again at once.
     for (bool done = false; !done;) {
@@ -252,8 +299,8 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
             break;
         done = true;
         for (int n = repeatCount(1); n >= 0; --n) {
-            m_poolIndices[1] = rollPoolIndex(pool);
-            if (m_poolIndices[1] == m_poolIndices[0]) {
+            indices[1] = rollIndex();
+            if (indices[1] == indices[0]) {
                 done = false;
                 break;
             }
@@ -265,10 +312,9 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
         for (bool done = false; !done;) {
             done = true;
             for (int n = repeatCount(ball); n >= 0; --n) {
-                const int index = rollPoolIndex(pool);
-                m_poolIndices[ball] = index;
-                if (std::find(m_poolIndices.begin(), m_poolIndices.begin() + ball, index)
-                    != m_poolIndices.begin() + ball) {
+                const int index = rollIndex();
+                indices[ball] = index;
+                if (std::find(indices, indices + ball, index) != indices + ball) {
                     done = false;
                     break;
                 }
@@ -279,7 +325,7 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
     std::vector<int>& drawn = m_drawn;
     drawn.assign(size_t(K), 0);
     for (int k = 0; k < K; ++k) {
-        drawn[k] = pool.number(m_poolIndices[k]);
+        drawn[k] = pool.number(indices[k]);
         if (drawn[k] == 0)
             return Outcome::Dropped; // an entry that is no number of the game never enters a set
     }

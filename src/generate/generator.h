@@ -48,6 +48,8 @@ public:
     }
 
     double operator()() const { return m_engine ? m_engine->nextDouble() : m_function(); }
+    // The engine behind the numbers; null for a function.
+    rb::RandomEngine* engine() const { return m_engine; }
 
 private:
     rb::RandomEngine* m_engine = nullptr;
@@ -187,17 +189,13 @@ public:
         const rb::RowStore& listed, const std::function<bool()>& stopRequested);
 
 private:
-    int roll(int multiplier)
-    {
-        const double r = m_random();
-        // A source that strays outside [0, 1) must still give a roll of the multiplier's range: the product is
-        // clamped before it becomes an int, since a product beyond int's range has no int value.
-        const double product = r * multiplier;
-        if (!(product >= 0.0))
-            return 0;
-        return product >= multiplier ? multiplier : static_cast<int>(product);
-    }
-    int rollPoolIndex(const RecentPool& pool);
+    // Runs a draw with a `next()` that hands out the source's numbers.
+    template <typename Draw>
+    auto withNumbers(Draw&& draw);
+    template <typename Next>
+    void rollPermutationWith(Next& next);
+    template <typename Next>
+    Outcome poolAttemptWith(Next& next, const RecentPool& pool);
 
     const Game& m_game;
     RandomSource m_random;

@@ -72,13 +72,16 @@ private:
     bool m_valid = false;
 };
 
-// The remaining-count label, the count label and the progress bar change with every set, while the window is only
-// painted when the body gives way to the event loop, every few milliseconds. So they are written at most once a
-// millisecond, from the state of the latest set, and always for the first set and when the body ends. A write held
-// back is made as soon as the millisecond has passed, also while the next set is still being drawn: a set that takes
-// long to find never leaves the labels behind the list.
+// The remaining-count label, the count label, the progress bar and the scratch board change with every set, while
+// the window is only painted when the body gives way to the event loop, every few milliseconds; painting them that
+// often would cost more than the draws. So they are shown at most once a frame (kIntervalMs), from the state of the
+// latest set, and always for the first set and when the body ends. A write held back is made as soon as the
+// interval has passed, also while the next set is still being drawn: a set that takes long to find never leaves the
+// labels behind the list.
 class ProgressDisplay {
 public:
+    static constexpr qint64 kIntervalMs = 16;
+
     explicit ProgressDisplay(Mainform& m) : m_m(m) {}
 
     // The head of set i.
@@ -98,11 +101,16 @@ public:
         if (due())
             show();
     }
+    // The board's values were set without a repaint.
+    void boardChanged() { m_boardPending = true; }
 
-    // Between two sets: makes a write that was held back once it is due.
+    // Between two sets, at every attempt: makes a write that was held back once it is due. The clock is read at
+    // every 64th call only; an attempt takes well under a microsecond, so that is still far under a frame.
     void showIfDue()
     {
-        if ((m_headPending || m_donePending) && due())
+        if (!(m_headPending || m_donePending || m_boardPending) || (++m_calls & 63) != 0)
+            return;
+        if (due())
             show();
     }
 
@@ -121,20 +129,27 @@ public:
             if (m_m.CountLabel->Text() != text)
                 m_m.CountLabel->setText(text);
         }
+        if (m_boardPending) {
+            for (rb::BevelButton* b : m_m.SelectNumberButton)
+                b->update();
+        }
         m_headPending = false;
         m_donePending = false;
+        m_boardPending = false;
         m_clock.start();
     }
 
 private:
-    bool due() const { return !m_clock.isValid() || m_clock.elapsed() >= 1; }
+    bool due() const { return !m_clock.isValid() || m_clock.elapsed() >= kIntervalMs; }
 
     Mainform& m_m;
     QElapsedTimer m_clock;
     int m_head = 0;
     int m_done = 0;
+    unsigned m_calls = 0;
     bool m_headPending = false;
     bool m_donePending = false;
+    bool m_boardPending = false;
     quint64 m_doneEpoch = 0;
 };
 
@@ -182,12 +197,13 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
             const RecentPool& pool = poolSnapshot.at(g, m.matchBase_List);
 
             if (mode == GenerationMode::Positions) {
-                // The scratch board holds the position flags.
+                // The scratch board holds the position flags; it is painted with the labels.
                 gen.drawPositions();
                 for (int p = 0; p < g.N; ++p) {
-                    m.SelectNumberButton(p)->setValue(gen.flags()[size_t(p)] != 0);
+                    m.SelectNumberButton(p)->setValueUnpainted(gen.flags()[size_t(p)] != 0);
                     co_await rb::Yield();
                 }
+                display.boardChanged();
             }
 
             for (;;) {

@@ -56,7 +56,11 @@ Windowed runWindowed(const Game& g, const Config& config, int sets)
     rb::Scheduler::instance().reopen();
     startUp(g);
     Mainform& m = Mainform::instance();
-    QCoreApplication::processEvents();
+    // The start-up's own work (the first paint of the window) is done before the run is timed.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     m.CounterPop->setListIndex(m.CounterPop->ListCount() - 1);
     m.GenerateCounter = sets - 1; // beyond the popup's largest count when asked for
     m.old5Check->setValue(config.pastFive);

@@ -170,6 +170,9 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
     ProgressDisplay display(m);
     bool firstSet = true;
 
+    // The rows and their keys get their room at once: growing them on the way would move a large list inside one
+    // slice and hold the event loop up.
+    m.StrGrid->ReserveRows(m.StrGrid->ListCount() + m.GenerateCounter + 1);
     m.SetBar->setMaximum(m.GenerateCounter);
     setBarValue(m.SetBar, 0);
     m.SetBar->show();

@@ -31,6 +31,7 @@ RecentPool::RecentPool(const Game& game, const QStringList& matchBase)
     const int size = std::max(0, m_last - m_first + 1);
     m_values.resize(size);
     m_numbers.resize(size);
+    m_hits.assign(size_t(game.N) + 1, 0);
     for (int i = 0; i < size; ++i) {
         const int element = m_first + i;
         const double v = element < matchBase.size() ? rb::Val(matchBase.at(element)) : 0.0;
@@ -38,6 +39,7 @@ RecentPool::RecentPool(const Game& game, const QStringList& matchBase)
         // Only a whole number of the game may become a set number: history files with fewer draws than the pool
         // covers leave empty entries, and those must never reach a set.
         m_numbers[i] = (v >= 1 && v <= game.N && v == std::floor(v)) ? static_cast<int>(v) : 0;
+        ++m_hits[size_t(m_numbers[i])];
     }
 }
 
@@ -58,12 +60,15 @@ int RecentPool::number(int element) const
 int pastFiveHits(const std::vector<int>& numbers, const RecentPool& pool)
 {
     int hits = 0;
-    for (int i = pool.first(); i <= pool.last(); ++i) {
-        const double v = pool.value(i);
-        for (int n : numbers) {
-            if (v == n)
-                ++hits;
+    // The numbers of a candidate are counted from the table; any other number entry by entry.
+    for (int n : numbers) {
+        const int h = pool.hitsOf(n);
+        if (h >= 0) {
+            hits += h;
+            continue;
         }
+        for (int i = pool.first(); i <= pool.last(); ++i)
+            hits += pool.value(i) == n ? 1 : 0;
     }
     return hits;
 }

@@ -110,12 +110,15 @@ public:
     double value(int element) const;
     // Element i as a number of the game (1..N), or 0 when it holds anything else.
     int number(int element) const;
+    // Entries whose value is n, for a number of the game; -1 for any other n.
+    int hitsOf(int n) const { return n >= 1 && n < int(m_hits.size()) ? m_hits[size_t(n)] : -1; }
 
 private:
     int m_first = 0;
     int m_last = -1;
     std::vector<double> m_values; // index element - first
     std::vector<int> m_numbers;
+    std::vector<int> m_hits; // number -> entries of that value
 };
 
 // Two-digit form of a number text: exactly "1".."9" gain a leading zero, every other text stays as it is.

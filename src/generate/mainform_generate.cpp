@@ -89,8 +89,7 @@ public:
     {
         m_head = i;
         m_headPending = true;
-        if (due())
-            show();
+        showIfDue();
     }
     // Set i has been appended.
     void setDone(int i)
@@ -98,17 +97,16 @@ public:
         m_done = i;
         m_donePending = true;
         m_doneEpoch = m_m.setListState->listEpoch;
-        if (due())
-            show();
+        showIfDue();
     }
     // The board's values were set without a repaint.
     void boardChanged() { m_boardPending = true; }
 
-    // Between two sets, at every attempt: makes a write that was held back once it is due. The clock is read at
-    // every 64th call only; an attempt takes well under a microsecond, so that is still far under a frame.
+    // At every attempt and set: makes a write that was held back once it is due. The clock is read at every 64th
+    // call only (and at the first, which shows the first set at once); 64 attempts or sets take well under a frame.
     void showIfDue()
     {
-        if (!(m_headPending || m_donePending || m_boardPending) || (++m_calls & 63) != 0)
+        if (!(m_headPending || m_donePending || m_boardPending) || (m_calls++ & 63) != 0)
             return;
         if (due())
             show();

@@ -194,8 +194,7 @@ BarePool barePool(const Game& g, const QStringList& matchBase)
     return pool;
 }
 
-double runBare(const Game& g, const Config& config, const QStringList& matchBase, int sets,
-               std::vector<BareSet>& out)
+double runBare(const Game& g, const Config& config, const QStringList& matchBase, int sets, std::vector<BareSet>& out)
 {
     const BarePool pool = barePool(g, matchBase); // read once before the run, as the window body does
     QElapsedTimer clock;
@@ -204,10 +203,10 @@ double runBare(const Game& g, const Config& config, const QStringList& matchBase
     const int K = g.K;
     const bool poolMode = config.pool && !config.pastFive;
     BareEngine rnd(kSeed);
-    BareSetTable listed{size_t(sets)};
+    BareSetTable listed { size_t(sets) };
     out.clear();
     out.reserve(size_t(sets));
-    BareSet last{};
+    BareSet last {};
     bool haveLast = false;
     int perm[100];
     bool taken[100];
@@ -331,7 +330,7 @@ double runBare(const Game& g, const Config& config, const QStringList& matchBase
                 }
                 if (!pass)
                     continue;
-                BareSet set{};
+                BareSet set {};
                 std::uint64_t key = 0;
                 for (int k = 0; k < K; ++k) {
                     set[size_t(k)] = std::uint8_t(drawn[k]);
@@ -374,8 +373,8 @@ int main(int argc, char** argv)
     const int onlyConfig = argc > 2 ? std::atoi(argv[2]) : -1;
     const int sets = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10000;
     std::printf("%d-set runs, seed %llu\n", sets, static_cast<unsigned long long>(kSeed));
-    std::printf("%-7s %-28s %10s %10s %7s %14s %6s\n", "game", "filter", "window s", "bare s", "ratio", "loop wait ms",
-                "same");
+    std::printf(
+        "%-7s %-28s %10s %10s %7s %14s %6s\n", "game", "filter", "window s", "bare s", "ratio", "loop wait ms", "same");
     bool ok = true;
     for (const Game* g : {&zelvo7Game(), &zelvo6Game(), &zelvo5Game()}) {
         if (!onlyGame.isEmpty() && g->program != onlyGame)

@@ -162,8 +162,7 @@ namespace {
     // A roll of 0..multiplier-1 (multiplier itself only when the product rounds up to it). A source that strays
     // outside [0, 1) must still give a roll of the multiplier's range: the product is clamped before it becomes an
     // int, since a product beyond int's range has no int value.
-    template <typename Next>
-    int roll(Next& next, int multiplier)
+    template <typename Next> int roll(Next& next, int multiplier)
     {
         const double product = next() * multiplier;
         if (!(product >= 0.0)) [[unlikely]]
@@ -173,8 +172,7 @@ namespace {
 
 } // namespace
 
-template <typename Draw>
-auto SetGenerator::withNumbers(Draw&& draw)
+template <typename Draw> auto SetGenerator::withNumbers(Draw&& draw)
 {
     // The runtime's engine is copied for one draw and written back after it, so that its state stays in registers
     // while the draw rolls; it has handed out exactly the numbers the draw took.
@@ -212,8 +210,7 @@ void SetGenerator::drawPositions()
     });
 }
 
-template <typename Next>
-void SetGenerator::rollPermutationWith(Next& next)
+template <typename Next> void SetGenerator::rollPermutationWith(Next& next)
 {
     const int N = m_game.N;
     // Numbers 1..N drawn without repetition by rolling again on a repeat; a roll of 0 counts as 1, so 1 has twice
@@ -277,8 +274,7 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
     return withNumbers([this, &pool](auto& next) { return poolAttemptWith(next, pool); });
 }
 
-template <typename Next>
-SetGenerator::Outcome SetGenerator::poolAttemptWith(Next& next, const RecentPool& pool)
+template <typename Next> SetGenerator::Outcome SetGenerator::poolAttemptWith(Next& next, const RecentPool& pool)
 {
     const int K = m_game.K;
     const int first = pool.first();

@@ -41,8 +41,8 @@ public:
     {
     }
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, RandomSource> && std::is_invocable_r_v<double, F&>)
-    RandomSource(F function)
+    requires(!std::is_same_v<std::decay_t<F>, RandomSource> && std::is_invocable_r_v<double, F&>)
+        RandomSource(F function)
         : m_function(std::move(function))
     {
     }
@@ -90,10 +90,7 @@ struct Candidate {
     std::array<rb::CellCode, kMaxSetNumbers> codes {};
 
     // The cells of the set row, as codes and as texts.
-    std::span<const rb::CellCode> cellCodes() const
-    {
-        return { codes.data(), std::min(numbers.size(), codes.size()) };
-    }
+    std::span<const rb::CellCode> cellCodes() const { return { codes.data(), std::min(numbers.size(), codes.size()) }; }
     QStringList texts() const;
 };
 
@@ -193,12 +190,9 @@ public:
 
 private:
     // Runs a draw with a `next()` that hands out the source's numbers.
-    template <typename Draw>
-    auto withNumbers(Draw&& draw);
-    template <typename Next>
-    void rollPermutationWith(Next& next);
-    template <typename Next>
-    Outcome poolAttemptWith(Next& next, const RecentPool& pool);
+    template <typename Draw> auto withNumbers(Draw&& draw);
+    template <typename Next> void rollPermutationWith(Next& next);
+    template <typename Next> Outcome poolAttemptWith(Next& next, const RecentPool& pool);
 
     const Game& m_game;
     RandomSource m_random;

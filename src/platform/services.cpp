@@ -35,7 +35,6 @@ namespace {
 bool g_quitRequested = false;
 int g_quitCode = 0;
 
-
 QString dialogFilter(const QString& fileType)
 {
     // The only type the program hands to a dialog is plain text.
@@ -101,10 +100,10 @@ Seams& seams()
 
 RandomEngine& randomEngine()
 {
-    static RandomEngine engine{[] {
+    static RandomEngine engine { [] {
         std::random_device device;
         return (std::uint64_t(device()) << 32) ^ std::uint64_t(device());
-    }()};
+    }() };
     return engine;
 }
 

@@ -6,10 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
-#include <cstdint>
 
 #include "random.h"
 

@@ -13,11 +13,6 @@ namespace {
     // Recent draws the pool covers: the five newest of the D shown.
     constexpr int kPoolDraws = 5;
 
-    QString rowCell(const QStringList& cells, int column)
-    {
-        return column < cells.size() ? cells.at(column) : QString();
-    }
-
 } // namespace
 
 QString twoDigitText(const QString& text)
@@ -36,6 +31,7 @@ RecentPool::RecentPool(const Game& game, const QStringList& matchBase)
     const int size = std::max(0, m_last - m_first + 1);
     m_values.resize(size);
     m_numbers.resize(size);
+    m_hits.assign(size_t(game.N) + 1, 0);
     for (int i = 0; i < size; ++i) {
         const int element = m_first + i;
         const double v = element < matchBase.size() ? rb::Val(matchBase.at(element)) : 0.0;
@@ -43,6 +39,7 @@ RecentPool::RecentPool(const Game& game, const QStringList& matchBase)
         // Only a whole number of the game may become a set number: history files with fewer draws than the pool
         // covers leave empty entries, and those must never reach a set.
         m_numbers[i] = (v >= 1 && v <= game.N && v == std::floor(v)) ? static_cast<int>(v) : 0;
+        ++m_hits[size_t(m_numbers[i])];
     }
 }
 
@@ -58,66 +55,20 @@ int RecentPool::number(int element) const
     return i >= 0 && i < static_cast<int>(m_numbers.size()) ? m_numbers[i] : 0;
 }
 
-// --- ListedSets ---
-
-void ListedSets::setColumns(int columns)
-{
-    if (columns == m_columns)
-        return;
-    m_columns = columns;
-    clear();
-}
-
-QString ListedSets::key(const QStringList& cells, int columns)
-{
-    QString k;
-    k.reserve(columns * 3);
-    for (int c = 0; c < columns; ++c) {
-        if (c > 0)
-            k += QLatin1Char('\n');
-        k += rowCell(cells, c);
-    }
-    return k;
-}
-
-void ListedSets::add(const QStringList& cells)
-{
-    ++m_keys[key(cells, m_columns)];
-    ++m_rows;
-}
-
-void ListedSets::remove(const QStringList& cells)
-{
-    const auto it = m_keys.find(key(cells, m_columns));
-    if (it == m_keys.end())
-        return;
-    if (--it.value() == 0)
-        m_keys.erase(it);
-    --m_rows;
-}
-
-bool ListedSets::contains(const QStringList& cells) const
-{
-    return m_keys.contains(key(cells, m_columns));
-}
-
-void ListedSets::clear()
-{
-    m_keys.clear();
-    m_rows = 0;
-}
-
 // --- checks ---
 
 int pastFiveHits(const std::vector<int>& numbers, const RecentPool& pool)
 {
     int hits = 0;
-    for (int i = pool.first(); i <= pool.last(); ++i) {
-        const double v = pool.value(i);
-        for (int n : numbers) {
-            if (v == n)
-                ++hits;
+    // The numbers of a candidate are counted from the table; any other number entry by entry.
+    for (int n : numbers) {
+        const int h = pool.hitsOf(n);
+        if (h >= 0) {
+            hits += h;
+            continue;
         }
+        for (int i = pool.first(); i <= pool.last(); ++i)
+            hits += pool.value(i) == n ? 1 : 0;
     }
     return hits;
 }
@@ -145,22 +96,35 @@ bool passesConsecutiveFilter(const std::vector<int>& numbers)
     return true;
 }
 
-bool repeatsColumnOfLastRow(const QStringList& texts, const QStringList& lastRow)
+QStringList Candidate::texts() const
 {
-    if (lastRow.isEmpty())
+    QStringList texts;
+    texts.reserve(qsizetype(numbers.size()));
+    for (int n : numbers)
+        texts.append(Game::numberText(n));
+    return texts;
+}
+
+bool repeatsColumnOfLastRow(const Candidate& candidate, const rb::RowStore& listed)
+{
+    const int last = listed.rowCount() - 1;
+    if (last < 0)
         return false;
-    for (int c = 0; c < texts.size(); ++c) {
-        if (rowCell(lastRow, c) == texts.at(c))
+    // Equal codes are equal texts: a generated cell is a two-digit number, and a cell of any other text (one
+    // digit, a word, one kept verbatim, a column the list lacks) has a code of its own.
+    const std::span<const rb::CellCode> codes = candidate.cellCodes();
+    for (int c = 0; c < int(codes.size()); ++c) {
+        if (listed.code(last, c) == codes[size_t(c)])
             return true;
     }
     return false;
 }
 
 CheckResult checkCandidate(const Game& game, const Candidate& candidate, const GenerationFilters& filters,
-    const RecentPool& pool, const ListedSets& listed, const QStringList& lastRow)
+    const RecentPool& pool, const rb::RowStore& listed)
 {
     const auto& numbers = candidate.numbers;
-    if (static_cast<int>(numbers.size()) != game.K || candidate.texts.size() != game.K)
+    if (static_cast<int>(numbers.size()) != game.K || game.K > kMaxSetNumbers)
         return CheckResult::Malformed;
     for (size_t k = 0; k < numbers.size(); ++k) {
         if (numbers[k] < 1 || numbers[k] > game.N || (k > 0 && numbers[k] <= numbers[k - 1]))
@@ -172,9 +136,9 @@ CheckResult checkCandidate(const Game& game, const Candidate& candidate, const G
         return CheckResult::Gap;
     if (filters.noConsecutive && !passesConsecutiveFilter(numbers))
         return CheckResult::Consecutive;
-    if (listed.rowCount() > 0 && listed.contains(candidate.texts))
+    if (listed.containsCodes(candidate.codes.data()))
         return CheckResult::Duplicate;
-    if (repeatsColumnOfLastRow(candidate.texts, lastRow))
+    if (repeatsColumnOfLastRow(candidate, listed))
         return CheckResult::ColumnRepeat;
     return CheckResult::Accepted;
 }
@@ -187,63 +151,95 @@ SetGenerator::SetGenerator(const Game& game, RandomSource random)
 {
     m_flags.assign(m_game.N, 0);
     m_permutation.assign(m_game.N + 1, 0);
-    m_numberTexts.reserve(m_game.N + 1);
-    for (int n = 0; n <= m_game.N; ++n)
-        m_numberTexts.append(Game::numberText(n));
+    m_taken.assign(m_game.N + 1, 0);
+    m_drawn.reserve(size_t(m_game.K));
+    m_candidate.drawn.reserve(size_t(m_game.K));
+    m_candidate.numbers.reserve(size_t(m_game.K));
 }
 
-int SetGenerator::roll(int multiplier)
+namespace {
+
+    // A roll of 0..multiplier-1 (multiplier itself only when the product rounds up to it). A source that strays
+    // outside [0, 1) must still give a roll of the multiplier's range: the product is clamped before it becomes an
+    // int, since a product beyond int's range has no int value.
+    template <typename Next> int roll(Next& next, int multiplier)
+    {
+        const double product = next() * multiplier;
+        if (!(product >= 0.0)) [[unlikely]]
+            return 0;
+        return product >= multiplier ? multiplier : static_cast<int>(product);
+    }
+
+} // namespace
+
+template <typename Draw> auto SetGenerator::withNumbers(Draw&& draw)
 {
-    const double r = m_random();
-    // A source that strays outside [0, 1) must still give a roll of the multiplier's range: the product is clamped
-    // before it becomes an int, since a product beyond int's range has no int value.
-    const double product = r * multiplier;
-    if (!(product >= 0.0))
-        return 0;
-    return product >= multiplier ? multiplier : static_cast<int>(product);
+    // The runtime's engine is copied for one draw and written back after it, so that its state stays in registers
+    // while the draw rolls; it has handed out exactly the numbers the draw took.
+    if (rb::RandomEngine* engine = m_random.engine()) [[likely]] {
+        rb::RandomEngine local = *engine;
+        auto next = [&local] { return local.nextDouble(); };
+        const auto result = draw(next);
+        *engine = local;
+        return result;
+    }
+    auto next = [this] { return m_random(); };
+    return draw(next);
 }
 
 void SetGenerator::drawPositions()
 {
-    const int N = m_game.N;
-    std::fill(m_flags.begin(), m_flags.end(), 0);
-    m_positions.clear();
-    for (int k = 0; k < m_game.K; ++k) {
-        for (;;) {
-            int q = roll(N);
-            if (q == N)
-                q = N - 1;
-            if (std::find(m_positions.begin(), m_positions.end(), q) == m_positions.end()) {
-                m_positions.push_back(q);
-                break;
+    withNumbers([this](auto& next) {
+        const int N = m_game.N;
+        std::fill(m_flags.begin(), m_flags.end(), 0);
+        m_positions.clear();
+        for (int k = 0; k < m_game.K; ++k) {
+            for (;;) {
+                int q = roll(next, N);
+                if (q == N)
+                    q = N - 1;
+                if (std::find(m_positions.begin(), m_positions.end(), q) == m_positions.end()) {
+                    m_positions.push_back(q);
+                    break;
+                }
             }
         }
-    }
-    for (int p : m_positions)
-        m_flags[p] = 1;
+        for (int p : m_positions)
+            m_flags[size_t(p)] = 1;
+        return 0;
+    });
 }
 
-void SetGenerator::rollPermutation()
+template <typename Next> void SetGenerator::rollPermutationWith(Next& next)
 {
     const int N = m_game.N;
     // Numbers 1..N drawn without repetition by rolling again on a repeat; a roll of 0 counts as 1, so 1 has twice
     // the weight of the others at every roll.
-    std::vector<char>& taken = m_taken;
-    taken.assign(N + 1, 0);
+    char* taken = m_taken.data();
+    int* permutation = m_permutation.data();
+    std::fill(m_taken.begin(), m_taken.end(), 0);
     for (int k = 1; k <= N; ++k) {
         for (;;) {
-            int v = roll(N + 1);
+            int v = roll(next, N + 1);
             if (v == 0)
                 v = 1;
             if (v > N)
                 v = N;
-            m_permutation[k] = v;
+            permutation[k] = v;
             if (!taken[v]) {
                 taken[v] = 1;
                 break;
             }
         }
     }
+}
+
+void SetGenerator::rollPermutation()
+{
+    withNumbers([this](auto& next) {
+        rollPermutationWith(next);
+        return 0;
+    });
 }
 
 std::vector<int> SetGenerator::collect() const
@@ -262,34 +258,39 @@ SetGenerator::Outcome SetGenerator::positionAttempt()
     if (++m_attempts > fixed::kAttemptsPerDraw)
         return Outcome::LimitExceeded;
     rollPermutation();
-    const std::vector<int> drawn = collect();
-    if (static_cast<int>(drawn.size()) != m_game.K)
+    m_drawn.clear();
+    for (int p = 0; p < m_game.N; ++p) {
+        if (m_flags[size_t(p)])
+            m_drawn.push_back(m_permutation[size_t(p) + 1]);
+    }
+    if (static_cast<int>(m_drawn.size()) != m_game.K)
         return Outcome::Dropped;
-    setCandidate(drawn);
+    setCandidate(m_drawn);
     return Outcome::Candidate;
-}
-
-int SetGenerator::rollPoolIndex(const RecentPool& pool)
-{
-    const int multiplier = pool.last() + 1;
-    const int index = roll(multiplier);
-    if (index < pool.first())
-        return pool.first();
-    if (index >= multiplier)
-        return pool.last();
-    return index;
 }
 
 SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
 {
+    return withNumbers([this, &pool](auto& next) { return poolAttemptWith(next, pool); });
+}
+
+template <typename Next> SetGenerator::Outcome SetGenerator::poolAttemptWith(Next& next, const RecentPool& pool)
+{
     const int K = m_game.K;
+    const int first = pool.first();
+    const int last = pool.last();
     m_poolIndices.assign(K, 0);
+    int* indices = m_poolIndices.data();
     // Ball k takes repeat count + 1 rolls; the repeat multipliers fall by two from 16.
-    auto repeatCount = [this](int ball) { return roll(16 - 2 * ball); };
+    const auto repeatCount = [&next](int ball) { return roll(next, 16 - 2 * ball); };
+    const auto rollIndex = [&next, first, last] {
+        const int index = roll(next, last + 1);
+        return index < first ? first : index > last ? last : index;
+    };
 
     // Ball 1: compared with nothing.
     for (int n = repeatCount(0); n >= 0; --n)
-        m_poolIndices[0] = rollPoolIndex(pool);
+        indices[0] = rollIndex();
 
     // Ball 2: every start counts an attempt; a roll that hits ball 1 starts it again at once.
     for (bool done = false; !done;) {
@@ -299,8 +300,8 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
             break;
         done = true;
         for (int n = repeatCount(1); n >= 0; --n) {
-            m_poolIndices[1] = rollPoolIndex(pool);
-            if (m_poolIndices[1] == m_poolIndices[0]) {
+            indices[1] = rollIndex();
+            if (indices[1] == indices[0]) {
                 done = false;
                 break;
             }
@@ -312,10 +313,9 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
         for (bool done = false; !done;) {
             done = true;
             for (int n = repeatCount(ball); n >= 0; --n) {
-                const int index = rollPoolIndex(pool);
-                m_poolIndices[ball] = index;
-                if (std::find(m_poolIndices.begin(), m_poolIndices.begin() + ball, index)
-                    != m_poolIndices.begin() + ball) {
+                const int index = rollIndex();
+                indices[ball] = index;
+                if (std::find(indices, indices + ball, index) != indices + ball) {
                     done = false;
                     break;
                 }
@@ -323,9 +323,10 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
         }
     }
 
-    std::vector<int> drawn(K);
+    std::vector<int>& drawn = m_drawn;
+    drawn.assign(size_t(K), 0);
     for (int k = 0; k < K; ++k) {
-        drawn[k] = pool.number(m_poolIndices[k]);
+        drawn[k] = pool.number(indices[k]);
         if (drawn[k] == 0)
             return Outcome::Dropped; // an entry that is no number of the game never enters a set
     }
@@ -339,20 +340,28 @@ SetGenerator::Outcome SetGenerator::poolAttempt(const RecentPool& pool)
     return Outcome::Candidate;
 }
 
-void SetGenerator::setCandidate(const std::vector<int>& drawn)
+void SetGenerator::setCandidate(std::span<const int> drawn)
 {
-    m_candidate.drawn = drawn;
-    m_candidate.numbers = drawn;
-    std::sort(m_candidate.numbers.begin(), m_candidate.numbers.end());
-    m_candidate.texts.clear();
-    m_candidate.texts.reserve(static_cast<qsizetype>(drawn.size()));
-    for (int n : m_candidate.numbers)
-        m_candidate.texts.append(n >= 0 && n < m_numberTexts.size() ? m_numberTexts.at(n) : Game::numberText(n));
+    m_candidate.drawn.assign(drawn.begin(), drawn.end());
+    m_candidate.numbers.assign(drawn.begin(), drawn.end());
+    std::vector<int>& numbers = m_candidate.numbers;
+    // A few numbers: insertion sort beats the general sort here.
+    for (size_t i = 1; i < numbers.size(); ++i) {
+        const int n = numbers[i];
+        size_t j = i;
+        for (; j > 0 && numbers[j - 1] > n; --j)
+            numbers[j] = numbers[j - 1];
+        numbers[j] = n;
+    }
+    m_candidate.codes.fill(rb::cellcode::kEmpty);
+    for (size_t k = 0; k < numbers.size() && k < m_candidate.codes.size(); ++k) {
+        const int n = numbers[k];
+        m_candidate.codes[k] = n >= 0 && n <= 99 ? rb::cellcode::twoDigit(n) : rb::cellcode::kVerbatim;
+    }
 }
 
 std::optional<Candidate> SetGenerator::nextSet(GenerationMode mode, const GenerationFilters& filters,
-    const RecentPool& pool, const ListedSets& listed, const QStringList& lastRow,
-    const std::function<bool()>& stopRequested)
+    const RecentPool& pool, const rb::RowStore& listed, const std::function<bool()>& stopRequested)
 {
     for (;;) {
         restart();
@@ -366,7 +375,7 @@ std::optional<Candidate> SetGenerator::nextSet(GenerationMode mode, const Genera
                 break;
             if (outcome == Outcome::Dropped)
                 continue;
-            if (checkCandidate(m_game, m_candidate, filters, pool, listed, lastRow) == CheckResult::Accepted)
+            if (checkCandidate(m_game, m_candidate, filters, pool, listed) == CheckResult::Accepted)
                 return m_candidate;
         }
     }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "game/game.h"
+#include "platform/random.h"
+#include "platform/rowstore.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // Widget-free logic of the two generator bodies. A body keeps one SetGenerator per run and walks the same steps as
@@ -17,14 +22,42 @@
 //                   position mode: gen.drawPositions(), then mirror gen.flags() into SelectNumberButton(p).Value
 //   attempt:        outcome = gen.positionAttempt() or gen.poolAttempt(pool)
 //                   LimitExceeded -> restart point; Dropped -> next attempt
-//                   Candidate -> checkCandidate(gen.candidate(), ...) == Accepted ? append : next attempt
+//                   Candidate -> checkCandidate(gen.candidate(), ..., list rows) == Accepted ? append : next attempt
 //
 // Every random number is taken exactly where the draws take it, so a seeded source gives the same sets with or
-// without a window around the steps.
+// without a window around the steps. A candidate is numbers and cell codes: texts are made only for a set that is
+// kept, since a run may look at hundreds of millions of candidates.
 namespace zelvo {
 
-// Uniform reals in [0, 1), like the runtime's Rnd.
-using RandomSource = std::function<double()>;
+// Uniform reals in [0, 1), like the runtime's Rnd. The runs draw from the runtime's engine itself, which is inlined
+// here; tests hand in a function of their own.
+class RandomSource {
+public:
+    // The engine behind rb::Rnd: the same numbers Rnd would give.
+    static RandomSource runtime() { return RandomSource(rb::randomEngine()); }
+
+    explicit RandomSource(rb::RandomEngine& engine)
+        : m_engine(&engine)
+    {
+    }
+    template <typename F>
+    requires(!std::is_same_v<std::decay_t<F>, RandomSource> && std::is_invocable_r_v<double, F&>)
+        RandomSource(F function)
+        : m_function(std::move(function))
+    {
+    }
+
+    double operator()() const { return m_engine ? m_engine->nextDouble() : m_function(); }
+    // The engine behind the numbers; null for a function.
+    rb::RandomEngine* engine() const { return m_engine; }
+
+private:
+    rb::RandomEngine* m_engine = nullptr;
+    std::function<double()> m_function;
+};
+
+// Numbers of a set: a packed set holds the codes of at most eight cells.
+constexpr int kMaxSetNumbers = 8;
 
 // The three optional filters, read from their check boxes when a candidate reaches them.
 struct GenerationFilters {
@@ -52,7 +85,13 @@ enum class CheckResult {
 struct Candidate {
     std::vector<int> drawn; // numbers in the order the draw handed them on (unsorted)
     std::vector<int> numbers; // the same numbers, ascending
-    QStringList texts; // number texts of `numbers` ("01" .. "37"): the cells of the set row
+    // Cell codes of the number texts of `numbers` ("01" .. "37"), kEmpty beyond them; kVerbatim for a number that
+    // has no two-digit text (never one of a game).
+    std::array<rb::CellCode, kMaxSetNumbers> codes {};
+
+    // The cells of the set row, as codes and as texts.
+    std::span<const rb::CellCode> cellCodes() const { return { codes.data(), std::min(numbers.size(), codes.size()) }; }
+    QStringList texts() const;
 };
 
 // The recent-five pool of matchBase_List: the main numbers of the five newest of the D recent draws, elements
@@ -68,39 +107,15 @@ public:
     double value(int element) const;
     // Element i as a number of the game (1..N), or 0 when it holds anything else.
     int number(int element) const;
+    // Entries whose value is n, for a number of the game; -1 for any other n.
+    int hitsOf(int n) const { return n >= 1 && n < int(m_hits.size()) ? m_hits[size_t(n)] : -1; }
 
 private:
     int m_first = 0;
     int m_last = -1;
     std::vector<double> m_values; // index element - first
     std::vector<int> m_numbers;
-};
-
-// The texts of cells 0..K-1 of every listed row, kept beside the list so that the duplicate test never reads widget
-// cells. The owner adds every appended or loaded row and clears it whenever the list is emptied.
-class ListedSets {
-public:
-    explicit ListedSets(int columns = 0)
-        : m_columns(columns)
-    {
-    }
-
-    void setColumns(int columns);
-    int columns() const { return m_columns; }
-    // Cells beyond the row read as "", as they do in the list.
-    void add(const QStringList& cells);
-    void remove(const QStringList& cells);
-    bool contains(const QStringList& cells) const;
-    void clear();
-    int rowCount() const { return m_rows; }
-
-    // Cells joined by a line feed, which no cell holds: cells come from file lines or are generated.
-    static QString key(const QStringList& cells, int columns);
-
-private:
-    int m_columns = 0;
-    int m_rows = 0;
-    QHash<QString, int> m_keys; // key -> rows with that key
+    std::vector<int> m_hits; // number -> entries of that value
 };
 
 // Two-digit form of a number text: exactly "1".."9" gain a leading zero, every other text stays as it is.
@@ -112,12 +127,13 @@ bool pastFiveHitsPass(int hits);
 // Neighbouring numbers (ascending) at most kGapLimit apart; the distance to 1 and to N is not tested.
 bool passesGapFilter(const std::vector<int>& numbers);
 bool passesConsecutiveFilter(const std::vector<int>& numbers);
-// True when some column c holds the same text in the candidate and in the last row (an empty row: none).
-bool repeatsColumnOfLastRow(const QStringList& texts, const QStringList& lastRow);
+// True when some column c holds the same text in the candidate and in the last row of `listed` (no row: none).
+bool repeatsColumnOfLastRow(const Candidate& candidate, const rb::RowStore& listed);
 
-// The chain in its order: filters switched on, then the duplicate and the column-repeat tests.
+// The chain in its order: filters switched on, then the duplicate test against the rows of `listed` (its key columns
+// are the K number columns) and the column-repeat test against its last row.
 CheckResult checkCandidate(const Game& game, const Candidate& candidate, const GenerationFilters& filters,
-    const RecentPool& pool, const ListedSets& listed, const QStringList& lastRow);
+    const RecentPool& pool, const rb::RowStore& listed);
 
 class SetGenerator {
 public:
@@ -160,17 +176,23 @@ public:
     const std::vector<int>& poolIndices() const { return m_poolIndices; }
 
     const Candidate& candidate() const { return m_candidate; }
-    // Makes `drawn` the candidate: sorted copy and number texts.
-    void setCandidate(const std::vector<int>& drawn);
+    // Makes `drawn` the candidate: sorted copy and cell codes.
+    void setCandidate(std::span<const int> drawn);
+    void setCandidate(std::initializer_list<int> drawn)
+    {
+        setCandidate(std::span<const int>(drawn.begin(), drawn.size()));
+    }
 
     // The bare loop of one set, as a body runs it without its displays: restart points, draws and checks until a
     // candidate is accepted (returned; not added to `listed`) or a restart point finds stopRequested() true.
     std::optional<Candidate> nextSet(GenerationMode mode, const GenerationFilters& filters, const RecentPool& pool,
-        const ListedSets& listed, const QStringList& lastRow, const std::function<bool()>& stopRequested);
+        const rb::RowStore& listed, const std::function<bool()>& stopRequested);
 
 private:
-    int roll(int multiplier);
-    int rollPoolIndex(const RecentPool& pool);
+    // Runs a draw with a `next()` that hands out the source's numbers.
+    template <typename Draw> auto withNumbers(Draw&& draw);
+    template <typename Next> void rollPermutationWith(Next& next);
+    template <typename Next> Outcome poolAttemptWith(Next& next, const RecentPool& pool);
 
     const Game& m_game;
     RandomSource m_random;
@@ -180,8 +202,8 @@ private:
     std::vector<int> m_permutation;
     std::vector<char> m_taken;  // numbers already in the permutation being rolled
     std::vector<int> m_poolIndices;
+    std::vector<int> m_drawn; // the numbers of the attempt in hand
     Candidate m_candidate;
-    QStringList m_numberTexts; // index n -> number text of n
 };
 
 } // namespace zelvo

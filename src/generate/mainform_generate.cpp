@@ -72,13 +72,16 @@ private:
     bool m_valid = false;
 };
 
-// The remaining-count label, the count label and the progress bar change with every set, while the window is only
-// painted when the body gives way to the event loop, every few milliseconds. So they are written at most once a
-// millisecond, from the state of the latest set, and always for the first set and when the body ends. A write held
-// back is made as soon as the millisecond has passed, also while the next set is still being drawn: a set that takes
-// long to find never leaves the labels behind the list.
+// The remaining-count label, the count label, the progress bar and the scratch board change with every set, while
+// the window is only painted when the body gives way to the event loop, every few milliseconds; painting them that
+// often would cost more than the draws. So they are shown at most once a frame (kIntervalMs), from the state of the
+// latest set, and always for the first set and when the body ends. A write held back is made as soon as the
+// interval has passed, also while the next set is still being drawn: a set that takes long to find never leaves the
+// labels behind the list.
 class ProgressDisplay {
 public:
+    static constexpr qint64 kIntervalMs = 16;
+
     explicit ProgressDisplay(Mainform& m) : m_m(m) {}
 
     // The head of set i.
@@ -86,8 +89,7 @@ public:
     {
         m_head = i;
         m_headPending = true;
-        if (due())
-            show();
+        showIfDue();
     }
     // Set i has been appended.
     void setDone(int i)
@@ -95,14 +97,18 @@ public:
         m_done = i;
         m_donePending = true;
         m_doneEpoch = m_m.setListState->listEpoch;
-        if (due())
-            show();
+        showIfDue();
     }
+    // The board's values were set without a repaint.
+    void boardChanged() { m_boardPending = true; }
 
-    // Between two sets: makes a write that was held back once it is due.
+    // At every attempt and set: makes a write that was held back once it is due. The clock is read at every 64th
+    // call only (and at the first, which shows the first set at once); 64 attempts or sets take well under a frame.
     void showIfDue()
     {
-        if ((m_headPending || m_donePending) && due())
+        if (!(m_headPending || m_donePending || m_boardPending) || (m_calls++ & 63) != 0)
+            return;
+        if (due())
             show();
     }
 
@@ -121,33 +127,50 @@ public:
             if (m_m.CountLabel->Text() != text)
                 m_m.CountLabel->setText(text);
         }
+        if (m_boardPending) {
+            for (rb::BevelButton* b : m_m.SelectNumberButton)
+                b->update();
+        }
         m_headPending = false;
         m_donePending = false;
+        m_boardPending = false;
         m_clock.start();
     }
 
 private:
-    bool due() const { return !m_clock.isValid() || m_clock.elapsed() >= 1; }
+    bool due() const { return !m_clock.isValid() || m_clock.elapsed() >= kIntervalMs; }
 
     Mainform& m_m;
     QElapsedTimer m_clock;
     int m_head = 0;
     int m_done = 0;
+    unsigned m_calls = 0;
     bool m_headPending = false;
     bool m_donePending = false;
+    bool m_boardPending = false;
     quint64 m_doneEpoch = 0;
 };
+
+// The view learns of appended rows in batches; when a run ends it shows every row at once, with the last counts.
+void endRun(Mainform& m, ProgressDisplay& display)
+{
+    m.StrGrid->Flush();
+    display.show();
+}
 
 // The body of both generator threads; they differ only in the draw.
 rb::Task generatorBody(Mainform& m, GenerationMode mode)
 {
     const Game& g = game();
     SetListState& list = *m.setListState;
-    SetGenerator gen(g, [] { return rb::Rnd(); });
+    SetGenerator gen(g, RandomSource::runtime());
     PoolSnapshot poolSnapshot;
     ProgressDisplay display(m);
     bool firstSet = true;
 
+    // The rows and their keys get their room at once: growing them on the way would move a large list inside one
+    // slice and hold the event loop up.
+    m.StrGrid->ReserveRows(m.StrGrid->ListCount() + m.GenerateCounter + 1);
     m.SetBar->setMaximum(m.GenerateCounter);
     setBarValue(m.SetBar, 0);
     m.SetBar->show();
@@ -168,19 +191,20 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
             m.OverFlow_Counter = 0;
             showVerticalScrollBar(m.StrGrid);
             if (m.Generate_Flag) {
-                display.show();
+                endRun(m, display);
                 co_return;
             }
             const quint64 epoch = list.listEpoch;
             const RecentPool& pool = poolSnapshot.at(g, m.matchBase_List);
 
             if (mode == GenerationMode::Positions) {
-                // The scratch board holds the position flags.
+                // The scratch board holds the position flags; it is painted with the labels.
                 gen.drawPositions();
                 for (int p = 0; p < g.N; ++p) {
-                    m.SelectNumberButton(p)->setValue(gen.flags()[size_t(p)] != 0);
+                    m.SelectNumberButton(p)->setValueUnpainted(gen.flags()[size_t(p)] != 0);
                     co_await rb::Yield();
                 }
+                display.boardChanged();
             }
 
             for (;;) {
@@ -204,19 +228,11 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
                 // The boxes are read at every candidate: one switched after a stop takes effect at once.
                 const GenerationFilters filters{m.old5Check->Value(), m.JumpNumberCheck->Value(),
                                                 m.DoubleNumberCheck->Value()};
-                const QStringList lastRow = m.StrGrid->RowCells(m.StrGrid->ListCount() - 1);
-                static const ListedSets unlisted;
-                if (checkCandidate(g, gen.candidate(), filters, pool, unlisted, lastRow) != CheckResult::Accepted
-                    || m.StrGrid->rows().containsSet(gen.candidate().texts))
+                if (checkCandidate(g, gen.candidate(), filters, pool, m.StrGrid->rows()) != CheckResult::Accepted)
                     continue;
 
-                const QStringList& texts = gen.candidate().texts;
-                QStringList cells;
-                cells.reserve(g.K + 2);
-                cells.append(texts);
-                cells.append(QString());
-                cells.append(QString());
-                m.StrGrid->AddRow(cells);
+                // The set's number cells; the grade and marker cells stay empty.
+                m.StrGrid->AddRowCodes(gen.candidate().cellCodes());
                 m.color_flag1 = true;
                 appended = true;
                 break;
@@ -238,7 +254,7 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
         }
         co_await rb::Yield();
     }
-    display.show();
+    endRun(m, display);
 }
 
 }  // namespace

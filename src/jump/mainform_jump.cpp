@@ -46,7 +46,7 @@ rb::Task Mainform::JumpThread_Run()
     // The whole search runs here without a yield, so the list, the condition and the target cannot change under it.
     int budget = 0;
     const jump::Draw draw = jump::jumpDraw(game(), jumpState->rowNumbers(*StrGrid), JumpSelectPop->ListIndex(),
-                                           JumpMath, budget, [] { return rb::Rnd(); });
+                                           JumpMath, budget, RandomSource::runtime());
     if (draw.end == jump::DrawEnd::NoMatch)
         rb::MsgBox(jump::kNoMatch);
     else if (draw.end == jump::DrawEnd::Selected)
@@ -221,7 +221,7 @@ void finishJumpChoice(Mainform& m)
 rb::Task Mainform::JumpChoiceThread_Run()
 {
     const Game& g = game();
-    const RandomSource random = [] { return rb::Rnd(); };
+    const RandomSource random = RandomSource::runtime();
     // Every way out but the finish's goes straight to the end block (JumpChoiceThread_End).
     for (int set = 0; set <= JumpChoiceCounter; ++set) {
         jump::SetCounters counters;

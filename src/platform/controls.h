@@ -52,6 +52,8 @@ public:
     void setCaption(const QString& c);
     bool Value() const { return m_value; }
     void setValue(bool v);
+    // The value alone: the caller asks for the repaint (update()) when it shows the change.
+    void setValueUnpainted(bool v) { m_value = v; }
     int Bevel = 0;
     void setBevel(int b) { Bevel = b; update(); }
     QSize sizeHint() const override { return size(); }

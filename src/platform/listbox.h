@@ -104,6 +104,8 @@ public:
     void AddRow(const QStringList& cells);
     // A row of number cells given as codes (the rest of the row is ""): what a generator appends, without a text.
     void AddRowCodes(std::span<const CellCode> codes);
+    // Makes room for `rows` rows in all, so that rows appended one by one never move the rows held so far.
+    void ReserveRows(int rows) { m_store.reserve(rows); }
     // Appends many rows with one notification of the view.
     void AddRows(std::vector<QStringList>&& rows);
     // Puts `rows` in place of every row (as DeleteAllRows and appending them would), keeping this list's column

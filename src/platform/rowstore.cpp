@@ -251,6 +251,8 @@ void RowStore::setColumns(int columns)
 void RowStore::reserve(qsizetype rows)
 {
     m_codes.reserve(size_t(rows) * size_t(m_columns));
+    // Keys made later get the room as well: a table that grows while rows are appended one by one moves every key.
+    m_reservedRows = std::max<qsizetype>(m_reservedRows, rows);
     if (m_keysMade)
         m_packedKeys.reserve(size_t(rows));
 }
@@ -322,6 +324,7 @@ void RowStore::clear()
     m_packedKeys.clear();
     m_textKeys.clear();
     m_keysMade = false;
+    m_reservedRows = 0;
     ++m_revision;
 }
 
@@ -508,7 +511,7 @@ void RowStore::buildKeys() const
         return;
     m_packedKeys.clear();
     m_textKeys.clear();
-    m_packedKeys.reserve(size_t(m_rows));
+    m_packedKeys.reserve(size_t(std::max<qsizetype>(m_rows, m_reservedRows)));
     m_keysMade = true;
     for (int r = 0; r < m_rows; ++r)
         const_cast<RowStore*>(this)->addKey(r);

@@ -174,6 +174,7 @@ private:
     QHash<QString, CellCode> m_wordCodes;
 
     int m_keyColumns = 0;
+    qsizetype m_reservedRows = 0; // rows reserve() made room for
     mutable bool m_keysMade = false;
     mutable PackedSetCounts m_packedKeys;
     mutable QHash<QString, int> m_textKeys; // rows whose key cells are not all fixed codes

@@ -19,6 +19,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <random>
 
 #include "textfile.h"
 #include "thread.h"
@@ -33,12 +34,6 @@ namespace {
 
 bool g_quitRequested = false;
 int g_quitCode = 0;
-
-std::mt19937_64& rng()
-{
-    static std::mt19937_64 engine{std::random_device{}()};
-    return engine;
-}
 
 QString dialogFilter(const QString& fileType)
 {
@@ -103,9 +98,18 @@ Seams& seams()
     return s;
 }
 
+RandomEngine& randomEngine()
+{
+    static RandomEngine engine { [] {
+        std::random_device device;
+        return (std::uint64_t(device()) << 32) ^ std::uint64_t(device());
+    }() };
+    return engine;
+}
+
 void seedRandom(std::uint64_t seed)
 {
-    rng().seed(seed);
+    randomEngine().reseed(seed);
 }
 
 void resetServices()
@@ -204,14 +208,14 @@ QPoint MousePosition()
 
 double Rnd()
 {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(rng());
+    return randomEngine().nextDouble();
 }
 
 int RandomInRange(int low, int high)
 {
     if (high < low)
         return low;
-    return std::uniform_int_distribution<int>(low, high)(rng());
+    return std::uniform_int_distribution<int>(low, high)(randomEngine());
 }
 
 double TotalSeconds()

@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
-#include <random>
+
+#include "random.h"
 
 // Application services of the runtime layer. Every outside effect (message boxes, dialogs, the browser, the
 // screen, the pointer, the random source and the clock) goes through here so that tests can steer it.

@@ -56,6 +56,8 @@ private slots:
     void runGivesValidSets_data();
     void runGivesValidSets();
     void stopBeforeTheFirstSet();
+    void viewShowsEveryRowWhenTheRunEnds_data();
+    void viewShowsEveryRowWhenTheRunEnds();
     void startAfterStopWaitsForTheOldBody_data() { test::addGameRows(); }
     void startAfterStopWaitsForTheOldBody();
     void resetWhileIdleDoesNotSwallowTheNextRun();
@@ -127,7 +129,6 @@ void TestGenerateWindow::runGivesValidSets()
     QCOMPARE(sets.size(), 50);
     const RecentPool recent(g, m.matchBase_List);
     QSet<QString> seen;
-    QStringList previous;
     for (int r = 0; r < sets.size(); ++r) {
         const QStringList& set = sets.at(r);
         std::vector<int> numbers;
@@ -157,23 +158,24 @@ void TestGenerateWindow::runGivesValidSets()
                 QVERIFY(inPool);
             }
         }
-        QVERIFY(!repeatsColumnOfLastRow(set, previous));
-        previous = set;
+        for (int k = 0; r > 0 && k < g.K; ++k)
+            QVERIFY(set.at(k) != sets.at(r - 1).at(k));
     }
 
-    // The bare logic with the same seed gives the same sets.
+    // The bare logic with the same seed gives the same sets, and took as many random numbers.
+    const double next = rb::Rnd();
     rb::seedRandom(42);
-    SetGenerator gen(g, [] { return rb::Rnd(); });
+    SetGenerator gen(g, RandomSource::runtime());
     const GenerationFilters filters{pastFive, gap, noConsecutive};
-    ListedSets listed(g.K);
-    QStringList lastRow;
+    rb::RowStore listed(g.K + 2);
+    listed.setKeyColumns(g.K);
     for (int i = 0; i < 50; ++i) {
-        const std::optional<Candidate> c = gen.nextSet(mode, filters, recent, listed, lastRow, {});
+        const std::optional<Candidate> c = gen.nextSet(mode, filters, recent, listed, {});
         QVERIFY(c);
-        QCOMPARE(c->texts, sets.at(i));
-        listed.add(c->texts);
-        lastRow = c->texts;
+        QCOMPARE(c->texts(), sets.at(i));
+        listed.appendCodes(c->cellCodes());
     }
+    QCOMPARE(rb::Rnd(), next);
 
     // The run end: idle state for a list of more than 49 rows, the first row selected and shown.
     QVERIFY(!m.Generate_Flag);
@@ -389,7 +391,7 @@ void TestGenerateWindow::poolEntriesThatAreNoNumberNeverEnterASet()
     Mainform& m = Mainform::instance();
     m.check25->setValue(true);
     // Some first sets leave no second set that differs in every column: the seed makes ten before that happens.
-    rb::seedRandom(10);
+    rb::seedRandom(3);
     click(m.SetButton);
     QTRY_VERIFY_WITH_TIMEOUT(m.StrGrid->ListCount() >= 3, 20000);
     click(m.SetButton);
@@ -411,7 +413,7 @@ void TestGenerateWindow::displayFollowsTheLastSetWhileNoSetCanBeFound()
     app.start(g, test::historyText(g, 3));  // pool numbers 1..7: at most 21 sets of five
     Mainform& m = Mainform::instance();
     m.check25->setValue(true);
-    rb::seedRandom(10);  // ten sets, then none
+    rb::seedRandom(3);  // ten sets, then none
     click(m.SetButton);
     int rows = -1;
     for (int waited = 0; waited < 20000 && rows != m.StrGrid->ListCount(); waited += 300) {
@@ -427,6 +429,55 @@ void TestGenerateWindow::displayFollowsTheLastSetWhileNoSetCanBeFound()
     click(m.SetButton);
     QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), rows);
+}
+
+void TestGenerateWindow::viewShowsEveryRowWhenTheRunEnds_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("pool");
+    QTest::addColumn<bool>("stop");
+    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+        QTest::addRow("%s end", p) << p << false << false;
+        QTest::addRow("%s pool end", p) << p << true << false;
+        QTest::addRow("%s stop", p) << p << false << true;
+    }
+}
+
+// The list view learns of appended rows in batches; the end block of a run, normal or stopped, already finds every
+// row in the view, with the count label that goes with it.
+void TestGenerateWindow::viewShowsEveryRowWhenTheRunEnds()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, pool);
+    QFETCH(bool, stop);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g, sampleHistory(g));
+    Mainform& m = Mainform::instance();
+    m.check25->setValue(pool);
+    m.CounterPop->setListIndex(stop ? 7 : 2);
+    int shownAtEnd = -1;
+    int listedAtEnd = -1;
+    QString countAtEnd;
+    for (rb::Thread* t : {m.Generate, m.Gen25}) {
+        t->End = [&m, &shownAtEnd, &listedAtEnd, &countAtEnd, end = t->End] {
+            shownAtEnd = m.StrGrid->model()->rowCount();
+            listedAtEnd = m.StrGrid->ListCount();
+            countAtEnd = m.CountLabel->Text();
+            end();
+        };
+    }
+    click(m.SetButton);
+    if (stop) {
+        QTRY_VERIFY(m.StrGrid->ListCount() >= 100);
+        click(m.SetButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(test::generationIdle(m), 30000);
+    QVERIFY(listedAtEnd > 0);
+    if (!stop)
+        QCOMPARE(listedAtEnd, 250);
+    QCOMPARE(shownAtEnd, listedAtEnd);
+    QCOMPARE(countAtEnd, QStringLiteral("セット数：1 / %1").arg(listedAtEnd));
 }
 
 void TestGenerateWindow::modeBoxesExcludeEachOther()

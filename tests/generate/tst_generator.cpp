@@ -50,6 +50,16 @@ const Game& gameByName(const QString& name)
     return zelvo7Game();
 }
 
+// A list of K+2 columns as the main window keeps it: the duplicate test looks at the K number cells.
+rb::RowStore listOf(const Game& g, const QList<QStringList>& rows = {})
+{
+    rb::RowStore list(g.K + 2);
+    list.setKeyColumns(g.K);
+    for (const QStringList& row : rows)
+        list.append(row);
+    return list;
+}
+
 std::vector<int> valuesOf(const QStringList& texts)
 {
     std::vector<int> v;
@@ -96,9 +106,9 @@ private slots:
     void gapAndConsecutive_data();
     void gapAndConsecutive();
     void duplicate();
+    void columnRepeat_data();
     void columnRepeat();
     void checkOrder();
-    void listedSetsCountsRows();
 };
 
 void TestGenerator::runs_data()
@@ -141,7 +151,7 @@ void TestGenerator::runs()
 
     ScriptedRandom random({}, 42);
     SetGenerator gen(g, random.source());
-    ListedSets listed(g.K);
+    rb::RowStore listed = listOf(g);
     QList<QStringList> rows;
     const GenerationFilters filters { pastFive, gap, noConsecutive };
     int restarts = 0;
@@ -149,9 +159,9 @@ void TestGenerator::runs()
 
     for (int i = 0; i < 200; ++i) {
         const QStringList last = rows.isEmpty() ? QStringList() : rows.last();
-        const auto set = gen.nextSet(GenerationMode(mode), filters, pool, listed, last, stop);
+        const auto set = gen.nextSet(GenerationMode(mode), filters, pool, listed, stop);
         QVERIFY2(set, "the run gave up");
-        const QStringList& texts = set->texts;
+        const QStringList texts = set->texts();
         QCOMPARE(texts.size(), g.K);
         const std::vector<int> numbers = valuesOf(texts);
         for (int k = 0; k < g.K; ++k) {
@@ -178,7 +188,8 @@ void TestGenerator::runs()
         }
         QVERIFY2(!rows.contains(texts), qPrintable(texts.join(',')));
         rows.append(texts);
-        listed.add(texts);
+        listed.appendCodes(set->cellCodes());
+        QCOMPARE(listed.rowCells(i).mid(0, g.K), texts);
     }
     QCOMPARE(listed.rowCount(), 200);
 }
@@ -192,11 +203,11 @@ void TestGenerator::sameSeedSameSets()
         for (auto& run : runs) {
             ScriptedRandom random({}, 99);
             SetGenerator gen(g, random.source());
-            ListedSets listed(g.K);
+            rb::RowStore listed = listOf(g);
             for (int i = 0; i < 20; ++i) {
-                const auto set = gen.nextSet(mode, {}, pool, listed, run.isEmpty() ? QStringList() : run.last(), {});
-                run.append(set->texts);
-                listed.add(set->texts);
+                const auto set = gen.nextSet(mode, {}, pool, listed, {});
+                run.append(set->texts());
+                listed.appendCodes(set->cellCodes());
             }
         }
         QCOMPARE(runs[0], runs[1]);
@@ -542,9 +553,8 @@ void TestGenerator::poolWithTooFewNumbersStopsAtRestart()
     const RecentPool pool(g, table);
     ScriptedRandom random({}, 8);
     SetGenerator gen(g, random.source());
-    ListedSets listed(g.K);
     int restarts = 0;
-    const auto set = gen.nextSet(GenerationMode::RecentPool, {}, pool, listed, {}, [&] { return ++restarts > 3; });
+    const auto set = gen.nextSet(GenerationMode::RecentPool, {}, pool, listOf(g), [&] { return ++restarts > 3; });
     QVERIFY(!set);
     QCOMPARE(restarts, 4);
 }
@@ -621,13 +631,17 @@ void TestGenerator::workedCandidate()
     SetGenerator gen(g, random.source());
     gen.setCandidate({ 12, 3, 30, 7, 25, 1, 18 });
     const Candidate& c = gen.candidate();
-    QCOMPARE(c.texts, (QStringList { "01", "03", "07", "12", "18", "25", "30" }));
+    QCOMPARE(c.texts(), (QStringList { "01", "03", "07", "12", "18", "25", "30" }));
     QCOMPARE(c.drawn, (std::vector<int> { 12, 3, 30, 7, 25, 1, 18 }));
+    // The codes are those the list keeps for the texts, so a row appended from them reads back as the texts.
+    for (int k = 0; k < g.K; ++k)
+        QCOMPARE(c.codes[size_t(k)], rb::cellcode::fixedCode(c.texts().at(k)));
+    QCOMPARE(c.cellCodes().size(), size_t(g.K));
     const RecentPool pool(g, recentDraws(g, 1));
-    const ListedSets listed(g.K);
-    QCOMPARE(checkCandidate(g, c, { false, true, false }, pool, listed, {}), CheckResult::Gap);
-    QCOMPARE(checkCandidate(g, c, { false, false, true }, pool, listed, {}), CheckResult::Accepted);
-    QCOMPARE(checkCandidate(g, c, {}, pool, listed, {}), CheckResult::Accepted);
+    const rb::RowStore listed = listOf(g);
+    QCOMPARE(checkCandidate(g, c, { false, true, false }, pool, listed), CheckResult::Gap);
+    QCOMPARE(checkCandidate(g, c, { false, false, true }, pool, listed), CheckResult::Accepted);
+    QCOMPARE(checkCandidate(g, c, {}, pool, listed), CheckResult::Accepted);
 }
 
 void TestGenerator::pastFive_data()
@@ -660,7 +674,7 @@ void TestGenerator::pastFive()
     ScriptedRandom random;
     SetGenerator gen(g, random.source());
     gen.setCandidate(numbers);
-    const auto result = checkCandidate(g, gen.candidate(), { true, false, false }, pool, ListedSets(g.K), {});
+    const auto result = checkCandidate(g, gen.candidate(), { true, false, false }, pool, listOf(g));
     QCOMPARE(result, passes ? CheckResult::Accepted : CheckResult::PastFive);
 }
 
@@ -693,8 +707,7 @@ void TestGenerator::gapAndConsecutive()
     SetGenerator gen(g, random.source());
     gen.setCandidate(v);
     const RecentPool pool(g, QStringList());
-    const ListedSets listed(g.K);
-    const CheckResult both = checkCandidate(g, gen.candidate(), { false, true, true }, pool, listed, {});
+    const CheckResult both = checkCandidate(g, gen.candidate(), { false, true, true }, pool, listOf(g));
     QCOMPARE(both,
         !gapPasses               ? CheckResult::Gap
             : !consecutivePasses ? CheckResult::Consecutive
@@ -714,37 +727,57 @@ void TestGenerator::duplicate()
     const QStringList other { "01", "02", "03", "04", "06", "07", "08" };
     const QStringList lastRow { "10", "11", "12", "13", "15", "16", "17" };
     const QList<QList<QStringList>> listsWithIt { { mine, other, lastRow }, { other, mine, lastRow }, { other, mine } };
-    for (const auto& rows : listsWithIt) {
-        ListedSets listed(g.K);
-        for (const auto& row : rows)
-            listed.add(row);
-        QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listed, rows.last()), CheckResult::Duplicate);
-    }
-    ListedSets listed(g.K);
-    for (const auto& row : { unpadded, oneOff, other, lastRow })
-        listed.add(row);
-    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listed, lastRow), CheckResult::Accepted);
+    for (const auto& rows : listsWithIt)
+        QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listOf(g, rows)), CheckResult::Duplicate);
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listOf(g, { unpadded, oneOff, other, lastRow })),
+        CheckResult::Accepted);
     // Grade and marker cells of a listed row play no part.
-    ListedSets graded(g.K);
-    graded.add(mine + QStringList { "3等", "1" });
-    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, graded, lastRow), CheckResult::Duplicate);
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listOf(g, { mine + QStringList { "3等", "1" }, lastRow })),
+        CheckResult::Duplicate);
+    // A row written by codes is found as well as one written by texts.
+    rb::RowStore byCodes = listOf(g, { other });
+    byCodes.appendCodes(gen.candidate().cellCodes());
+    byCodes.append(lastRow);
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, byCodes), CheckResult::Duplicate);
+    // Once the row is gone the set may come again.
+    byCodes.remove(1);
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, byCodes), CheckResult::Accepted);
+}
+
+void TestGenerator::columnRepeat_data()
+{
+    QTest::addColumn<QStringList>("candidate");
+    QTest::addColumn<QStringList>("last");
+    QTest::addColumn<bool>("repeats");
+    const QStringList last { "02", "06", "09", "14", "21", "27", "33" };
+    QTest::newRow("second column") << QStringList { "01", "06", "10", "15", "22", "28", "34" } << last << true;
+    QTest::newRow("shifted by one") << QStringList { "06", "09", "14", "21", "27", "33", "37" } << last << false;
+    QTest::newRow("no last row") << QStringList { "06", "09", "14", "21", "27", "33", "37" } << QStringList() << false;
+    QTest::newRow("last column") << QStringList { "01", "03", "05", "07", "09", "11", "33" } << last << true;
+    // A short or loaded row compares its missing cells as empty text, and a text is compared as written.
+    QTest::newRow("short row") << QStringList { "01", "03", "05", "07", "09", "11", "13" } << QStringList { "02" }
+                               << false;
+    QTest::newRow("one digit") << QStringList { "01", "03", "05", "07", "09", "11", "13" }
+                               << QStringList { "1", "3", "5", "7", "9", "11x", "13 " } << false;
+    QTest::newRow("after a word") << QStringList { "01", "03", "05", "07", "09", "11", "13" }
+                                  << QStringList { "abc", "1等", "", " ", "09", "", "" } << true;
 }
 
 void TestGenerator::columnRepeat()
 {
-    const QStringList last { "02", "06", "09", "14", "21", "27", "33" };
-    QVERIFY(repeatsColumnOfLastRow({ "01", "06", "10", "15", "22", "28", "34" }, last));
-    QVERIFY(!repeatsColumnOfLastRow({ "06", "09", "14", "21", "27", "33", "37" }, last));
-    QVERIFY(!repeatsColumnOfLastRow({ "06", "09", "14", "21", "27", "33", "37" }, {}));
-    QVERIFY(repeatsColumnOfLastRow({ "01", "03", "05", "07", "09", "11", "33" }, last));
-    // A short or loaded row compares its missing cells as empty text.
-    QVERIFY(!repeatsColumnOfLastRow({ "01", "03", "05", "07", "09", "11", "13" }, { "02" }));
-
+    QFETCH(QStringList, candidate);
+    QFETCH(QStringList, last);
+    QFETCH(bool, repeats);
     const Game& g = zelvo7Game();
     ScriptedRandom random;
     SetGenerator gen(g, random.source());
-    gen.setCandidate({ 1, 6, 10, 15, 22, 28, 34 });
-    QCOMPARE(checkCandidate(g, gen.candidate(), {}, RecentPool(), ListedSets(g.K), last), CheckResult::ColumnRepeat);
+    gen.setCandidate(valuesOf(candidate));
+    // Only the last row counts, not one before it.
+    const QStringList earlier { "02", "03", "05", "07", "09", "11", "13" };
+    const rb::RowStore listed = listOf(g, last.isEmpty() ? QList<QStringList>() : QList<QStringList> { earlier, last });
+    QCOMPARE(repeatsColumnOfLastRow(gen.candidate(), listed), repeats);
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, RecentPool(), listed),
+        repeats ? CheckResult::ColumnRepeat : CheckResult::Accepted);
 }
 
 // Filters come first, in their order, then the duplicate and the column tests.
@@ -754,44 +787,25 @@ void TestGenerator::checkOrder()
     ScriptedRandom random;
     SetGenerator gen(g, random.source());
     gen.setCandidate({ 1, 2, 10, 20, 30 });
-    const QStringList texts = gen.candidate().texts;
-    ListedSets listed(g.K);
-    listed.add(texts);
+    const QStringList texts = gen.candidate().texts();
+    const rb::RowStore listed = listOf(g, { texts });
     const RecentPool pool(g, QStringList());
-    QCOMPARE(checkCandidate(g, gen.candidate(), { true, true, true }, pool, listed, texts), CheckResult::PastFive);
-    QCOMPARE(checkCandidate(g, gen.candidate(), { false, true, true }, pool, listed, texts), CheckResult::Gap);
-    QCOMPARE(checkCandidate(g, gen.candidate(), { false, false, true }, pool, listed, texts), CheckResult::Consecutive);
-    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listed, texts), CheckResult::Duplicate);
-    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, ListedSets(g.K), texts), CheckResult::ColumnRepeat);
+    QCOMPARE(checkCandidate(g, gen.candidate(), { true, true, true }, pool, listed), CheckResult::PastFive);
+    QCOMPARE(checkCandidate(g, gen.candidate(), { false, true, true }, pool, listed), CheckResult::Gap);
+    QCOMPARE(checkCandidate(g, gen.candidate(), { false, false, true }, pool, listed), CheckResult::Consecutive);
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listed), CheckResult::Duplicate);
+    // The same row without key columns: no duplicate test, only the column test.
+    rb::RowStore unkeyed(g.K + 2);
+    unkeyed.append(texts);
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, unkeyed), CheckResult::ColumnRepeat);
 
     // A candidate of the wrong size or outside the game is never accepted.
     gen.setCandidate({ 1, 2, 3, 4 });
-    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, ListedSets(g.K), {}), CheckResult::Malformed);
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listOf(g)), CheckResult::Malformed);
     gen.setCandidate({ 1, 2, 3, 4, 32 });
-    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, ListedSets(g.K), {}), CheckResult::Malformed);
-}
-
-void TestGenerator::listedSetsCountsRows()
-{
-    ListedSets listed(3);
-    const QStringList a { "01", "02", "03" };
-    listed.add(a);
-    listed.add(a); // a loaded file may hold the same set twice
-    QCOMPARE(listed.rowCount(), 2);
-    listed.remove(a);
-    QVERIFY(listed.contains(a));
-    listed.remove(a);
-    QVERIFY(!listed.contains(a));
-    QCOMPARE(listed.rowCount(), 0);
-
-    // Cells are compared one by one: joining must not make different rows equal.
-    listed.add({ "1,2", "3", "" });
-    QVERIFY(!listed.contains({ "1", "2,3", "" }));
-    listed.add({ "04", "05" });
-    QVERIFY(listed.contains({ "04", "05", "" }));
-    listed.clear();
-    QCOMPARE(listed.rowCount(), 0);
-    QVERIFY(!listed.contains({ "04", "05", "" }));
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listOf(g)), CheckResult::Malformed);
+    gen.setCandidate({ 1, 2, 3, 4, 5, 6, 7, 8, 9 });
+    QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listOf(g)), CheckResult::Malformed);
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

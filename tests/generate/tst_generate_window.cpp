@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "game/fixed.h"
 #include "game/game.h"
 #include "generate/generator.h"
 #include "info/infoform.h"
@@ -455,7 +456,11 @@ void TestGenerateWindow::viewShowsEveryRowWhenTheRunEnds()
     app.start(g, sampleHistory(g));
     Mainform& m = Mainform::instance();
     m.check25->setValue(pool);
-    m.CounterPop->setListIndex(stop ? 7 : 2);
+    // The recent-five pool of the sample history holds few numbers: a run of it asks for fewer sets, so no stream of
+    // random numbers runs out of sets its column rule admits.
+    const int counterRow = stop ? 7 : pool ? 0 : 2;
+    m.CounterPop->setListIndex(counterRow);
+    rb::seedRandom(20261217);
     int shownAtEnd = -1;
     int listedAtEnd = -1;
     QString countAtEnd;
@@ -475,7 +480,7 @@ void TestGenerateWindow::viewShowsEveryRowWhenTheRunEnds()
     QTRY_VERIFY_WITH_TIMEOUT(test::generationIdle(m), 30000);
     QVERIFY(listedAtEnd > 0);
     if (!stop)
-        QCOMPARE(listedAtEnd, 250);
+        QCOMPARE(listedAtEnd, fixed::kSetCounts[size_t(counterRow)]);
     QCOMPARE(shownAtEnd, listedAtEnd);
     QCOMPARE(countAtEnd, QStringLiteral("セット数：1 / %1").arg(listedAtEnd));
 }

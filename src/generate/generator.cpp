@@ -215,9 +215,13 @@ template <typename Next> void SetGenerator::rollPermutationWith(Next& next)
     const int N = m_game.N;
     // Numbers 1..N drawn without repetition by rolling again on a repeat; a roll of 0 counts as 1, so 1 has twice
     // the weight of the others at every roll.
-    char* taken = m_taken.data();
+    std::uint32_t* taken = m_taken.data();
     int* permutation = m_permutation.data();
-    std::fill(m_taken.begin(), m_taken.end(), 0);
+    if (++m_takenMark == 0) {
+        std::fill(m_taken.begin(), m_taken.end(), 0);
+        m_takenMark = 1;
+    }
+    const std::uint32_t mark = m_takenMark;
     for (int k = 1; k <= N; ++k) {
         for (;;) {
             int v = roll(next, N + 1);
@@ -226,8 +230,8 @@ template <typename Next> void SetGenerator::rollPermutationWith(Next& next)
             if (v > N)
                 v = N;
             permutation[k] = v;
-            if (!taken[v]) {
-                taken[v] = 1;
+            if (taken[v] != mark) {
+                taken[v] = mark;
                 break;
             }
         }

@@ -200,7 +200,10 @@ private:
     std::vector<char> m_flags;
     std::vector<int> m_positions;
     std::vector<int> m_permutation;
-    std::vector<char> m_taken;  // numbers already in the permutation being rolled
+    // Numbers already in the permutation being rolled: those marked with the roll's own mark. A mark per roll needs
+    // no clearing, and unlike a char array the marks cannot alias the engine's state, which so stays in registers.
+    std::vector<std::uint32_t> m_taken;
+    std::uint32_t m_takenMark = 0;
     std::vector<int> m_poolIndices;
     std::vector<int> m_drawn; // the numbers of the attempt in hand
     Candidate m_candidate;

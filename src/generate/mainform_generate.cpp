@@ -207,11 +207,17 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
                 display.boardChanged();
             }
 
+            quint64 boardRead = 0;
+            bool boardKnown = false;
             for (;;) {
-                if (mode == GenerationMode::Positions) {
-                    // Every attempt takes its positions from the board as it stands.
+                if (mode == GenerationMode::Positions
+                    && (!boardKnown || boardRead != rb::BevelButton::ValueChanges())) {
+                    // Every attempt takes its positions from the board as it stands: it is read again whenever a
+                    // button's value changed since it was last read.
                     for (int p = 0; p < g.N; ++p)
                         gen.flags()[size_t(p)] = m.SelectNumberButton(p)->Value() ? 1 : 0;
+                    boardRead = rb::BevelButton::ValueChanges();
+                    boardKnown = true;
                 }
                 const SetGenerator::Outcome outcome =
                     mode == GenerationMode::Positions ? gen.positionAttempt() : gen.poolAttempt(pool);

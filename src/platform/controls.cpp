@@ -55,6 +55,7 @@ void BevelButton::setValue(bool v)
     if (m_value == v)
         return;
     m_value = v;
+    ++s_valueChanges;
     update();
 }
 

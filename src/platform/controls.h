@@ -53,7 +53,16 @@ public:
     bool Value() const { return m_value; }
     void setValue(bool v);
     // The value alone: the caller asks for the repaint (update()) when it shows the change.
-    void setValueUnpainted(bool v) { m_value = v; }
+    void setValueUnpainted(bool v)
+    {
+        if (m_value != v) {
+            m_value = v;
+            ++s_valueChanges;
+        }
+    }
+    // Grows whenever the value of any bevel button changes: a reader of many buttons' values reads them again only
+    // when this moved.
+    static quint64 ValueChanges() { return s_valueChanges; }
     int Bevel = 0;
     void setBevel(int b) { Bevel = b; update(); }
     QSize sizeHint() const override { return size(); }
@@ -63,6 +72,7 @@ protected:
 
 private:
     bool m_value = false;
+    static inline quint64 s_valueChanges = 0;
 };
 
 // Static text kept exactly as set ("&&" stays "&&"); shown with "&&" as one "&".

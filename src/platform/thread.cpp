@@ -10,23 +10,14 @@
 
 namespace rb {
 
-Scheduler& Scheduler::instance()
-{
-    static Scheduler s;
-    return s;
-}
-
 void Scheduler::beginSlice()
 {
     m_sliceStart = MonotonicSeconds();
     m_yieldCount = 0;
 }
 
-bool Scheduler::sliceUsedUp()
+bool Scheduler::sliceTimeUsedUp() const
 {
-    // Reading the clock is the expensive part of a yield: do it only every few hundred yields.
-    if ((++m_yieldCount & 0xFF) != 0)
-        return false;
     return (MonotonicSeconds() - m_sliceStart) * 1000.0 >= m_sliceMs;
 }
 
@@ -80,18 +71,6 @@ void Scheduler::killAll()
     m_shutDown = true;
     for (Thread* t : std::vector<Thread*>(m_threads))
         t->Kill();
-}
-
-bool YieldAwaiter::await_ready()
-{
-    Scheduler& s = Scheduler::instance();
-    if (!s.bodyOnStack())
-        return true;  // a yield inside an ordinary handler does nothing
-    // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
-    Thread* t = s.running();
-    if (!t || t->m_killRequested || s.m_shutDown)
-        return false;
-    return !s.sliceUsedUp();
 }
 
 void YieldAwaiter::await_suspend(std::coroutine_handle<> h)

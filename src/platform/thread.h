@@ -89,10 +89,15 @@ struct Body {
 // Runs thread bodies; one per program.
 class Scheduler {
 public:
-    static Scheduler& instance();
+    static Scheduler& instance()
+    {
+        static Scheduler s;
+        return s;
+    }
 
-    // Called by every yield: true when the running slice is used up and the body must give way.
-    bool sliceUsedUp();
+    // Called by every yield: true when the running slice is used up and the body must give way. Reading the clock
+    // is the expensive part of a yield: it is read only every few hundred yields.
+    bool sliceUsedUp() { return (++m_yieldCount & 0xFF) == 0 && sliceTimeUsedUp(); }
     // True while a body is on the call stack (also one whose thread was deleted under it).
     bool bodyOnStack() const { return !m_running.empty(); }
     // The thread whose body runs now: null outside a body, and when that thread was deleted under its body.
@@ -125,6 +130,7 @@ private:
         std::unique_ptr<Body> orphan;
     };
     void beginSlice();
+    bool sliceTimeUsedUp() const;
     void adoptOrphan(Thread* t, std::unique_ptr<Body> body);
     void bodyLeft();
 
@@ -184,5 +190,17 @@ private:
     bool m_killRequested = false;
     unsigned m_generation = 0;  // tells a stale queued resume from the current body
 };
+
+inline bool YieldAwaiter::await_ready()
+{
+    Scheduler& s = Scheduler::instance();
+    if (!s.bodyOnStack())
+        return true;  // a yield inside an ordinary handler does nothing
+    // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
+    Thread* t = s.running();
+    if (!t || t->m_killRequested || s.m_shutDown)
+        return false;
+    return !s.sliceUsedUp();
+}
 
 }  // namespace rb

@@ -74,13 +74,13 @@ private:
 
 // The remaining-count label, the count label, the progress bar and the scratch board change with every set, while
 // the window is only painted when the body gives way to the event loop, every few milliseconds; painting them that
-// often would cost more than the draws. So they are shown at most once a frame (kIntervalMs), from the state of the
+// often would cost more than the draws. So they are shown some 25 times a second (kIntervalMs), from the state of the
 // latest set, and always for the first set and when the body ends. A write held back is made as soon as the
 // interval has passed, also while the next set is still being drawn: a set that takes long to find never leaves the
 // labels behind the list.
 class ProgressDisplay {
 public:
-    static constexpr qint64 kIntervalMs = 16;
+    static constexpr qint64 kIntervalMs = 40;
 
     explicit ProgressDisplay(Mainform& m) : m_m(m) {}
 

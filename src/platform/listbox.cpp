@@ -242,7 +242,7 @@ void ListBox::scheduleFlush()
     m_flushScheduled = true;
     // Telling the view of new rows lays out and repaints it: while a body appends rows one after another, do that
     // a few times a second, not at every turn of the event loop. The rows themselves are in place at once.
-    constexpr qint64 kFlushIntervalMs = 50;
+    constexpr qint64 kFlushIntervalMs = 100;
     const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : kFlushIntervalMs;
     QTimer::singleShot(int(std::max<qint64>(0, kFlushIntervalMs - since)), this, [this] {
         if (m_flushScheduled)

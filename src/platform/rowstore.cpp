@@ -64,16 +64,19 @@ namespace cellcode {
 
 void PackedSetCounts::grow(size_t slotCount)
 {
-    std::vector<Slot> old = std::move(m_slots);
-    m_slots.assign(slotCount, Slot {});
+    std::vector<PackedSet> oldKeys = std::move(m_keys);
+    std::vector<std::uint32_t> oldCounts = std::move(m_counts);
+    m_keys.assign(slotCount, kFree);
+    m_counts.assign(slotCount, 0);
     const size_t mask = slotCount - 1;
-    for (const Slot& s : old) {
-        if (s.key == kFree)
+    for (size_t j = 0; j < oldKeys.size(); ++j) {
+        if (oldKeys[j] == kFree)
             continue;
-        size_t i = slotOf(s.key, mask);
-        while (m_slots[i].key != kFree)
+        size_t i = slotOf(oldKeys[j], mask);
+        while (m_keys[i] != kFree)
             i = (i + 1) & mask;
-        m_slots[i] = s;
+        m_keys[i] = oldKeys[j];
+        m_counts[i] = oldCounts[j];
     }
 }
 
@@ -83,48 +86,50 @@ void PackedSetCounts::reserve(size_t keys)
     size_t slotCount = 16;
     while (slotCount < 2 * keys)
         slotCount *= 2;
-    if (slotCount > m_slots.size())
+    if (slotCount > m_keys.size())
         grow(slotCount);
 }
 
 void PackedSetCounts::add(PackedSet key)
 {
-    if (2 * (m_used + 1) > m_slots.size())
+    if (2 * (m_used + 1) > m_keys.size())
         reserve(m_used + 1 > 8 ? 2 * (m_used + 1) : 16);
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_keys.size() - 1;
     size_t i = slotOf(key, mask);
-    while (m_slots[i].key != kFree && m_slots[i].key != key)
+    while (m_keys[i] != kFree && m_keys[i] != key)
         i = (i + 1) & mask;
-    if (m_slots[i].key == kFree) {
-        m_slots[i].key = key;
+    if (m_keys[i] == kFree) {
+        m_keys[i] = key;
         ++m_used;
     }
-    ++m_slots[i].count;
+    ++m_counts[i];
 }
 
 bool PackedSetCounts::remove(PackedSet key)
 {
-    if (m_slots.empty())
+    if (m_keys.empty())
         return false;
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_keys.size() - 1;
     size_t i = slotOf(key, mask);
-    while (m_slots[i].key != key) {
-        if (m_slots[i].key == kFree)
+    while (m_keys[i] != key) {
+        if (m_keys[i] == kFree)
             return false;
         i = (i + 1) & mask;
     }
-    if (--m_slots[i].count > 0)
+    if (--m_counts[i] > 0)
         return true;
     // Backward-shift deletion keeps every probe chain unbroken without tombstones.
-    m_slots[i] = Slot {};
+    m_keys[i] = kFree;
     --m_used;
-    for (size_t j = (i + 1) & mask; m_slots[j].key != kFree; j = (j + 1) & mask) {
-        const size_t home = slotOf(m_slots[j].key, mask);
+    for (size_t j = (i + 1) & mask; m_keys[j] != kFree; j = (j + 1) & mask) {
+        const size_t home = slotOf(m_keys[j], mask);
         // Slot j may move to the hole at i when its home does not lie cyclically in (i, j].
         const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
         if (!stays) {
-            m_slots[i] = m_slots[j];
-            m_slots[j] = Slot {};
+            m_keys[i] = m_keys[j];
+            m_counts[i] = m_counts[j];
+            m_keys[j] = kFree;
+            m_counts[j] = 0;
             i = j;
         }
     }
@@ -133,8 +138,8 @@ bool PackedSetCounts::remove(PackedSet key)
 
 void PackedSetCounts::clear()
 {
-    m_slots.clear();
-    m_slots.shrink_to_fit();
+    m_keys = {};
+    m_counts = {};
     m_used = 0;
 }
 
@@ -148,7 +153,8 @@ RowStore::RowStore(int columns)
 qint64 RowStore::rowBytes(int columns)
 {
     // The codes; the index of the row's verbatim copy (kept for every row once one row has a copy); the key's share
-    // of a table of 16-byte slots made for the rows, which holds two to four slots a key: three on the whole.
+    // of a table of 12-byte slots (a key and its count) made for the rows, which holds two to four slots a key: the
+    // 48 bytes of four.
     return qint64(columns) + qint64(sizeof(std::int32_t)) + 3 * 16;
 }
 

@@ -58,6 +58,7 @@ inline PackedSet packSet(const CellCode* codes, int count)
 }
 
 // A multiset of packed sets in one open-addressed table: the duplicate test of millions of rows without a string.
+// The keys lie apart from their counts, so a lookup (the common question) reads 8 bytes a slot.
 class PackedSetCounts {
 public:
     void add(PackedSet key);
@@ -65,13 +66,13 @@ public:
     bool remove(PackedSet key);
     bool contains(PackedSet key) const
     {
-        if (m_slots.empty())
+        if (m_keys.empty())
             return false;
-        const size_t mask = m_slots.size() - 1;
+        const size_t mask = m_keys.size() - 1;
         for (size_t i = slotOf(key, mask);; i = (i + 1) & mask) {
-            if (m_slots[i].key == key)
+            if (m_keys[i] == key)
                 return true;
-            if (m_slots[i].key == kFree)
+            if (m_keys[i] == kFree)
                 return false;
         }
     }
@@ -82,10 +83,6 @@ public:
 private:
     // No packed set of the lists has every byte set (255 is no cell's code in a key).
     static constexpr PackedSet kFree = ~PackedSet(0);
-    struct Slot {
-        PackedSet key = kFree;
-        std::uint32_t count = 0;
-    };
     static size_t slotOf(PackedSet key, size_t mask)
     {
         key ^= key >> 33;
@@ -95,7 +92,8 @@ private:
     }
     void grow(size_t slotCount);
 
-    std::vector<Slot> m_slots;
+    std::vector<PackedSet> m_keys;
+    std::vector<std::uint32_t> m_counts;
     size_t m_used = 0;
 };
 

@@ -246,22 +246,12 @@ void SetGenerator::rollPermutation()
     });
 }
 
-std::vector<int> SetGenerator::collect() const
-{
-    std::vector<int> numbers;
-    numbers.reserve(m_game.K);
-    for (int p = 0; p < m_game.N; ++p) {
-        if (m_flags[p])
-            numbers.push_back(m_permutation[p + 1]);
-    }
-    return numbers;
-}
-
 SetGenerator::Outcome SetGenerator::positionAttempt()
 {
     if (++m_attempts > fixed::kAttemptsPerDraw)
         return Outcome::LimitExceeded;
     rollPermutation();
+    // The numbers at the marked positions, ascending by position.
     m_drawn.clear();
     for (int p = 0; p < m_game.N; ++p) {
         if (m_flags[size_t(p)])

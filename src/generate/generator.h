@@ -166,8 +166,6 @@ public:
     // The permutation of 1..N (RndNumber); element 0 is unused.
     void rollPermutation();
     const std::vector<int>& permutation() const { return m_permutation; }
-    // Numbers at the marked positions, ascending by position.
-    std::vector<int> collect() const;
 
     // One try of the recent-five pool draw. A try whose entries repeat a number, or hold anything but a number of
     // the game, is dropped; the attempt it counted at its second ball stands.

@@ -24,23 +24,7 @@ namespace cellcode {
             return texts;
         }
 
-        template <typename Unit>
-        CellCode codeOf(const Unit* data, qsizetype size)
-        {
-            auto digit = [](Unit c) { return c >= Unit('0') && c <= Unit('9'); };
-            if (size == 0)
-                return kEmpty;
-            if (size == 1 && digit(data[0]))
-                return CellCode(kOneDigitFirst + (data[0] - Unit('0')));
-            if (size == 2 && digit(data[0]) && digit(data[1]))
-                return twoDigit((data[0] - Unit('0')) * 10 + (data[1] - Unit('0')));
-            return kVerbatim;
-        }
     } // namespace
-
-    CellCode fixedCode(QStringView text) { return codeOf(text.utf16(), text.size()); }
-
-    CellCode fixedCode(QByteArrayView utf8) { return codeOf(utf8.data(), utf8.size()); }
 
     const QString& fixedText(CellCode code) { return fixedTexts()[code]; }
 
@@ -145,6 +129,19 @@ void PackedSetCounts::clear()
 
 // --- RowStore ---
 
+namespace {
+
+    // The cells of a row of `columns` cells: the ones beyond dropped, the missing ones "".
+    QStringList fitted(const QStringList& cells, int columns)
+    {
+        QStringList row = cells.mid(0, columns);
+        while (row.size() < columns)
+            row.append(QString());
+        return row;
+    }
+
+} // namespace
+
 RowStore::RowStore(int columns)
     : m_columns(std::max(1, columns))
 {
@@ -242,11 +239,8 @@ void RowStore::setColumns(int columns)
     for (int r = 0; r < m_rows; ++r)
         std::copy_n(rowCodes(r), kept, codes.begin() + ptrdiff_t(size_t(r) * size_t(columns)));
     for (QStringList& cells : m_verbatimRows) {
-        if (cells.isEmpty())
-            continue; // a removed row's place
-        cells = cells.mid(0, columns);
-        while (cells.size() < columns)
-            cells.append(QString());
+        if (!cells.isEmpty()) // empty: a removed row's place
+            cells = fitted(cells, columns);
     }
     m_codes = std::move(codes);
     m_columns = columns;
@@ -280,11 +274,8 @@ void RowStore::append(const QStringList& cells)
     if (verbatim) {
         if (m_verbatimOf.empty())
             m_verbatimOf.assign(size_t(m_rows), -1);
-        QStringList kept = cells.mid(0, m_columns);
-        while (kept.size() < m_columns)
-            kept.append(QString());
         m_verbatimOf.back() = std::int32_t(m_verbatimRows.size());
-        m_verbatimRows.push_back(std::move(kept));
+        m_verbatimRows.push_back(fitted(cells, m_columns));
     }
     addKey(m_rows - 1);
     ++m_revision;
@@ -340,21 +331,23 @@ bool RowStore::setCell(int row, int column, const QString& text)
         return false;
     if (cell(row, column) == text)
         return false;
+    writeCell(row, column, encode(text), text);
+    ++m_revision;
+    return true;
+}
+
+void RowStore::writeCell(int row, int column, CellCode code, const QString& text)
+{
     const bool keyCell = m_keysMade && column < m_keyColumns;
     if (keyCell)
         removeKey(row);
-    const CellCode code = encode(text);
     CellCode& slot = m_codes[size_t(row) * size_t(m_columns) + size_t(column)];
-    if (code == cellcode::kVerbatim) {
+    // A verbatim text is kept in the row's copy; a row that has a copy keeps it whole, whatever the cell's code.
+    if (code == cellcode::kVerbatim || slot == cellcode::kVerbatim)
         verbatimCell(row, column) = text;
-    } else if (slot == cellcode::kVerbatim) {
-        verbatimCell(row, column) = text; // the row's verbatim copy stays whole
-    }
     slot = code;
     if (keyCell)
         addKey(row);
-    ++m_revision;
-    return true;
 }
 
 void RowStore::setColumn(int column, std::span<const QString> texts, std::span<const std::uint8_t> choice)
@@ -364,23 +357,15 @@ void RowStore::setColumn(int column, std::span<const QString> texts, std::span<c
     std::vector<CellCode> codes(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
         codes[i] = encode(texts[i]);
-    const bool keyCell = m_keysMade && column < m_keyColumns;
     const int rows = int(std::min<size_t>(choice.size(), size_t(m_rows)));
     for (int r = 0; r < rows; ++r) {
         const std::uint8_t which = choice[size_t(r)];
         if (which >= codes.size())
             continue;
-        CellCode& slot = m_codes[size_t(r) * size_t(m_columns) + size_t(column)];
         const CellCode code = codes[which];
-        if (slot == code && code != cellcode::kVerbatim)
+        if (code != cellcode::kVerbatim && m_codes[size_t(r) * size_t(m_columns) + size_t(column)] == code)
             continue;
-        if (keyCell)
-            removeKey(r);
-        if (code == cellcode::kVerbatim || slot == cellcode::kVerbatim)
-            verbatimCell(r, column) = texts[which];
-        slot = code;
-        if (keyCell)
-            addKey(r);
+        writeCell(r, column, code, texts[which]);
     }
     ++m_revision;
 }

@@ -38,8 +38,21 @@ namespace cellcode {
         return -1;
     }
     // The code of "", a one-digit or a two-digit number text; kVerbatim for any other text (words are the store's).
-    CellCode fixedCode(QStringView text);
-    CellCode fixedCode(QByteArrayView utf8);
+    // Inline: a list file's loader asks it for every cell of millions of lines.
+    template <typename Unit>
+    constexpr CellCode fixedCodeOf(const Unit* data, qsizetype size)
+    {
+        auto digit = [](Unit c) { return c >= Unit('0') && c <= Unit('9'); };
+        if (size == 0)
+            return kEmpty;
+        if (size == 1 && digit(data[0]))
+            return CellCode(kOneDigitFirst + (data[0] - Unit('0')));
+        if (size == 2 && digit(data[0]) && digit(data[1]))
+            return twoDigit((data[0] - Unit('0')) * 10 + (data[1] - Unit('0')));
+        return kVerbatim;
+    }
+    inline CellCode fixedCode(QStringView text) { return fixedCodeOf(text.utf16(), text.size()); }
+    inline CellCode fixedCode(QByteArrayView utf8) { return fixedCodeOf(utf8.data(), utf8.size()); }
     // The shared text of a fixed code (empty, numbers); empty for any other code.
     const QString& fixedText(CellCode code);
     // The UTF-8 bytes of a fixed code's text: two, one or no bytes written to `out`; returns the count.
@@ -153,6 +166,8 @@ public:
 
 private:
     CellCode encode(const QString& text); // a fixed code, a word (added when there is room) or kVerbatim
+    // Writes a cell as `code` (`text` when that is kVerbatim), keeping the row's key; the revision is the caller's.
+    void writeCell(int row, int column, CellCode code, const QString& text);
     const QString& wordText(CellCode code) const;
     bool keyOf(int row, PackedSet& packed, QString& text) const;
     void addKey(int row);

@@ -1,10 +1,11 @@
 #include "textfile.h"
 
+#include "rowstore.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringEncoder>
 
-#include <array>
 #include <cstring>
 #include <new>
 
@@ -26,25 +27,6 @@ namespace {
         QStringDecoder decoder(
             QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         return decoder.decode(bytes);
-    }
-
-    // The one shared string of a text of one or two ASCII digits; null for any other text.
-    const QString* sharedNumberText(QByteArrayView bytes)
-    {
-        static const std::array<QString, 110> texts = [] {
-            std::array<QString, 110> t;
-            for (int i = 0; i < 10; ++i)
-                t[size_t(i)] = QString(QChar(u'0' + i));
-            for (int i = 0; i < 100; ++i)
-                t[size_t(10 + i)] = QString(QChar(u'0' + i / 10)) + QChar(u'0' + i % 10);
-            return t;
-        }();
-        auto digit = [](char c) { return c >= '0' && c <= '9'; };
-        if (bytes.size() == 1 && digit(bytes[0]))
-            return &texts[size_t(bytes[0] - '0')];
-        if (bytes.size() == 2 && digit(bytes[0]) && digit(bytes[1]))
-            return &texts[size_t(10 + (bytes[0] - '0') * 10 + (bytes[1] - '0'))];
-        return nullptr;
     }
 
     // Heap bytes of a string of `length` UTF-16 units: its header, the text and its terminator, and the allocator's
@@ -246,8 +228,9 @@ QString DecodeText(QByteArrayView bytes, qint64& heapBytes)
 {
     if (bytes.isEmpty())
         return QString();
-    if (const QString* shared = sharedNumberText(bytes))
-        return *shared;
+    // A number text is the one shared string of its cell code.
+    if (const CellCode code = cellcode::fixedCode(bytes); code != cellcode::kVerbatim)
+        return cellcode::fixedText(code);
     QString text = decodeUtf8(bytes);
     heapBytes += stringHeapBytes(text.size());
     return text;

@@ -28,17 +28,15 @@ namespace {
         const char* const end = p + line.size();
         size_t k = 0;
         while (k < codes.size()) {
-            int value = 0;
-            int digits = 0;
+            // No fixed text is longer than two bytes: a longer field is known at its third byte.
+            const char* field = p;
             for (; p < end && *p != ','; ++p) {
-                if (digits == 2 || *p < '0' || *p > '9')
+                if (p - field == 2)
                     return false;
-                value = value * 10 + (*p - '0');
-                ++digits;
             }
-            codes[k++] = digits == 0 ? cellcode::kEmpty
-                : digits == 1        ? CellCode(cellcode::kOneDigitFirst + value)
-                                     : cellcode::twoDigit(value);
+            codes[k] = cellcode::fixedCodeOf(field, p - field);
+            if (codes[k++] == cellcode::kVerbatim)
+                return false;
             if (p == end)
                 break;
             ++p; // the separator

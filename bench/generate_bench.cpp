@@ -367,12 +367,14 @@ int main(int argc, char** argv)
         {"no consecutive", false, false, false, true},
         {"recent-five pool (check25)", false, true, false, false},
     };
-    // Optional arguments pick one game ("zelvo6"), one filter row (0..4, -1 for all) and the number of sets, e.g.
-    // `bench_generate_bench zelvo6 2` for a profiler or `bench_generate_bench all -1 100000`.
+    // Optional arguments pick one game ("zelvo6"), one filter row (0..4, -1 for all), the number of sets and the runs
+    // of each, e.g. `bench_generate_bench zelvo6 2 10000 1` for a profiler or `bench_generate_bench all -1 100000`.
     const QString onlyGame = argc > 1 && qstrcmp(argv[1], "all") != 0 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int onlyConfig = argc > 2 ? std::atoi(argv[2]) : -1;
     const int sets = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10000;
-    std::printf("%d-set runs, seed %llu\n", sets, static_cast<unsigned long long>(kSeed));
+    const int repeats = argc > 4 ? std::max(1, std::atoi(argv[4])) : 5;
+    std::printf("%d-set runs, seed %llu, the shortest of %d runs each\n", sets, static_cast<unsigned long long>(kSeed),
+                repeats);
     std::printf(
         "%-7s %-28s %10s %10s %7s %14s %6s\n", "game", "filter", "window s", "bare s", "ratio", "loop wait ms", "same");
     bool ok = true;
@@ -382,18 +384,28 @@ int main(int argc, char** argv)
         for (const Config& config : configs) {
             if (onlyConfig >= 0 && &config != &configs[onlyConfig])
                 continue;
-            const Windowed w = runWindowed(*g, config, sets);
-            std::vector<BareSet> bareSets;
-            const double bare = runBare(*g, config, w.matchBase, sets, bareSets);
-            // The same sets, and every row shown by the view when the run ended.
-            bool same = int(w.rows.size()) == sets && int(bareSets.size()) == sets && w.shownRows == sets;
-            for (size_t i = 0; same && i < bareSets.size(); ++i) {
-                for (int k = 0; same && k < g->K; ++k)
-                    same = w.rows[i].value(k) == Game::numberText(bareSets[i][size_t(k)]);
+            // The shortest of a few runs of each: the machine's other work only ever adds time.
+            double window = 0;
+            double bare = 0;
+            double longestWaitMs = 0;
+            bool same = true;
+            for (int run = 0; run < repeats; ++run) {
+                const Windowed w = runWindowed(*g, config, sets);
+                std::vector<BareSet> bareSets;
+                const double bareSeconds = runBare(*g, config, w.matchBase, sets, bareSets);
+                window = run == 0 ? w.seconds : std::min(window, w.seconds);
+                bare = run == 0 ? bareSeconds : std::min(bare, bareSeconds);
+                longestWaitMs = std::max(longestWaitMs, w.longestWaitMs);
+                // The same sets, and every row shown by the view when the run ended.
+                same = same && int(w.rows.size()) == sets && int(bareSets.size()) == sets && w.shownRows == sets;
+                for (size_t i = 0; same && i < bareSets.size(); ++i) {
+                    for (int k = 0; same && k < g->K; ++k)
+                        same = w.rows[i].value(k) == Game::numberText(bareSets[i][size_t(k)]);
+                }
             }
             ok = ok && same;
-            std::printf("%-7s %-28s %10.3f %10.3f %7.2f %14.1f %6s\n", qPrintable(g->program), config.name, w.seconds,
-                        bare, w.seconds / bare, w.longestWaitMs, same ? "yes" : "NO");
+            std::printf("%-7s %-28s %10.4f %10.4f %7.2f %14.1f %6s\n", qPrintable(g->program), config.name, window,
+                        bare, window / bare, longestWaitMs, same ? "yes" : "NO");
             std::fflush(stdout);
         }
     }

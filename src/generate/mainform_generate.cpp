@@ -171,6 +171,7 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
     // The rows and their keys get their room at once: growing them on the way would move a large list inside one
     // slice and hold the event loop up.
     m.StrGrid->ReserveRows(m.StrGrid->ListCount() + m.GenerateCounter + 1);
+    const std::vector<rb::BevelButton*> board(m.SelectNumberButton.begin(), m.SelectNumberButton.end());
     m.SetBar->setMaximum(m.GenerateCounter);
     setBarValue(m.SetBar, 0);
     m.SetBar->show();
@@ -197,25 +198,33 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
             const quint64 epoch = list.listEpoch;
             const RecentPool& pool = poolSnapshot.at(g, m.matchBase_List);
 
+            quint64 boardRead = 0;
+            bool boardKnown = false;
             if (mode == GenerationMode::Positions) {
                 // The scratch board holds the position flags; it is painted with the labels.
                 gen.drawPositions();
+                const quint64 before = rb::BevelButton::ValueChanges();
+                quint64 written = 0;
                 for (int p = 0; p < g.N; ++p) {
-                    m.SelectNumberButton(p)->setValueUnpainted(gen.flags()[size_t(p)] != 0);
+                    rb::BevelButton* member = board[size_t(p)];
+                    const bool value = gen.flags()[size_t(p)] != 0;
+                    written += quint64(member->Value() != value);
+                    member->setValueUnpainted(value);
                     co_await rb::Yield();
                 }
                 display.boardChanged();
+                // When no value changed but the ones written here, the board holds the flags as they are.
+                boardKnown = rb::BevelButton::ValueChanges() == before + written;
+                boardRead = rb::BevelButton::ValueChanges();
             }
 
-            quint64 boardRead = 0;
-            bool boardKnown = false;
             for (;;) {
                 if (mode == GenerationMode::Positions
                     && (!boardKnown || boardRead != rb::BevelButton::ValueChanges())) {
                     // Every attempt takes its positions from the board as it stands: it is read again whenever a
                     // button's value changed since it was last read.
                     for (int p = 0; p < g.N; ++p)
-                        gen.flags()[size_t(p)] = m.SelectNumberButton(p)->Value() ? 1 : 0;
+                        gen.flags()[size_t(p)] = board[size_t(p)]->Value() ? 1 : 0;
                     boardRead = rb::BevelButton::ValueChanges();
                     boardKnown = true;
                 }

@@ -55,10 +55,9 @@ public:
     // The value alone: the caller asks for the repaint (update()) when it shows the change.
     void setValueUnpainted(bool v)
     {
-        if (m_value != v) {
-            m_value = v;
-            ++s_valueChanges;
-        }
+        // Without a branch: a generator writes whole boards of values that change at random.
+        s_valueChanges += quint64(m_value != v);
+        m_value = v;
     }
     // Grows whenever the value of any bevel button changes: a reader of many buttons' values reads them again only
     // when this moved.

@@ -146,9 +146,11 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return QVariant();
 }
 
-ListBox::ListBox(QWidget* parent) : QTableView(parent), m_model(new ListModel(this))
+ListBox::ListBox(QWidget* parent) : QTableView(parent), m_model(new ListModel(this)), m_flushTimer(new QTimer(this))
 {
     m_model->setParent(this);
+    m_flushTimer->setSingleShot(true);
+    connect(m_flushTimer, &QTimer::timeout, this, [this] { flushRows(); });
     setModel(m_model);
     QItemSelectionModel* plain = selectionModel();
     setSelectionModel(new ListSelection(m_model, this));
@@ -241,18 +243,18 @@ void ListBox::scheduleFlush()
         return;
     m_flushScheduled = true;
     // Telling the view of new rows lays out and repaints it: while a body appends rows one after another, do that
-    // a few times a second, not at every turn of the event loop. The rows themselves are in place at once.
+    // a few times a second, not at every turn of the event loop. The rows themselves are in place at once. One
+    // timer serves every request, so a flush made early (a selection of a new row) leaves no older request behind
+    // that would flush again at once.
     constexpr qint64 kFlushIntervalMs = 100;
     const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : kFlushIntervalMs;
-    QTimer::singleShot(int(std::max<qint64>(0, kFlushIntervalMs - since)), this, [this] {
-        if (m_flushScheduled)
-            flushRows();
-    });
+    m_flushTimer->start(int(std::max<qint64>(0, kFlushIntervalMs - since)));
 }
 
 void ListBox::flushRows()
 {
     m_flushScheduled = false;
+    m_flushTimer->stop();
     m_sinceFlush.start();
     const int total = m_store.rowCount();
     if (m_model->m_shownRows == total)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
 #include <span>
@@ -173,7 +174,8 @@ private:
     bool m_gridH = true;
     bool m_gridV = true;
     int m_listIndex = -1;
-    bool m_flushScheduled = false;
+    bool m_flushScheduled = false;  // m_flushTimer runs
+    QTimer* m_flushTimer;
     QElapsedTimer m_sinceFlush;
     bool m_updatingSelection = false;  // the list itself writes the view's selection
     Gesture* m_gesture = nullptr;      // the input event being handled, if any

@@ -57,6 +57,8 @@ private slots:
     void runGivesValidSets_data();
     void runGivesValidSets();
     void stopBeforeTheFirstSet();
+    void boardPressedDuringARunIsTakenIn_data();
+    void boardPressedDuringARunIsTakenIn();
     void viewShowsEveryRowWhenTheRunEnds_data();
     void viewShowsEveryRowWhenTheRunEnds();
     void startAfterStopWaitsForTheOldBody_data() { test::addGameRows(); }
@@ -202,6 +204,62 @@ void TestGenerateWindow::runGivesValidSets()
     QCOMPARE(infoForm::instance().mainGrid->Cell(0, sets.at(0).at(0).toInt() - 1), sets.at(0).at(0));
     QCOMPARE(m.mathG[1], sets.at(0).at(0).toInt() - 1);
     QVERIFY(rb::seams().messages.isEmpty());
+}
+
+void TestGenerateWindow::boardPressedDuringARunIsTakenIn_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("betweenAttempts");  // where the body stands when the members are pressed
+    for (const char* program : {"zelvo7", "zelvo6", "zelvo5"}) {
+        QTest::addRow("%s, while the board is written", program) << QString::fromLatin1(program) << false;
+        QTest::addRow("%s, between attempts", program) << QString::fromLatin1(program) << true;
+    }
+}
+
+// The attempts take their positions from the scratch board as it stands: members pressed from outside while the body
+// gave way make every attempt drop until the restart point draws the positions again, so the sets differ from a run
+// left alone with the same seed, and the run still makes its full count. Pressed while the body writes the board
+// (the attempt count is still 0) or between two attempts of a set.
+void TestGenerateWindow::boardPressedDuringARunIsTakenIn()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, betweenAttempts);
+    const Game& g = test::gameByName(program);
+    const auto run = [&](bool pressFromOutside) {
+        test::AppFixture app;
+        app.start(g, sampleHistory(g));
+        Mainform& m = Mainform::instance();
+        // Slices of no length: the body gives way at a fixed count of yields, so where it stands is the same in
+        // every run of this seed.
+        rb::Scheduler::instance().setSliceMs(0);
+        // A press between attempts matters only when the candidate in hand is turned down: with filters that few
+        // candidates pass, most of the body's yields are between attempts, and the members are pressed at the first
+        // twenty times it gives way there.
+        m.JumpNumberCheck->setValue(betweenAttempts);
+        m.DoubleNumberCheck->setValue(betweenAttempts);
+        QTimer outside;
+        int presses = 0;
+        QObject::connect(&outside, &QTimer::timeout, [&] {
+            if (!m.Generate->IsRunning() || (m.OverFlow_Counter > 0) != betweenAttempts)
+                return;
+            for (rb::BevelButton* b : m.SelectNumberButton)
+                b->setValue(true);
+            if (++presses == (betweenAttempts ? 20 : 1))
+                outside.stop();
+        });
+        if (pressFromOutside)
+            outside.start(0);
+        rb::seedRandom(7);
+        click(m.SetButton);
+        const bool idle = QTest::qWaitFor([&m] { return test::generationIdle(m); }, 30000);
+        rb::Scheduler::instance().setSliceMs(rb::Scheduler::kDefaultSliceMs);
+        return idle ? setsOf(m, g.K) : QList<QStringList>();
+    };
+    const QList<QStringList> alone = run(false);
+    const QList<QStringList> pressed = run(true);
+    QCOMPARE(alone.size(), 50);
+    QCOMPARE(pressed.size(), 50);
+    QVERIFY(pressed != alone);
 }
 
 void TestGenerateWindow::stopBeforeTheFirstSet()

@@ -68,6 +68,7 @@ private slots:
     void changeThatMovesTheSelectionIsNotUndone();
     void removalLeavesNothingSelected();
     void modelAgreesWithItsSignals();
+    void rowsAfterAnEarlyShowWaitForTheNextBatch();
 };
 
 void TestListBox::everyGestureGoesThroughListIndex_data()
@@ -313,6 +314,25 @@ void TestListBox::modelAgreesWithItsSignals()
     list.AddRows({QStringList{"a"}, QStringList{"b"}});
     list.RemoveRow(0);
     QCOMPARE(shown(), QStringLiteral("b,"));
+}
+
+// A selection shows the rows at once; rows appended right after it reach the view with the next batch, not at the
+// next turn of the event loop (a request made before the selection must not flush them early).
+void TestListBox::rowsAfterAnEarlyShowWaitForTheNextBatch()
+{
+    rb::ListBox list;
+    list.setColumnCount(2);
+    list.AddRow(QStringLiteral("01"));
+    list.setListIndex(0);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    QCOMPARE(list.model()->rowCount(), 1);
+    for (int r = 2; r <= 6; ++r)
+        list.AddRow(QStringLiteral("0%1").arg(r));
+    QCoreApplication::processEvents();
+    if (sinceShown.elapsed() < 80)  // a batch is due 100 ms after the last one
+        QCOMPARE(list.model()->rowCount(), 1);
+    QTRY_COMPARE(list.model()->rowCount(), 6);
 }
 
 QTEST_MAIN(TestListBox)

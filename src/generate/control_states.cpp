@@ -5,32 +5,45 @@
 
 namespace zelvo::controls {
 
+namespace {
+
+    // A generator run enables the choice and jump controls after every set: a control that is enabled already is
+    // left alone without a call into the toolkit. (Disabling always goes through: a control disabled only by its
+    // parent must still be disabled in its own right.)
+    void enable(QWidget* control, bool enabled)
+    {
+        if (!enabled || !control->isEnabled())
+            control->setEnabled(enabled);
+    }
+
+}  // namespace
+
 void setColour(rb::StaticText* label, unsigned rgb)
 {
-    if (label->TextColor() != rb::RGBColor(rgb))
+    if (!label->hasTextColor(rgb))
         label->setTextColor(rgb);
 }
 
 void setCommand(rb::BevelButton* button, rb::StaticText* label, bool enabled)
 {
-    button->setEnabled(enabled);
+    enable(button, enabled);
     Mainform::setLabelEnabled(label, enabled);
 }
 
 void setJumpControls(Mainform& m, bool enabled)
 {
-    m.JumpButton->setEnabled(enabled);
-    m.JumpSelectPop->setEnabled(enabled);
-    m.JumpMathPop->setEnabled(enabled);
+    enable(m.JumpButton, enabled);
+    enable(m.JumpSelectPop, enabled);
+    enable(m.JumpMathPop, enabled);
     Mainform::setLabelEnabled(m.JumpText, enabled);
     Mainform::setLabelEnabled(m.JumpSelectText, enabled);
 }
 
 void setJumpChoiceControls(Mainform& m, bool enabled)
 {
-    m.JumpChoiceButton->setEnabled(enabled);
-    m.JumpChoicePop->setEnabled(enabled);
-    m.ShiftCheck->setEnabled(enabled);
+    enable(m.JumpChoiceButton, enabled);
+    enable(m.JumpChoicePop, enabled);
+    enable(m.ShiftCheck, enabled);
     Mainform::setLabelEnabled(m.JumpChoiceText, enabled);
     Mainform::setLabelEnabled(m.JumpChoiceSelectText, enabled);
 }

@@ -198,14 +198,14 @@ void SetGenerator::drawPositions()
                 int q = roll(next, N);
                 if (q == N)
                     q = N - 1;
-                if (std::find(m_positions.begin(), m_positions.end(), q) == m_positions.end()) {
+                // A position drawn already is drawn again.
+                if (!m_flags[size_t(q)]) {
+                    m_flags[size_t(q)] = 1;
                     m_positions.push_back(q);
                     break;
                 }
             }
         }
-        for (int p : m_positions)
-            m_flags[size_t(p)] = 1;
         return 0;
     });
 }

@@ -160,6 +160,7 @@ void StaticText::setTextColor(unsigned rgb)
 void StaticText::setTextColor(const QColor& c)
 {
     m_color = c;
+    m_rgb = c.isValid() && c.alpha() == 255 ? c.rgb() & 0xFFFFFFu : kNoRgb;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, c);
     pal.setColor(QPalette::Disabled, QPalette::WindowText, c);

@@ -84,6 +84,9 @@ public:
     QString Text() const { return m_text; }
     void setText(const QString& t);
     QColor TextColor() const { return m_color; }
+    // Whether the text colour is the opaque colour 0xRRGGBB. Inline: a generator run asks it of several labels
+    // at every set, and sets a colour only when it differs.
+    bool hasTextColor(unsigned rgb) const { return m_rgb == rgb; }
     void setTextColor(unsigned rgb);
     void setTextColor(const QColor& c);
     int TextAlign() const { return m_align; }
@@ -98,6 +101,8 @@ private:
     void fitText();
     QString m_text;
     QColor m_color = Qt::black;
+    unsigned m_rgb = 0x000000;  // m_color as 0xRRGGBB, or kNoRgb for a colour that is not opaque
+    static constexpr unsigned kNoRgb = 0xFFFFFFFFu;
     int m_align = 0;
 };
 

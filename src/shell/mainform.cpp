@@ -332,9 +332,9 @@ bool Mainform::_FileQuit_Action()
 
 void Mainform::setLabelEnabled(rb::StaticText* label, bool enabled)
 {
-    const QColor colour = rb::RGBColor(enabled ? kBlack : kGrey);
-    if (label->TextColor() != colour)  // labels are set on every set of a run: skip what would not change
-        label->setTextColor(colour);
+    const unsigned rgb = enabled ? kBlack : kGrey;
+    if (!label->hasTextColor(rgb))  // labels are set on every set of a run: skip what would not change
+        label->setTextColor(rgb);
 }
 
 void Mainform::resetResultButtons(const QString& star)

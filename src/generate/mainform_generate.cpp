@@ -206,10 +206,7 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
                 const quint64 before = rb::BevelButton::ValueChanges();
                 quint64 written = 0;
                 for (int p = 0; p < g.N; ++p) {
-                    rb::BevelButton* member = board[size_t(p)];
-                    const bool value = gen.flags()[size_t(p)] != 0;
-                    written += quint64(member->Value() != value);
-                    member->setValueUnpainted(value);
+                    written += quint64(board[size_t(p)]->setValueUnpainted(gen.flags()[size_t(p)] != 0));
                     co_await rb::Yield();
                 }
                 display.boardChanged();

@@ -52,12 +52,14 @@ public:
     void setCaption(const QString& c);
     bool Value() const { return m_value; }
     void setValue(bool v);
-    // The value alone: the caller asks for the repaint (update()) when it shows the change.
-    void setValueUnpainted(bool v)
+    // The value alone: the caller asks for the repaint (update()) when it shows the change. True when it changed.
+    bool setValueUnpainted(bool v)
     {
         // Without a branch: a generator writes whole boards of values that change at random.
-        s_valueChanges += quint64(m_value != v);
+        const bool changed = m_value != v;
+        s_valueChanges += quint64(changed);
         m_value = v;
+        return changed;
     }
     // Grows whenever the value of any bevel button changes: a reader of many buttons' values reads them again only
     // when this moved.

@@ -33,7 +33,6 @@ void Scheduler::unregisterThread(Thread* t)
 
 void Scheduler::adoptOrphan(Thread* t, std::unique_ptr<Body> body)
 {
-    m_bodyMayGoOn = false;
     for (Active& active : m_running) {
         if (active.thread == t) {
             active.thread = nullptr;
@@ -70,7 +69,6 @@ void Scheduler::deletePendingNow()
 void Scheduler::killAll()
 {
     m_shutDown = true;
-    m_bodyMayGoOn = false;
     for (Thread* t : std::vector<Thread*>(m_threads))
         t->Kill();
 }
@@ -154,9 +152,7 @@ void Thread::resume()
     s.m_running.push_back({this, nullptr});
     s.beginSlice();
     m_onStack = true;
-    s.m_bodyMayGoOn = false;  // checked afresh by the body's first yield
     std::exchange(m_resumePoint, {}).resume();
-    s.m_bodyMayGoOn = false;  // a body further out, if any, checks afresh too
     Scheduler::Active left = std::move(s.m_running.back());
     s.m_running.pop_back();
     if (!left.thread) {
@@ -211,7 +207,6 @@ void Thread::Kill()
         return;  // Kill on an idle thread does nothing
     if (m_onStack) {
         m_killRequested = true;
-        Scheduler::instance().m_bodyMayGoOn = false;
         return;
     }
     destroyBody();

@@ -138,10 +138,6 @@ private:
     std::vector<Active> m_running;
     std::vector<QPointer<QObject>> m_pendingDeletes;
     bool m_shutDown = false;
-    // The innermost body on the stack runs, its thread lives and nothing asked it or the program to stop: what a
-    // yield would check, kept as one flag. Anything that may change the answer clears it; a yield that finds it
-    // clear checks everything and sets it again.
-    bool m_bodyMayGoOn = false;
     unsigned m_yieldCount = 0;
     double m_sliceStart = 0;
     int m_sliceMs = kDefaultSliceMs;
@@ -198,16 +194,12 @@ private:
 inline bool YieldAwaiter::await_ready()
 {
     Scheduler& s = Scheduler::instance();
-    // The common case, a body on its way with nothing asking it to stop, costs a flag and the slice count.
-    if (s.m_bodyMayGoOn) [[likely]]
-        return !s.sliceUsedUp();
     if (!s.bodyOnStack())
         return true;  // a yield inside an ordinary handler does nothing
     // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
     Thread* t = s.running();
     if (!t || t->m_killRequested || s.m_shutDown)
         return false;
-    s.m_bodyMayGoOn = true;
     return !s.sliceUsedUp();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/random.h"
 #include "platform/rb.h"
 #include "shell/mainform.h"
 #include "shell/startup.h"
@@ -90,43 +91,21 @@ Windowed runWindowed(const Game& g, const Config& config, int sets)
 }
 
 // --- The bare baseline: the same draws and checks as the window's body, written plainly ---------------------------
-// Numbers are small ints, the random engine is called directly (the runtime's engine and seeding, copied here), the
-// listed sets are packed into 64-bit keys in a flat table, and nothing is a Qt string.
+// Numbers are small ints, the random engine is called directly (the runtime's inline engine, a local one seeded as
+// the runtime's is), the listed sets are packed into 64-bit keys in a flat table, and nothing is a Qt string.
 
 class BareEngine {
 public:
-    explicit BareEngine(std::uint64_t seed)
-    {
-        for (std::uint64_t& word : m_s) {
-            seed += 0x9e3779b97f4a7c15ULL;
-            std::uint64_t z = seed;
-            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-            z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-            word = z ^ (z >> 31);
-        }
-    }
-    double next()
-    {
-        const std::uint64_t result = rotl(m_s[1] * 5, 7) * 9;
-        const std::uint64_t t = m_s[1] << 17;
-        m_s[2] ^= m_s[0];
-        m_s[3] ^= m_s[1];
-        m_s[1] ^= m_s[2];
-        m_s[0] ^= m_s[3];
-        m_s[2] ^= t;
-        m_s[3] = rotl(m_s[3], 45);
-        return double(result >> 11) * 0x1.0p-53;
-    }
+    explicit BareEngine(std::uint64_t seed) : m_engine(seed) {}
     // A roll of 0..m (m only when the product rounds up to it).
     int roll(int m)
     {
-        const double p = next() * m;
+        const double p = m_engine.nextDouble() * m;
         return p >= m ? m : int(p);
     }
 
 private:
-    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    std::uint64_t m_s[4];
+    rb::RandomEngine m_engine; // a local copy of the runtime's engine: its state stays in registers
 };
 
 // Packed sets (a byte a number) in one open-addressed table; no set packs to 0.

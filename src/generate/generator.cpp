@@ -152,7 +152,7 @@ SetGenerator::SetGenerator(const Game& game, RandomSource random)
     m_flags.assign(m_game.N, 0);
     m_permutation.assign(m_game.N + 1, 0);
     m_taken.assign(m_game.N + 1, 0);
-    m_drawn.reserve(size_t(m_game.K));
+    m_drawn.assign(size_t(std::max(m_game.N, m_game.K)) + 1, 0);
     m_candidate.drawn.reserve(size_t(m_game.K));
     m_candidate.numbers.reserve(size_t(m_game.K));
 }
@@ -223,18 +223,18 @@ template <typename Next> void SetGenerator::rollPermutationWith(Next& next)
     }
     const std::uint32_t mark = m_takenMark;
     for (int k = 1; k <= N; ++k) {
-        for (;;) {
-            int v = roll(next, N + 1);
+        // The element is written once its roll is kept: a store at every roll could not leave the loop, since the
+        // compiler must assume it may land in the marks.
+        int v;
+        do {
+            v = roll(next, N + 1);
             if (v == 0)
                 v = 1;
             if (v > N)
                 v = N;
-            permutation[k] = v;
-            if (taken[v] != mark) {
-                taken[v] = mark;
-                break;
-            }
-        }
+        } while (taken[v] == mark);
+        taken[v] = mark;
+        permutation[k] = v;
     }
 }
 
@@ -251,15 +251,20 @@ SetGenerator::Outcome SetGenerator::positionAttempt()
     if (++m_attempts > fixed::kAttemptsPerDraw)
         return Outcome::LimitExceeded;
     rollPermutation();
-    // The numbers at the marked positions, ascending by position.
-    m_drawn.clear();
-    for (int p = 0; p < m_game.N; ++p) {
-        if (m_flags[size_t(p)])
-            m_drawn.push_back(m_permutation[size_t(p) + 1]);
+    // The numbers at the marked positions, ascending by position. Every position's number is written and only a
+    // marked one moves the end on: a branch per position would be mispredicted at about every marked one.
+    const int N = m_game.N;
+    const char* flags = m_flags.data();
+    const int* numbers = m_permutation.data() + 1;
+    int* drawn = m_drawn.data(); // room for every position
+    int count = 0;
+    for (int p = 0; p < N; ++p) {
+        drawn[count] = numbers[p];
+        count += flags[p] != 0;
     }
-    if (static_cast<int>(m_drawn.size()) != m_game.K)
+    if (count != m_game.K)
         return Outcome::Dropped;
-    setCandidate(m_drawn);
+    setCandidate(std::span<const int>(drawn, size_t(count)));
     return Outcome::Candidate;
 }
 
@@ -317,8 +322,7 @@ template <typename Next> SetGenerator::Outcome SetGenerator::poolAttemptWith(Nex
         }
     }
 
-    std::vector<int>& drawn = m_drawn;
-    drawn.assign(size_t(K), 0);
+    int* drawn = m_drawn.data();
     for (int k = 0; k < K; ++k) {
         drawn[k] = pool.number(indices[k]);
         if (drawn[k] == 0)
@@ -330,15 +334,22 @@ template <typename Next> SetGenerator::Outcome SetGenerator::poolAttemptWith(Nex
                 return Outcome::Dropped; // the same number in two of the pool draws
         }
     }
-    setCandidate(drawn);
+    setCandidate(std::span<const int>(drawn, size_t(K)));
     return Outcome::Candidate;
 }
 
 void SetGenerator::setCandidate(std::span<const int> drawn)
 {
-    m_candidate.drawn.assign(drawn.begin(), drawn.end());
-    m_candidate.numbers.assign(drawn.begin(), drawn.end());
+    // Resized only when the count changes (never within a run): the copies are then plain loops over a few ints.
+    if (m_candidate.drawn.size() != drawn.size()) {
+        m_candidate.drawn.resize(drawn.size());
+        m_candidate.numbers.resize(drawn.size());
+    }
     std::vector<int>& numbers = m_candidate.numbers;
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        m_candidate.drawn[k] = drawn[k];
+        numbers[k] = drawn[k];
+    }
     // A few numbers: insertion sort beats the general sort here.
     for (size_t i = 1; i < numbers.size(); ++i) {
         const int n = numbers[i];

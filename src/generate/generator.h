@@ -203,7 +203,7 @@ private:
     std::vector<std::uint32_t> m_taken;
     std::uint32_t m_takenMark = 0;
     std::vector<int> m_poolIndices;
-    std::vector<int> m_drawn; // the numbers of the attempt in hand
+    std::vector<int> m_drawn; // the numbers of the attempt in hand, with room for every position
     Candidate m_candidate;
 };
 

@@ -3,6 +3,7 @@
 #include "services.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <numeric>
 
@@ -52,11 +53,17 @@ void PackedSetCounts::grow(size_t slotCount)
     std::vector<std::uint32_t> oldCounts = std::move(m_counts);
     m_keys.assign(slotCount, kFree);
     m_counts.assign(slotCount, 0);
+    // Four bits a slot (at least 64): with the table at most half full, some eight bits a key.
+    const size_t bitCount = std::max<size_t>(64, 4 * slotCount);
+    m_bits.assign(bitCount / 64, 0);
+    m_bitShift = 64 - std::countr_zero(bitCount);
     const size_t mask = slotCount - 1;
     for (size_t j = 0; j < oldKeys.size(); ++j) {
         if (oldKeys[j] == kFree)
             continue;
-        size_t i = slotOf(oldKeys[j], mask);
+        const std::uint64_t hash = hashOf(oldKeys[j]);
+        setBit(hash);
+        size_t i = size_t(hash) & mask;
         while (m_keys[i] != kFree)
             i = (i + 1) & mask;
         m_keys[i] = oldKeys[j];
@@ -78,8 +85,10 @@ void PackedSetCounts::add(PackedSet key)
 {
     if (2 * (m_used + 1) > m_keys.size())
         reserve(m_used + 1 > 8 ? 2 * (m_used + 1) : 16);
+    const std::uint64_t hash = hashOf(key);
+    setBit(hash);
     const size_t mask = m_keys.size() - 1;
-    size_t i = slotOf(key, mask);
+    size_t i = size_t(hash) & mask;
     while (m_keys[i] != kFree && m_keys[i] != key)
         i = (i + 1) & mask;
     if (m_keys[i] == kFree) {
@@ -94,7 +103,7 @@ bool PackedSetCounts::remove(PackedSet key)
     if (m_keys.empty())
         return false;
     const size_t mask = m_keys.size() - 1;
-    size_t i = slotOf(key, mask);
+    size_t i = size_t(hashOf(key)) & mask;
     while (m_keys[i] != key) {
         if (m_keys[i] == kFree)
             return false;
@@ -106,7 +115,7 @@ bool PackedSetCounts::remove(PackedSet key)
     m_keys[i] = kFree;
     --m_used;
     for (size_t j = (i + 1) & mask; m_keys[j] != kFree; j = (j + 1) & mask) {
-        const size_t home = slotOf(m_keys[j], mask);
+        const size_t home = size_t(hashOf(m_keys[j])) & mask;
         // Slot j may move to the hole at i when its home does not lie cyclically in (i, j].
         const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
         if (!stays) {
@@ -124,6 +133,8 @@ void PackedSetCounts::clear()
 {
     m_keys = {};
     m_counts = {};
+    m_bits = {};
+    m_bitShift = 64;
     m_used = 0;
 }
 

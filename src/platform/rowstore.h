@@ -71,7 +71,10 @@ inline PackedSet packSet(const CellCode* codes, int count)
 }
 
 // A multiset of packed sets in one open-addressed table: the duplicate test of millions of rows without a string.
-// The keys lie apart from their counts, so a lookup (the common question) reads 8 bytes a slot.
+// The keys lie apart from their counts, so a lookup (the common question) reads 8 bytes a slot. In front of the table
+// a bit array (a bit for every two slots' worth of hash, some eight bits a key) answers most lookups of a key that is
+// absent, the duplicate test's usual answer: it is a sixteenth of the table's size, so it stays in the cache while a
+// window paints between a generator's slices, where the table itself would have to be fetched from memory again.
 class PackedSetCounts {
 public:
     void add(PackedSet key);
@@ -81,8 +84,11 @@ public:
     {
         if (m_keys.empty())
             return false;
+        const std::uint64_t hash = hashOf(key);
+        if (!hasBit(hash))
+            return false;
         const size_t mask = m_keys.size() - 1;
-        for (size_t i = slotOf(key, mask);; i = (i + 1) & mask) {
+        for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
             if (m_keys[i] == key)
                 return true;
             if (m_keys[i] == kFree)
@@ -96,17 +102,33 @@ public:
 private:
     // No packed set of the lists has every byte set (255 is no cell's code in a key).
     static constexpr PackedSet kFree = ~PackedSet(0);
-    static size_t slotOf(PackedSet key, size_t mask)
+    static std::uint64_t hashOf(PackedSet key)
     {
         key ^= key >> 33;
         key *= 0xff51afd7ed558ccdULL;
         key ^= key >> 33;
-        return size_t(key) & mask;
+        return key;
+    }
+    // The slot takes the hash's low bits, the filter's bit its high ones.
+    size_t bitOf(std::uint64_t hash) const { return size_t(hash >> m_bitShift); }
+    bool hasBit(std::uint64_t hash) const
+    {
+        const size_t bit = bitOf(hash);
+        return (m_bits[bit >> 6] >> (bit & 63)) & 1;
+    }
+    void setBit(std::uint64_t hash)
+    {
+        const size_t bit = bitOf(hash);
+        m_bits[bit >> 6] |= std::uint64_t(1) << (bit & 63);
     }
     void grow(size_t slotCount);
 
     std::vector<PackedSet> m_keys;
     std::vector<std::uint32_t> m_counts;
+    // Set for every key added since the table last grew or was cleared; a removal leaves its bit, which then only
+    // sends a lookup on to the table.
+    std::vector<std::uint64_t> m_bits;
+    int m_bitShift = 64;
     size_t m_used = 0;
 };
 

@@ -50,32 +50,29 @@ namespace cellcode {
 void PackedSetCounts::grow(size_t slotCount)
 {
     std::vector<PackedSet> oldKeys = std::move(m_keys);
-    std::vector<std::uint32_t> oldCounts = std::move(m_counts);
     m_keys.assign(slotCount, kFree);
-    m_counts.assign(slotCount, 0);
-    // Four bits a slot (at least 64): with the table at most half full, some eight bits a key.
-    const size_t bitCount = std::max<size_t>(64, 4 * slotCount);
+    const size_t bitCount = 8 * slotCount;
     m_bits.assign(bitCount / 64, 0);
     m_bitShift = 64 - std::countr_zero(bitCount);
     const size_t mask = slotCount - 1;
-    for (size_t j = 0; j < oldKeys.size(); ++j) {
-        if (oldKeys[j] == kFree)
+    for (const PackedSet key : oldKeys) {
+        if (key == kFree)
             continue;
-        const std::uint64_t hash = hashOf(oldKeys[j]);
+        const std::uint64_t hash = hashOf(key);
         setBit(hash);
         size_t i = size_t(hash) & mask;
         while (m_keys[i] != kFree)
             i = (i + 1) & mask;
-        m_keys[i] = oldKeys[j];
-        m_counts[i] = oldCounts[j];
+        m_keys[i] = key;
     }
 }
 
 void PackedSetCounts::reserve(size_t keys)
 {
-    // At most half full: a miss, the common answer of the duplicate test, then ends after a probe or two.
+    // At most three quarters full. Most lookups of absent keys end at the bit array, so the table's longer probe
+    // runs cost little, while its smaller size is less memory to make and to keep.
     size_t slotCount = 16;
-    while (slotCount < 2 * keys)
+    while (3 * slotCount < 4 * keys)
         slotCount *= 2;
     if (slotCount > m_keys.size())
         grow(slotCount);
@@ -83,19 +80,20 @@ void PackedSetCounts::reserve(size_t keys)
 
 void PackedSetCounts::add(PackedSet key)
 {
-    if (2 * (m_used + 1) > m_keys.size())
-        reserve(m_used + 1 > 8 ? 2 * (m_used + 1) : 16);
+    if (4 * (m_used + 1) > 3 * m_keys.size())
+        reserve(2 * (m_used + 1));
     const std::uint64_t hash = hashOf(key);
     setBit(hash);
     const size_t mask = m_keys.size() - 1;
     size_t i = size_t(hash) & mask;
     while (m_keys[i] != kFree && m_keys[i] != key)
         i = (i + 1) & mask;
-    if (m_keys[i] == kFree) {
-        m_keys[i] = key;
-        ++m_used;
+    if (m_keys[i] == key) {
+        ++m_repeats[key];
+        return;
     }
-    ++m_counts[i];
+    m_keys[i] = key;
+    ++m_used;
 }
 
 bool PackedSetCounts::remove(PackedSet key)
@@ -109,8 +107,11 @@ bool PackedSetCounts::remove(PackedSet key)
             return false;
         i = (i + 1) & mask;
     }
-    if (--m_counts[i] > 0)
+    if (const auto repeat = m_repeats.find(key); repeat != m_repeats.end()) {
+        if (--repeat->second == 0)
+            m_repeats.erase(repeat);
         return true;
+    }
     // Backward-shift deletion keeps every probe chain unbroken without tombstones.
     m_keys[i] = kFree;
     --m_used;
@@ -120,9 +121,7 @@ bool PackedSetCounts::remove(PackedSet key)
         const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
         if (!stays) {
             m_keys[i] = m_keys[j];
-            m_counts[i] = m_counts[j];
             m_keys[j] = kFree;
-            m_counts[j] = 0;
             i = j;
         }
     }
@@ -132,10 +131,10 @@ bool PackedSetCounts::remove(PackedSet key)
 void PackedSetCounts::clear()
 {
     m_keys = {};
-    m_counts = {};
     m_bits = {};
     m_bitShift = 64;
     m_used = 0;
+    m_repeats = {};
 }
 
 // --- RowStore ---
@@ -161,9 +160,9 @@ RowStore::RowStore(int columns)
 qint64 RowStore::rowBytes(int columns)
 {
     // The codes; the index of the row's verbatim copy (kept for every row once one row has a copy); the key's share
-    // of a table of 12-byte slots (a key and its count) made for the rows, which holds two to four slots a key: the
-    // 48 bytes of four.
-    return qint64(columns) + qint64(sizeof(std::int32_t)) + 3 * 16;
+    // of the table made for the rows, which holds 4/3 to 8/3 slots a key of 9 bytes each (the key and its bits in
+    // front): 24 bytes.
+    return qint64(columns) + qint64(sizeof(std::int32_t)) + 24;
 }
 
 const QString& RowStore::wordText(CellCode code) const

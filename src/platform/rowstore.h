@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 // The rows of a list, widget-free. A list of sets can hold every set of a game (millions of rows), so a cell is kept
@@ -71,10 +72,10 @@ inline PackedSet packSet(const CellCode* codes, int count)
 }
 
 // A multiset of packed sets in one open-addressed table: the duplicate test of millions of rows without a string.
-// The keys lie apart from their counts, so a lookup (the common question) reads 8 bytes a slot. In front of the table
-// a bit array (a bit for every two slots' worth of hash, some eight bits a key) answers most lookups of a key that is
-// absent, the duplicate test's usual answer: it is a sixteenth of the table's size, so it stays in the cache while a
-// window paints between a generator's slices, where the table itself would have to be fetched from memory again.
+// A slot holds just its key; the few keys counted more than once (a list may hold the same row twice) keep the count
+// beyond the first in a small map of their own. In front of the table a bit array (eight bits a slot) answers most
+// lookups of a key that is absent, the duplicate test's usual answer, from an eighth of the table's memory: it stays
+// in the cache while a window paints between a generator's slices, where the table would have to be fetched again.
 class PackedSetCounts {
 public:
     void add(PackedSet key);
@@ -124,12 +125,12 @@ private:
     void grow(size_t slotCount);
 
     std::vector<PackedSet> m_keys;
-    std::vector<std::uint32_t> m_counts;
     // Set for every key added since the table last grew or was cleared; a removal leaves its bit, which then only
     // sends a lookup on to the table.
     std::vector<std::uint64_t> m_bits;
     int m_bitShift = 64;
     size_t m_used = 0;
+    std::unordered_map<PackedSet, std::uint32_t> m_repeats; // a key's count beyond one, for keys counted more
 };
 
 // The rows of one list. Every write goes through here and advances revision(), and the keys of the duplicate test

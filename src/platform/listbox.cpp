@@ -239,9 +239,8 @@ void ListBox::setScrollBarVertical(bool on)
 
 void ListBox::scheduleFlush()
 {
-    if (m_flushScheduled)
+    if (m_flushTimer->isActive())
         return;
-    m_flushScheduled = true;
     // Telling the view of new rows lays out and repaints it: while a body appends rows one after another, do that
     // a few times a second, not at every turn of the event loop. The rows themselves are in place at once. One
     // timer serves every request, so a flush made early (a selection of a new row) leaves no older request behind
@@ -253,7 +252,6 @@ void ListBox::scheduleFlush()
 
 void ListBox::flushRows()
 {
-    m_flushScheduled = false;
     m_flushTimer->stop();
     m_sinceFlush.start();
     const int total = m_store.rowCount();

@@ -174,8 +174,7 @@ private:
     bool m_gridH = true;
     bool m_gridV = true;
     int m_listIndex = -1;
-    bool m_flushScheduled = false;  // m_flushTimer runs
-    QTimer* m_flushTimer;
+    QTimer* m_flushTimer;  // runs while new rows wait to be shown
     QElapsedTimer m_sinceFlush;
     bool m_updatingSelection = false;  // the list itself writes the view's selection
     Gesture* m_gesture = nullptr;      // the input event being handled, if any

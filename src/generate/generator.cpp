@@ -152,7 +152,7 @@ SetGenerator::SetGenerator(const Game& game, RandomSource random)
     m_flags.assign(m_game.N, 0);
     m_permutation.assign(m_game.N + 1, 0);
     m_taken.assign(m_game.N + 1, 0);
-    m_drawn.assign(size_t(std::max(m_game.N, m_game.K)) + 1, 0);
+    m_drawn.assign(size_t(std::max(m_game.N, m_game.K)), 0);
     m_candidate.drawn.reserve(size_t(m_game.K));
     m_candidate.numbers.reserve(size_t(m_game.K));
 }

@@ -427,7 +427,9 @@ void Mainform::Generate_End()
 
 void Mainform::SetCountTime_Func()
 {
-    endTime = rb::MonotonicSeconds();
+    // Read at every restart point, for a label of whole seconds that is painted between slices: the coarse clock
+    // is exact enough and costs a fraction of the fine one.
+    endTime = rb::CoarseMonotonicSeconds();
     const double elapsed = endTime - startTime;
     const long long seconds = elapsed >= 1.0 ? static_cast<long long>(std::min(elapsed, 9.0e15)) : 0;
     // The text changes once a second; rewriting it at every restart point would only cost time.

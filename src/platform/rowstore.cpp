@@ -300,7 +300,9 @@ void RowStore::appendCodes(std::span<const CellCode> codes)
     if (!m_verbatimOf.empty())
         m_verbatimOf.push_back(-1);
     ++m_rows;
-    addKey(m_rows - 1);
+    // Fixed codes only: the row's key is its packed codes.
+    if (m_keysMade)
+        m_packedKeys.add(packSet(rowCodes(m_rows - 1), std::min(m_keyColumns, m_columns)));
     ++m_revision;
 }
 

@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,7 +15,9 @@
 #include <QUrl>
 #include <QDir>
 
+#include <chrono>
 #include <climits>
+#include <ctime>
 #include <cmath>
 #include <exception>
 #include <random>
@@ -225,16 +226,41 @@ double TotalSeconds()
     return QDateTime::currentMSecsSinceEpoch() / 1000.0;
 }
 
+namespace {
+
+    // Both monotonic clocks count from the first reading of either. The coarse one is the same clock as the
+    // steady one, read from the kernel's tick instead of the hardware counter.
+    using SteadyClock = std::chrono::steady_clock;
+    SteadyClock::time_point clockOrigin()
+    {
+        static const SteadyClock::time_point origin = SteadyClock::now();
+        return origin;
+    }
+
+} // namespace
+
 double MonotonicSeconds()
 {
     if (seams().clock)
         return *seams().clock;
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer.nsecsElapsed() / 1e9;
+    const SteadyClock::time_point origin = clockOrigin();
+    return std::chrono::duration<double>(SteadyClock::now() - origin).count();
+}
+
+double CoarseMonotonicSeconds()
+{
+#if defined(__linux__) && defined(CLOCK_MONOTONIC_COARSE)
+    if (seams().clock)
+        return *seams().clock;
+    static_assert(SteadyClock::is_steady);
+    const SteadyClock::time_point origin = clockOrigin();
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    const auto sinceEpoch = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    return std::chrono::duration<double>(sinceEpoch - origin.time_since_epoch()).count();
+#else
+    return MonotonicSeconds();
+#endif
 }
 
 void Quit(int code)

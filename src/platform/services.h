@@ -39,6 +39,8 @@ double Rnd();            // uniform in [0, 1)
 int RandomInRange(int low, int high);  // inclusive
 double TotalSeconds();   // wall clock, seconds
 double MonotonicSeconds();  // for elapsed times: never goes back
+// The same clock at a few milliseconds' resolution, for a display read very often: a fraction of the cost.
+double CoarseMonotonicSeconds();
 
 // --- Quitting -----------------------------------------------------------------------------------------------
 // Works before the event loop has started too: the start-up then returns the code without entering the loop.

@@ -13,7 +13,19 @@ namespace rb {
 void Scheduler::beginSlice()
 {
     m_sliceStart = MonotonicSeconds();
-    m_yieldCount = 0;
+    s_quickYields = kQuickYields;
+}
+
+bool Scheduler::yieldGoesOn()
+{
+    if (!bodyOnStack())
+        return true;  // a yield inside an ordinary handler does nothing
+    // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
+    Thread* t = running();
+    if (!t || t->m_killRequested || m_shutDown || sliceTimeUsedUp())
+        return false;
+    s_quickYields = kQuickYields;
+    return true;
 }
 
 bool Scheduler::sliceTimeUsedUp() const
@@ -33,6 +45,7 @@ void Scheduler::unregisterThread(Thread* t)
 
 void Scheduler::adoptOrphan(Thread* t, std::unique_ptr<Body> body)
 {
+    s_quickYields = 0;
     for (Active& active : m_running) {
         if (active.thread == t) {
             active.thread = nullptr;
@@ -69,6 +82,7 @@ void Scheduler::deletePendingNow()
 void Scheduler::killAll()
 {
     m_shutDown = true;
+    s_quickYields = 0;
     for (Thread* t : std::vector<Thread*>(m_threads))
         t->Kill();
 }
@@ -155,6 +169,7 @@ void Thread::resume()
     std::exchange(m_resumePoint, {}).resume();
     Scheduler::Active left = std::move(s.m_running.back());
     s.m_running.pop_back();
+    Scheduler::s_quickYields = 0;  // a body still on the stack below checks its state at its next yield
     if (!left.thread) {
         // This thread was deleted while its body ran; the body has now given way or returned. Its frame goes, and
         // nothing of the thread is touched.
@@ -207,6 +222,7 @@ void Thread::Kill()
         return;  // Kill on an idle thread does nothing
     if (m_onStack) {
         m_killRequested = true;
+        Scheduler::s_quickYields = 0;
         return;
     }
     destroyBody();

@@ -95,9 +95,6 @@ public:
         return s;
     }
 
-    // Called by every yield: true when the running slice is used up and the body must give way. Reading the clock
-    // is the expensive part of a yield: it is read only every few hundred yields.
-    bool sliceUsedUp() { return (++m_yieldCount & 0xFF) == 0 && sliceTimeUsedUp(); }
     // True while a body is on the call stack (also one whose thread was deleted under it).
     bool bodyOnStack() const { return !m_running.empty(); }
     // The thread whose body runs now: null outside a body, and when that thread was deleted under its body.
@@ -131,6 +128,12 @@ private:
     };
     void beginSlice();
     bool sliceTimeUsedUp() const;
+    // The full check of a yield: whether the body goes on (see YieldAwaiter::await_ready).
+    bool yieldGoesOn();
+    // The next yields only count down: something that a yield must notice (a body leaving or joining the call
+    // stack, a kill, the program's end) sets this to 0, so that the next yield makes the full check.
+    static constexpr int kQuickYields = 255;
+    static inline constinit int s_quickYields = 0;
     void adoptOrphan(Thread* t, std::unique_ptr<Body> body);
     void bodyLeft();
 
@@ -138,7 +141,6 @@ private:
     std::vector<Active> m_running;
     std::vector<QPointer<QObject>> m_pendingDeletes;
     bool m_shutDown = false;
-    unsigned m_yieldCount = 0;
     double m_sliceStart = 0;
     int m_sliceMs = kDefaultSliceMs;
 };
@@ -193,14 +195,13 @@ private:
 
 inline bool YieldAwaiter::await_ready()
 {
-    Scheduler& s = Scheduler::instance();
-    if (!s.bodyOnStack())
-        return true;  // a yield inside an ordinary handler does nothing
-    // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
-    Thread* t = s.running();
-    if (!t || t->m_killRequested || s.m_shutDown)
-        return false;
-    return !s.sliceUsedUp();
+    // Reading the clock is the expensive part of a yield, and a body yields at every pass of its loops: within a
+    // slice a yield only counts down, and every few hundredth one makes the full check.
+    if (Scheduler::s_quickYields > 0) {
+        --Scheduler::s_quickYields;
+        return true;
+    }
+    return Scheduler::instance().yieldGoesOn();
 }
 
 }  // namespace rb

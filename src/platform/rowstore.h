@@ -86,9 +86,11 @@ public:
         if (m_keys.empty())
             return false;
         const std::uint64_t hash = hashOf(key);
-        if (!hasBit(hash))
-            return false;
         const size_t mask = m_keys.size() - 1;
+        if (!hasBit(hash)) {
+            __builtin_prefetch(&m_keys[size_t(hash) & mask], 1);
+            return false;
+        }
         for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
             if (m_keys[i] == key)
                 return true;

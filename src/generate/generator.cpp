@@ -49,11 +49,6 @@ double RecentPool::value(int element) const
     return i >= 0 && i < static_cast<int>(m_values.size()) ? m_values[i] : 0.0;
 }
 
-int RecentPool::number(int element) const
-{
-    const int i = element - m_first;
-    return i >= 0 && i < static_cast<int>(m_numbers.size()) ? m_numbers[i] : 0;
-}
 
 // --- checks ---
 
@@ -153,6 +148,7 @@ SetGenerator::SetGenerator(const Game& game, RandomSource random)
     m_permutation.assign(m_game.N + 1, 0);
     m_taken.assign(m_game.N + 1, 0);
     m_drawn.assign(size_t(std::max(m_game.N, m_game.K)), 0);
+    m_poolIndices.assign(size_t(m_game.K), 0);
     m_candidate.drawn.reserve(size_t(m_game.K));
     m_candidate.numbers.reserve(size_t(m_game.K));
 }
@@ -278,8 +274,7 @@ template <typename Next> SetGenerator::Outcome SetGenerator::poolAttemptWith(Nex
     const int K = m_game.K;
     const int first = pool.first();
     const int last = pool.last();
-    m_poolIndices.assign(K, 0);
-    int* indices = m_poolIndices.data();
+    int* indices = m_poolIndices.data(); // K of them, each written before it is read
     // Ball k takes repeat count + 1 rolls; the repeat multipliers fall by two from 16.
     const auto repeatCount = [&next](int ball) { return roll(next, 16 - 2 * ball); };
     const auto rollIndex = [&next, first, last] {
@@ -314,10 +309,15 @@ template <typename Next> SetGenerator::Outcome SetGenerator::poolAttemptWith(Nex
             for (int n = repeatCount(ball); n >= 0; --n) {
                 const int index = rollIndex();
                 indices[ball] = index;
-                if (std::find(indices, indices + ball, index) != indices + ball) {
-                    done = false;
-                    break;
+                // A few earlier balls: a plain loop, where the library's unrolled search costs more than it saves.
+                for (int b = 0; b < ball; ++b) {
+                    if (indices[b] == index) {
+                        done = false;
+                        break;
+                    }
                 }
+                if (!done)
+                    break;
             }
         }
     }

@@ -106,7 +106,11 @@ public:
     // Value of element i as a number (0 for an empty or missing entry, or one that holds no number).
     double value(int element) const;
     // Element i as a number of the game (1..N), or 0 when it holds anything else.
-    int number(int element) const;
+    int number(int element) const
+    {
+        const int i = element - m_first;
+        return i >= 0 && i < static_cast<int>(m_numbers.size()) ? m_numbers[size_t(i)] : 0;
+    }
     // Entries whose value is n, for a number of the game; -1 for any other n.
     int hitsOf(int n) const { return n >= 1 && n < int(m_hits.size()) ? m_hits[size_t(n)] : -1; }
 

@@ -51,8 +51,7 @@ void PackedSetCounts::grow(size_t slotCount)
 {
     std::vector<PackedSet> oldKeys = std::move(m_keys);
     m_keys.assign(slotCount, kFree);
-    // Four bits a slot: with the table at most half full, eight to sixteen bits a key.
-    const size_t bitCount = 4 * slotCount;
+    const size_t bitCount = 8 * slotCount;
     m_bits.assign(bitCount / 64, 0);
     m_bitShift = 64 - std::countr_zero(bitCount);
     const size_t mask = slotCount - 1;
@@ -70,10 +69,10 @@ void PackedSetCounts::grow(size_t slotCount)
 
 void PackedSetCounts::reserve(size_t keys)
 {
-    // At most half full: a lookup that gets past the bit array (a set listed already, common when a run nears the
-    // end of what its filters allow) then ends after a probe or two.
+    // At most three quarters full. Most lookups of absent keys end at the bit array, so the table's longer probe
+    // runs cost little, while its smaller size is less memory to make and to keep.
     size_t slotCount = 16;
-    while (slotCount < 2 * keys)
+    while (3 * slotCount < 4 * keys)
         slotCount *= 2;
     if (slotCount > m_keys.size())
         grow(slotCount);
@@ -81,7 +80,7 @@ void PackedSetCounts::reserve(size_t keys)
 
 void PackedSetCounts::add(PackedSet key)
 {
-    if (2 * (m_used + 1) > m_keys.size())
+    if (4 * (m_used + 1) > 3 * m_keys.size())
         reserve(2 * (m_used + 1));
     const std::uint64_t hash = hashOf(key);
     setBit(hash);
@@ -161,9 +160,9 @@ RowStore::RowStore(int columns)
 qint64 RowStore::rowBytes(int columns)
 {
     // The codes; the index of the row's verbatim copy (kept for every row once one row has a copy); the key's share
-    // of the table made for the rows, which holds two to four slots a key of 8.5 bytes each (the key and its four
-    // bits in front): 34 bytes.
-    return qint64(columns) + qint64(sizeof(std::int32_t)) + 34;
+    // of the table made for the rows, which holds 4/3 to 8/3 slots a key of 9 bytes each (the key and its bits in
+    // front): 24 bytes.
+    return qint64(columns) + qint64(sizeof(std::int32_t)) + 24;
 }
 
 const QString& RowStore::wordText(CellCode code) const

@@ -73,9 +73,9 @@ inline PackedSet packSet(const CellCode* codes, int count)
 
 // A multiset of packed sets in one open-addressed table: the duplicate test of millions of rows without a string.
 // A slot holds just its key; the few keys counted more than once (a list may hold the same row twice) keep the count
-// beyond the first in a small map of their own. In front of the table a bit array (four bits a slot) answers most
-// lookups of a key that is absent, the duplicate test's usual answer, from a sixteenth of the table's memory: it
-// stays in the cache while a window paints between a generator's slices, where the table would be fetched again.
+// beyond the first in a small map of their own. In front of the table a bit array (eight bits a slot) answers most
+// lookups of a key that is absent, the duplicate test's usual answer, from an eighth of the table's memory: it stays
+// in the cache while a window paints between a generator's slices, where the table would have to be fetched again.
 class PackedSetCounts {
 public:
     void add(PackedSet key);

@@ -633,6 +633,48 @@ private slots:
         QCOMPARE(Rnd(), a);
         seams().clock = 100.0;
         QCOMPARE(TotalSeconds(), 100.0);
+        QCOMPARE(MonotonicSeconds(), 100.0);
+        QCOMPARE(CoarseMonotonicSeconds(), 100.0);
+        seams().clock.reset();
+    }
+
+    // Both monotonic clocks count from one origin: the coarse one reads the same time a kernel tick or so late,
+    // never ahead of the fine one.
+    void coarseClockFollowsTheFineOne()
+    {
+        for (int i = 0; i < 1000; ++i) {
+            const double before = MonotonicSeconds();
+            const double coarse = CoarseMonotonicSeconds();
+            const double after = MonotonicSeconds();
+            QVERIFY2(coarse <= after, qPrintable(QString::number(coarse - after)));
+            QVERIFY2(coarse > before - 0.05, qPrintable(QString::number(before - coarse)));
+        }
+    }
+
+    // A kill made while the body is on the stack (here from inside a message box it shows) ends it at its very next
+    // yield, however much of the slice is left.
+    void killFromInsideTheBodyEndsItAtTheNextYield()
+    {
+        Thread t;
+        int ends = 0;
+        bool passedYield = false;
+        t.End = [&] { ++ends; };
+        seams().onMessage = [&](const QString&) { t.Kill(); };
+        Scheduler::instance().setSliceMs(1000);
+        t.RunHandler = [&]() -> Task {
+            co_await Yield();  // yields early in a slice only count down
+            co_await Yield();
+            MsgBox(QStringLiteral("該当なし"));
+            co_await Yield();
+            passedYield = true;
+        };
+        t.Run();
+        QTRY_VERIFY(!t.IsRunning());
+        QTest::qWait(20);
+        QVERIFY(!passedYield);
+        QCOMPARE(ends, 0);
+        seams().onMessage = nullptr;
+        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
     }
 };
 

@@ -46,6 +46,9 @@ BevelButton::BevelButton(QWidget* parent) : Control<QAbstractButton>(parent)
 
 void BevelButton::setCaption(const QString& c)
 {
+    // Every run rewrites the result buttons' captions: one that reads so already is not painted again.
+    if (c == text())
+        return;
     setText(c);
     update();
 }

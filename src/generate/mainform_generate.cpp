@@ -205,9 +205,15 @@ rb::Task generatorBody(Mainform& m, GenerationMode mode)
                 gen.drawPositions();
                 const quint64 before = rb::BevelButton::ValueChanges();
                 quint64 written = 0;
-                for (int p = 0; p < g.N; ++p) {
-                    written += quint64(board[size_t(p)]->setValueUnpainted(gen.flags()[size_t(p)] != 0));
-                    co_await rb::Yield();
+                // A pass a member with a yield after each, made as stretches of the passes whose yields would only
+                // count down: the last yield of a stretch is the one that may give way.
+                for (int p = 0; p < g.N;) {
+                    const int stretch = std::min(g.N - p, rb::QuickYieldsLeft() + 1);
+                    written += quint64(rb::BevelButton::setValuesUnpainted(
+                        std::span<rb::BevelButton* const>(board).subspan(size_t(p), size_t(stretch)),
+                        gen.flags().data() + p));
+                    p += stretch;
+                    co_await rb::Yields(stretch);
                 }
                 display.boardChanged();
                 // When no value changed but the ones written here, the board holds the flags as they are.

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace rb {
@@ -52,13 +53,19 @@ public:
     void setCaption(const QString& c);
     bool Value() const { return m_value; }
     void setValue(bool v);
-    // The value alone: the caller asks for the repaint (update()) when it shows the change. True when it changed.
-    bool setValueUnpainted(bool v)
+    // The values alone of buttons[i], which become values[i] != 0: the caller asks for the repaint (update()) when
+    // it shows the change. Returns how many changed.
+    static int setValuesUnpainted(std::span<BevelButton* const> buttons, const char* values)
     {
         // Without a branch: a generator writes whole boards of values that change at random.
-        const bool changed = m_value != v;
+        int changed = 0;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            BevelButton* b = buttons[i];
+            const bool v = values[i] != 0;
+            changed += int(b->m_value != v);
+            b->m_value = v;
+        }
         s_valueChanges += quint64(changed);
-        m_value = v;
         return changed;
     }
     // Grows whenever the value of any bevel button changes: a reader of many buttons' values reads them again only

@@ -120,6 +120,8 @@ public:
 private:
     friend class Thread;
     friend struct YieldAwaiter;
+    friend struct YieldsAwaiter;
+    friend int QuickYieldsLeft();
     // A body on the call stack. When its thread is deleted under it, the scheduler keeps the run until the body
     // gives way or returns, and destroys it then.
     struct Active {
@@ -157,6 +159,24 @@ inline YieldAwaiter Yield()
     return {};
 }
 
+// The yields that only count down before the next one makes the full check. A loop of many cheap passes, with a
+// yield after each, may make up to QuickYieldsLeft() + 1 passes and then await Yields() for all of them: only the
+// last of those yields can be the full check, just as if each pass had yielded.
+inline int QuickYieldsLeft();
+
+// `count` yields in a row with nothing between them (at most QuickYieldsLeft() + 1).
+struct YieldsAwaiter {
+    int count;
+    bool await_ready();
+    void await_suspend(std::coroutine_handle<> h) { YieldAwaiter().await_suspend(h); }
+    void await_resume() const noexcept {}
+};
+
+inline YieldsAwaiter Yields(int count)
+{
+    return {count};
+}
+
 // A thread control of a window. Run starts the body from the event loop; End runs after the body finished or
 // failed (never after Kill), so a body's end block lives there. A thread deleted while its body is on the call stack
 // (from inside a message box, say, or with the window that owns it) ends like a killed one: the body goes on to its
@@ -192,6 +212,21 @@ private:
     bool m_killRequested = false;
     unsigned m_generation = 0;  // tells a stale queued resume from the current body
 };
+
+inline int QuickYieldsLeft()
+{
+    return Scheduler::s_quickYields;
+}
+
+inline bool YieldsAwaiter::await_ready()
+{
+    if (Scheduler::s_quickYields >= count) {
+        Scheduler::s_quickYields -= count;
+        return true;
+    }
+    Scheduler::s_quickYields = 0;  // the ones before the last were quick; the last checks
+    return Scheduler::instance().yieldGoesOn();
+}
 
 inline bool YieldAwaiter::await_ready()
 {

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <map>
+
 #include <stdexcept>
 
 #include "platform/rb.h"
@@ -649,6 +651,44 @@ private slots:
             QVERIFY2(coarse <= after, qPrintable(QString::number(coarse - after)));
             QVERIFY2(coarse > before - 0.05, qPrintable(QString::number(before - coarse)));
         }
+    }
+
+    // A loop that makes its passes in stretches and awaits Yields() for each stretch stands, after every stretch,
+    // where a loop that yields after every pass stands after that pass: its full checks (here each one gives way)
+    // fall after the same passes.
+    void stretchesOfPassesYieldWhereSinglePassesWould()
+    {
+        constexpr int kPasses = 2000;
+        const auto yieldsLeftAfterPasses = [](bool stretches) {
+            std::map<int, int> left;  // pass count -> QuickYieldsLeft() after its yield
+            Thread t;
+            t.RunHandler = [&left, stretches]() -> Task {
+                for (int p = 0; p < kPasses;) {
+                    const int passes = stretches ? std::min(kPasses - p, QuickYieldsLeft() + 1) : 1;
+                    p += passes;
+                    if (stretches)
+                        co_await Yields(passes);
+                    else
+                        co_await Yield();
+                    left[p] = QuickYieldsLeft();
+                }
+            };
+            t.Run();
+            QElapsedTimer wait;
+            wait.start();
+            while (t.IsRunning() && wait.elapsed() < 5000)
+                QCoreApplication::processEvents();
+            return left;
+        };
+        Scheduler::instance().setSliceMs(0);
+        const std::map<int, int> single = yieldsLeftAfterPasses(false);
+        const std::map<int, int> stretched = yieldsLeftAfterPasses(true);
+        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
+        QCOMPARE(int(single.size()), kPasses);
+        QVERIFY(stretched.size() < single.size() / 100);
+        QVERIFY(stretched.count(kPasses) == 1);
+        for (const auto& [passes, left] : stretched)
+            QCOMPARE(left, single.at(passes));
     }
 
     // A kill made while the body is on the stack (here from inside a message box it shows) ends it at its very next

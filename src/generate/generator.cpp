@@ -49,7 +49,6 @@ double RecentPool::value(int element) const
     return i >= 0 && i < static_cast<int>(m_values.size()) ? m_values[i] : 0.0;
 }
 
-
 // --- checks ---
 
 int pastFiveHits(const std::vector<int>& numbers, const RecentPool& pool)

@@ -120,7 +120,6 @@ public:
 private:
     friend class Thread;
     friend struct YieldAwaiter;
-    friend struct YieldsAwaiter;
     friend int QuickYieldsLeft();
     // A body on the call stack. When its thread is deleted under it, the scheduler keeps the run until the body
     // gives way or returns, and destroys it then.
@@ -147,7 +146,9 @@ private:
     int m_sliceMs = kDefaultSliceMs;
 };
 
+// `count` yields in a row with nothing between them; Yield() is one.
 struct YieldAwaiter {
+    int count = 1;
     bool await_ready();
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
@@ -165,14 +166,7 @@ inline YieldAwaiter Yield()
 inline int QuickYieldsLeft();
 
 // `count` yields in a row with nothing between them (at most QuickYieldsLeft() + 1).
-struct YieldsAwaiter {
-    int count;
-    bool await_ready();
-    void await_suspend(std::coroutine_handle<> h) { YieldAwaiter().await_suspend(h); }
-    void await_resume() const noexcept {}
-};
-
-inline YieldsAwaiter Yields(int count)
+inline YieldAwaiter Yields(int count)
 {
     return {count};
 }
@@ -218,24 +212,15 @@ inline int QuickYieldsLeft()
     return Scheduler::s_quickYields;
 }
 
-inline bool YieldsAwaiter::await_ready()
-{
-    if (Scheduler::s_quickYields >= count) {
-        Scheduler::s_quickYields -= count;
-        return true;
-    }
-    Scheduler::s_quickYields = 0;  // the ones before the last were quick; the last checks
-    return Scheduler::instance().yieldGoesOn();
-}
-
 inline bool YieldAwaiter::await_ready()
 {
     // Reading the clock is the expensive part of a yield, and a body yields at every pass of its loops: within a
     // slice a yield only counts down, and every few hundredth one makes the full check.
-    if (Scheduler::s_quickYields > 0) {
-        --Scheduler::s_quickYields;
+    if (Scheduler::s_quickYields >= count) {
+        Scheduler::s_quickYields -= count;
         return true;
     }
+    Scheduler::s_quickYields = 0;  // of several yields in a row, the ones before the last were quick
     return Scheduler::instance().yieldGoesOn();
 }
 

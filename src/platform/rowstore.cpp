@@ -301,7 +301,7 @@ void RowStore::appendCodes(std::span<const CellCode> codes)
     ++m_rows;
     // Fixed codes only: the row's key is its packed codes.
     if (m_keysMade)
-        m_packedKeys.add(packSet(rowCodes(m_rows - 1), std::min(m_keyColumns, m_columns)));
+        m_packedKeys.add(packedKey(rowCodes(m_rows - 1)));
     ++m_revision;
 }
 
@@ -467,7 +467,7 @@ bool RowStore::keyOf(int row, PackedSet& packed, QString& text) const
     for (int c = 0; c < count && fixed; ++c)
         fixed = codes[c] != cellcode::kVerbatim;
     if (fixed) {
-        packed = packSet(codes, count);
+        packed = packedKey(codes);
         return true;
     }
     // Cells joined by a line feed, which no cell holds: cells come from file lines or are generated.
@@ -525,7 +525,7 @@ bool RowStore::containsCodes(const CellCode* codes) const
     if (m_keyColumns == 0 || m_rows == 0)
         return false;
     buildKeys();
-    return m_packedKeys.contains(packSet(codes, std::min(m_keyColumns, m_columns)));
+    return m_packedKeys.contains(packedKey(codes));
 }
 
 bool RowStore::containsSet(const QStringList& cells) const
@@ -548,7 +548,7 @@ bool RowStore::containsSet(const QStringList& cells) const
         fixed = code != cellcode::kVerbatim;
     }
     if (fixed)
-        return m_packedKeys.contains(packSet(codes.data(), std::min(m_keyColumns, m_columns)));
+        return m_packedKeys.contains(packedKey(codes.data()));
     QString text;
     for (int c = 0; c < m_keyColumns; ++c) {
         if (c > 0)

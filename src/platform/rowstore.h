@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -195,6 +196,8 @@ private:
     void writeCell(int row, int column, CellCode code, const QString& text);
     const QString& wordText(CellCode code) const;
     bool keyOf(int row, PackedSet& packed, QString& text) const;
+    // The packed key of a row's key cells given as fixed codes (every kind of write and lookup packs alike).
+    PackedSet packedKey(const CellCode* codes) const { return packSet(codes, std::min(m_keyColumns, m_columns)); }
     void addKey(int row);
     void removeKey(int row);
     void buildKeys() const;

@@ -366,6 +366,229 @@ bool benchSingleJump()
     return ok;
 }
 
+// --- The duplicate phase of Jump & Choice -------------------------------------------------------------------------
+// Runs whose attempts mostly find their set chosen already: each attempt moves the selection (the main window
+// shows the set) and yields about once, so an attempt costs far more than a yield. The figure that matters is the
+// event loop's longest wait.
+
+struct DuplicateCase {
+    const char* name;
+    std::vector<std::vector<int>> sets; // the set list
+    int condition = jump::None;
+    int target = 0; // under a condition: the target's item in the target pop-up
+    bool shift = false;
+    int countItem = 0; // the count pop-up's item: 0 is 5 sets
+    int chosenRow = -1; // a row chosen with "チョイス" before the press, or -1
+};
+
+// `rows` distinct sets of which `meeting`, spread over the list, hold 1 (the smallest number) and the others are
+// drawn from 2 .. N: under "最小 1" exactly those rows meet the condition.
+std::vector<std::vector<int>> listWithMeetingRows(const Game& g, int rows, int meeting, std::uint64_t seed)
+{
+    std::vector<std::vector<int>> sets = distinctSets(g, rows, 2, g.N, seed);
+    for (int i = 0; i < meeting; ++i)
+        sets[size_t(rows) * size_t(i) / size_t(meeting) + 5].front() = 1;
+    return sets;
+}
+
+// Every K-set of 1 .. K+spread, in order, repeated until `rows` rows: shifted copies of these rows are often rows
+// of the list again, so once such copies have been chosen most draws find their set chosen.
+std::vector<std::vector<int>> denseSets(const Game& g, int rows, int spread)
+{
+    std::vector<std::vector<int>> all;
+    std::vector<int> set(size_t(g.K));
+    std::iota(set.begin(), set.end(), 1);
+    const int n = g.K + spread;
+    for (;;) {
+        all.push_back(set);
+        int i = g.K - 1;
+        while (i >= 0 && set[size_t(i)] == n - (g.K - 1 - i))
+            --i;
+        if (i < 0)
+            break;
+        ++set[size_t(i)];
+        for (int j = i + 1; j < g.K; ++j)
+            set[size_t(j)] = set[size_t(j - 1)] + 1;
+    }
+    std::vector<std::vector<int>> sets;
+    for (int r = 0; r < rows; ++r)
+        sets.push_back(all[size_t(r) % all.size()]);
+    return sets;
+}
+
+// The same run in plain C++ (numbers in flat arrays, the engine called directly), starting from the chosen sets
+// given: per set a budget of searches, the duplicate test against every chosen set, the copy or the shifted copy.
+// Returns the sets added.
+int plainRunFrom(const std::vector<int>& cells, int K, int N, int rows, int condition, int target, int wanted,
+    bool shift, std::vector<int> chosen, int selected, std::mt19937_64& engine)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const size_t start = chosen.size();
+    for (int set = 0; set < wanted; ++set) {
+        int budget = 0;
+        int duplicates = 0;
+        for (;;) {
+            if (condition == jump::None) {
+                selected = std::min(int(unit(engine) * rows), rows - 1);
+            } else {
+                while (budget <= fixed::kJumpDraws) {
+                    if (++budget > fixed::kJumpDraws)
+                        break;
+                    const int r = std::min(int(unit(engine) * rows), rows - 1);
+                    if (meetsPlain(cells.data() + size_t(r) * size_t(K), K, condition, target)) {
+                        selected = r;
+                        break;
+                    }
+                }
+            }
+            const int* row = cells.data() + size_t(selected) * size_t(K);
+            bool duplicate = false;
+            for (size_t c = 0; c < chosen.size() && !duplicate; c += size_t(K))
+                duplicate = std::equal(row, row + K, chosen.data() + c);
+            if (duplicate) {
+                if (++duplicates >= fixed::kDuplicateDraws)
+                    return int(chosen.size() - start) / K;
+                continue;
+            }
+            std::vector<int> copy(row, row + K);
+            while (shift) {
+                for (int k = 0; k < K; ++k)
+                    copy[size_t(k)] = row[k] + std::clamp(int(unit(engine) * 8.0), 1, 7) - 4;
+                bool fits = true;
+                for (int i = 0; i < K && fits; ++i) {
+                    fits = copy[size_t(i)] >= 1 && copy[size_t(i)] <= N;
+                    for (int j = 0; j < i && fits; ++j)
+                        fits = copy[size_t(j)] != copy[size_t(i)];
+                }
+                if (fits) {
+                    std::sort(copy.begin(), copy.end());
+                    break;
+                }
+            }
+            chosen.insert(chosen.end(), copy.begin(), copy.end());
+            break;
+        }
+    }
+    return int(chosen.size() - start) / K;
+}
+
+// Clicks the button and lets the event loop run until the thread's body has ended. Returns the milliseconds that
+// took; `firstMessageMs` is when the first message came (or -1), `longestWait` the longest the loop waited.
+double pressUntilEnd(QAbstractButton* button, const rb::Thread* thread, double& firstMessageMs, double& longestWait)
+{
+    LoopWatch watch;
+    settle();
+    QElapsedTimer clock;
+    firstMessageMs = -1;
+    rb::seams().onMessage = [&](const QString&) {
+        if (firstMessageMs < 0)
+            firstMessageMs = clock.nsecsElapsed() / 1e6;
+    };
+    clock.start();
+    button->click();
+    while (thread->IsRunning())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    settle();
+    rb::seams().onMessage = nullptr;
+    longestWait = std::max(longestWait, watch.longestMs());
+    return ms;
+}
+
+bool benchDuplicatePhase()
+{
+    constexpr int kRuns = 3;
+    std::printf("\nJump & Choice runs whose attempts mostly find their set chosen already, median of %d\n", kRuns);
+    std::printf("%-7s %-30s %5s %6s %6s %9s %10s %11s %8s %9s %13s\n", "game", "case", "rows", "count", "added",
+        "attempts", "window ms", "1st msg ms", "walk ms", "plain ms", "loop wait ms");
+    bool ok = true;
+    for (const Game* g : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
+        std::vector<DuplicateCase> cases;
+        cases.push_back({ "60 equal sets, one chosen, なし",
+            std::vector<std::vector<int>>(60, distinctSets(*g, 1, 1, g->N, kSeed + 3).front()), jump::None, 0, false, 0,
+            0 });
+        cases.push_back({ "最小 1 met by 1 row in 300", listWithMeetingRows(*g, 1200, 4, kSeed + 4), jump::Smallest, 0,
+            false, 0, -1 });
+        cases.push_back({ "最小 1 met by 3 rows in 2,000", listWithMeetingRows(*g, 2000, 3, kSeed + 5), jump::Smallest,
+            0, false, 0, -1 });
+        cases.push_back({ "なし, シフト, copies are rows", denseSets(*g, 60, 1), jump::None, 0, true, 3, -1 });
+        for (const DuplicateCase& c : cases) {
+            const std::vector<int> flat = flatNumbers(c.sets);
+            QTemporaryDir dir;
+            Mainform& m = startWithList(*g, dir, c.sets);
+            const std::vector<QStringList> rows = rowsOf(*m.StrGrid);
+            const int rowCount = int(rows.size());
+            ok = ok && rowCount == int(c.sets.size()) && m.JumpChoiceButton->isEnabled();
+            m.JumpChoicePop->setListIndex(c.countItem);
+            m.JumpSelectPop->setListIndex(c.condition);
+            if (c.condition != jump::None)
+                m.JumpMathPop->setListIndex(c.target);
+            m.ShiftCheck->setValue(c.shift);
+            const int target = m.JumpMath;
+            std::vector<double> window, message, walk, plain;
+            double longestWait = 0;
+            int added = 0;
+            int attempts = 0;
+            for (int i = 0; i < kRuns; ++i) {
+                ChoiceForm& choice = ChoiceForm::instance();
+                choice.ResetButton->click();
+                std::vector<int> chosenFlat;
+                if (c.chosenRow >= 0) {
+                    m.StrGrid->setListIndex(c.chosenRow);
+                    m.ChoiceButton->click();
+                    chosenFlat = c.sets[size_t(c.chosenRow)];
+                }
+                m.StrGrid->setListIndex(0);
+                std::vector<QStringList> chosenBefore = rowsOf(*choice.StrGrid);
+                for (QStringList& row : chosenBefore)
+                    row = row.mid(0, g->K);
+                rb::seams().messages.clear();
+                const std::uint64_t seed = kSeed + 100 + std::uint64_t(i);
+                rb::seedRandom(seed);
+                double firstMessage = -1;
+                window.push_back(pressUntilEnd(m.JumpChoiceButton, m.JumpChoiceThread, firstMessage, longestWait));
+                message.push_back(firstMessage);
+                const QStringList messages = rb::seams().messages;
+                added = choice.StrGrid->ListCount() - int(chosenBefore.size());
+
+                jump::RunInput input;
+                input.rows = rows;
+                input.selected = 0;
+                input.chosen = chosenBefore;
+                input.condition = c.condition;
+                input.target = target;
+                input.counter = m.JumpChoiceCounter;
+                input.shift = c.shift;
+                rb::seedRandom(seed);
+                QElapsedTimer clock;
+                clock.start();
+                const jump::RunResult result = jump::walkJumpChoice(*g, input, [] { return rb::Rnd(); });
+                walk.push_back(clock.nsecsElapsed() / 1e6);
+                attempts = result.attempts;
+                ok = ok && int(result.added.size()) == added && result.messages == messages;
+
+                std::mt19937_64 engine(seed);
+                clock.restart();
+                plainRunFrom(flat, g->K, g->N, rowCount, c.condition, target, m.JumpChoiceCounter + 1, c.shift,
+                    chosenFlat, 0, engine);
+                plain.push_back(clock.nsecsElapsed() / 1e6);
+            }
+            // Padded to 30 terminal columns: a Japanese character takes two.
+            const QString name = QString::fromUtf8(c.name);
+            const int wide = int(std::count_if(name.begin(), name.end(), [](QChar ch) { return ch.unicode() > 0x7F; }));
+            const double firstMessage = median(message);
+            std::printf("%-7s %s %5d %6d %6d %9d %10.1f %11s %8.2f %9.2f %13.1f\n", qPrintable(g->program),
+                qPrintable(name.leftJustified(30 - wide)), rowCount, m.JumpChoiceCounter + 1, added, attempts,
+                median(window), firstMessage >= 0 ? qPrintable(QString::number(firstMessage, 'f', 1)) : "",
+                median(walk), median(plain), longestWait);
+        }
+        endProgram();
+    }
+    if (!ok)
+        std::printf("a window run did not add the sets or show the messages its walk did\n");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -374,5 +597,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const bool jumps = benchSingleJump();
     const bool choices = benchJumpChoice();
-    return jumps && choices ? 0 : 1;
+    const bool duplicates = benchDuplicatePhase();
+    return jumps && choices && duplicates ? 0 : 1;
 }

@@ -219,10 +219,23 @@ int RandomInRange(int low, int high)
     return std::uniform_int_distribution<int>(low, high)(randomEngine());
 }
 
+namespace {
+
+    // The test clock's reading, moved on by its step.
+    double readTestClock()
+    {
+        Seams& s = seams();
+        const double now = *s.clock;
+        *s.clock += s.clockStep;
+        return now;
+    }
+
+} // namespace
+
 double TotalSeconds()
 {
     if (seams().clock)
-        return *seams().clock;
+        return readTestClock();
     return QDateTime::currentMSecsSinceEpoch() / 1000.0;
 }
 
@@ -242,7 +255,7 @@ namespace {
 double MonotonicSeconds()
 {
     if (seams().clock)
-        return *seams().clock;
+        return readTestClock();
     const SteadyClock::time_point origin = clockOrigin();
     return std::chrono::duration<double>(SteadyClock::now() - origin).count();
 }
@@ -251,7 +264,7 @@ double CoarseMonotonicSeconds()
 {
 #if defined(__linux__) && defined(CLOCK_MONOTONIC_COARSE)
     if (seams().clock)
-        return *seams().clock;
+        return readTestClock();
     static_assert(SteadyClock::is_steady);
     const SteadyClock::time_point origin = clockOrigin();
     timespec now {};

@@ -92,6 +92,9 @@ struct Seams {
     std::optional<QSize> screen;
     std::optional<QPoint> mouse;
     std::optional<double> clock;          // overrides both clocks when set
+    // With the clock set: every read of it moves it on by this many seconds afterwards, as if the work between two
+    // reads took that long (a body's slices then end after a fixed count of yields).
+    double clockStep = 0;
     QString applicationFolder;            // overrides the executable's folder when not empty
     std::optional<qint64> memoryBudget;   // overrides MemoryBudget() when set
     std::function<void(const QString&)> onMessage;  // runs inside MsgBox (a modal box would run events there)

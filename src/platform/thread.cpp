@@ -13,7 +13,18 @@ namespace rb {
 void Scheduler::beginSlice()
 {
     m_sliceStart = MonotonicSeconds();
-    s_quickYields = kQuickYields;
+    m_sliceDeadline = SliceAlarm::Clock::now() + std::chrono::milliseconds(m_sliceMs);
+    armAlarm();
+}
+
+void Scheduler::armAlarm()
+{
+    // A test clock moves only when the test moves it, which the alarm cannot see: then every yield reads it.
+    if (m_sliceMs <= 0 || seams().clock) {
+        requestFullCheck();
+        return;
+    }
+    m_alarm.arm(m_sliceDeadline);
 }
 
 bool Scheduler::yieldGoesOn()
@@ -22,15 +33,19 @@ bool Scheduler::yieldGoesOn()
         return true;  // a yield inside an ordinary handler does nothing
     // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
     Thread* t = running();
-    if (!t || t->m_killRequested || m_shutDown || sliceTimeUsedUp())
+    if (!t || t->m_killRequested || m_shutDown)
         return false;
-    s_quickYields = kQuickYields;
+    if ((m_alarm.rang() && !seams().clock) || sliceTimeUsedUp())
+        return false;
+    // Asked for something else (a body left the call stack above this one): the slice goes on to its deadline.
+    armAlarm();
     return true;
 }
 
 bool Scheduler::sliceTimeUsedUp() const
 {
-    return (MonotonicSeconds() - m_sliceStart) * 1000.0 >= m_sliceMs;
+    // Within a nanosecond counts as used up: seconds held as a double read whole milliseconds a hair short.
+    return (MonotonicSeconds() - m_sliceStart) * 1000.0 >= m_sliceMs - 1e-6;
 }
 
 void Scheduler::registerThread(Thread* t)
@@ -45,7 +60,7 @@ void Scheduler::unregisterThread(Thread* t)
 
 void Scheduler::adoptOrphan(Thread* t, std::unique_ptr<Body> body)
 {
-    s_quickYields = 0;
+    requestFullCheck();
     for (Active& active : m_running) {
         if (active.thread == t) {
             active.thread = nullptr;
@@ -82,9 +97,10 @@ void Scheduler::deletePendingNow()
 void Scheduler::killAll()
 {
     m_shutDown = true;
-    s_quickYields = 0;
+    requestFullCheck();
     for (Thread* t : std::vector<Thread*>(m_threads))
         t->Kill();
+    m_alarm.stop(); // nothing is resumed after this; a program started again (tests) arms it anew
 }
 
 void YieldAwaiter::await_suspend(std::coroutine_handle<> h)
@@ -169,7 +185,7 @@ void Thread::resume()
     std::exchange(m_resumePoint, {}).resume();
     Scheduler::Active left = std::move(s.m_running.back());
     s.m_running.pop_back();
-    Scheduler::s_quickYields = 0;  // a body still on the stack below checks its state at its next yield
+    Scheduler::requestFullCheck(); // a body still on the stack below checks its state at its next yield
     if (!left.thread) {
         // This thread was deleted while its body ran; the body has now given way or returned. Its frame goes, and
         // nothing of the thread is touched.
@@ -222,7 +238,7 @@ void Thread::Kill()
         return;  // Kill on an idle thread does nothing
     if (m_onStack) {
         m_killRequested = true;
-        Scheduler::s_quickYields = 0;
+        Scheduler::requestFullCheck();
         return;
     }
     destroyBody();

@@ -4,11 +4,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
+
+#include "slice_alarm.h"
 
 // Cooperative threads: a thread body is a C++20 coroutine run on the GUI thread. Control passes between the
 // event loop and the bodies only where a body awaits rb::Yield() (or returns), so no lock is ever needed.
@@ -113,7 +118,8 @@ public:
     void deletePendingNow();
 
     // Slice length in milliseconds. A wait of the event loop can hold a slice, the repaint of the windows the body
-    // changed and the next slice, so a slice is kept short enough that such a wait stays well under 20 ms.
+    // changed and the next slice, so a slice is kept short enough that such a wait stays well under 20 ms. A slice
+    // of 0 gives way at every yield.
     static constexpr int kDefaultSliceMs = 3;
     void setSliceMs(int ms) { m_sliceMs = ms; }
 
@@ -128,13 +134,17 @@ private:
         std::unique_ptr<Body> orphan;
     };
     void beginSlice();
+    // Arms the alarm for the slice's deadline, or (a test clock, which the alarm cannot see; a slice of 0) leaves
+    // every yield to make the full check.
+    void armAlarm();
     bool sliceTimeUsedUp() const;
     // The full check of a yield: whether the body goes on (see YieldAwaiter::await_ready).
     bool yieldGoesOn();
-    // The next yields only count down: something that a yield must notice (a body leaving or joining the call
-    // stack, a kill, the program's end) sets this to 0, so that the next yield makes the full check.
-    static constexpr int kQuickYields = 255;
-    static inline constinit int s_quickYields = 0;
+    // Set when the next yield must make the full check: by the slice alarm's thread once the slice's time has
+    // passed, and on the GUI thread by whatever else a yield must notice (a body leaving or joining the call stack,
+    // a kill, the program's end). Only the alarm lowers it, when it is armed for a new deadline.
+    static inline constinit std::atomic<bool> s_yieldNow { true };
+    static void requestFullCheck() { s_yieldNow.store(true, std::memory_order_relaxed); }
     void adoptOrphan(Thread* t, std::unique_ptr<Body> body);
     void bodyLeft();
 
@@ -143,32 +153,45 @@ private:
     std::vector<QPointer<QObject>> m_pendingDeletes;
     bool m_shutDown = false;
     double m_sliceStart = 0;
+    SliceAlarm::Clock::time_point m_sliceDeadline;
     int m_sliceMs = kDefaultSliceMs;
+    SliceAlarm m_alarm { s_yieldNow }; // its thread ends with the scheduler at the latest
 };
 
-// `count` yields in a row with nothing between them; Yield() is one.
+// One yield, or several in a row with nothing between them.
 struct YieldAwaiter {
-    int count = 1;
     bool await_ready();
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
 };
 
-// A yield point of a thread body: co_await rb::Yield(); costs next to nothing while the slice lasts.
+// A yield point of a thread body: co_await rb::Yield();
+//
+// What a body may assume: while its slice lasts a yield costs about a nanosecond (it reads one flag, not the
+// clock), and the windows get their turn within the slice (a few milliseconds) whatever a pass between two yields
+// costs, be it a selection change with its displays or a search of thousands of draws: the slice ends by the clock,
+// and the first yield after its end gives way. A pass longer than the slice holds the windows up for that long.
+// What a body may not assume: that anything stands still across a co_await. The windows' events run there (a
+// reset, a load, a click on the chosen list, a stop request, the window's close), so after every co_await a body
+// checks that its work is still wanted (the list epoch, the list's Revision(), its stop flag) before it uses what it
+// read before the yield. A yield inside an ordinary handler does nothing.
 inline YieldAwaiter Yield()
 {
     return {};
 }
 
-// The yields that only count down before the next one makes the full check. A loop of many cheap passes, with a
-// yield after each, may make up to QuickYieldsLeft() + 1 passes and then await Yields() for all of them: only the
-// last of those yields can be the full check, just as if each pass had yielded.
+// The yields that surely go on without giving way before the next full check: none once something asked for it
+// (the slice's end, a kill), else unbounded. A loop of many cheap passes, with a yield after each, may make up to
+// QuickYieldsLeft() + 1 passes as one stretch and then await Yields() for all of them: the stretch gives way where
+// its passes would, except that a slice that ends inside the stretch gives way at the stretch's end. So a stretch
+// must be a short, bounded piece of work (the scratch board's passes, a few dozen buttons).
 inline int QuickYieldsLeft();
 
-// `count` yields in a row with nothing between them (at most QuickYieldsLeft() + 1).
-inline YieldAwaiter Yields(int count)
+// `count` yields in a row with nothing between them (at most QuickYieldsLeft() + 1). Nothing between them can end
+// the slice or ask for the full check, so they give way exactly where one yield would.
+inline YieldAwaiter Yields([[maybe_unused]] int count)
 {
-    return {count};
+    return {};
 }
 
 // A thread control of a window. Run starts the body from the event loop; End runs after the body finished or
@@ -209,18 +232,16 @@ private:
 
 inline int QuickYieldsLeft()
 {
-    return Scheduler::s_quickYields;
+    // One less than the largest int, so that a stretch of QuickYieldsLeft() + 1 passes still fits.
+    return Scheduler::s_yieldNow.load(std::memory_order_relaxed) ? 0 : std::numeric_limits<int>::max() - 1;
 }
 
 inline bool YieldAwaiter::await_ready()
 {
     // Reading the clock is the expensive part of a yield, and a body yields at every pass of its loops: within a
-    // slice a yield only counts down, and every few hundredth one makes the full check.
-    if (Scheduler::s_quickYields >= count) {
-        Scheduler::s_quickYields -= count;
+    // slice a yield only reads the flag that the slice alarm raises when the slice's time has passed.
+    if (!Scheduler::s_yieldNow.load(std::memory_order_relaxed))
         return true;
-    }
-    Scheduler::s_quickYields = 0;  // of several yields in a row, the ones before the last were quick
     return Scheduler::instance().yieldGoesOn();
 }
 

@@ -229,9 +229,10 @@ void TestGenerateWindow::boardPressedDuringARunIsTakenIn()
         test::AppFixture app;
         app.start(g, sampleHistory(g));
         Mainform& m = Mainform::instance();
-        // Slices of no length: the body gives way at a fixed count of yields, so where it stands is the same in
-        // every run of this seed.
-        rb::Scheduler::instance().setSliceMs(0);
+        // A test clock that moves on by 10 µs at every read: the body's slices end after a fixed count of yields
+        // (some three hundred), so where it stands when it gives way is the same in every run of this seed.
+        rb::seams().clock = 0.0;
+        rb::seams().clockStep = 1e-5;
         // A press between attempts matters only when the candidate in hand is turned down: with filters that few
         // candidates pass, most of the body's yields are between attempts, and the members are pressed at the first
         // twenty times it gives way there.
@@ -252,7 +253,8 @@ void TestGenerateWindow::boardPressedDuringARunIsTakenIn()
         rb::seedRandom(7);
         click(m.SetButton);
         const bool idle = QTest::qWaitFor([&m] { return test::generationIdle(m); }, 30000);
-        rb::Scheduler::instance().setSliceMs(rb::Scheduler::kDefaultSliceMs);
+        rb::seams().clock.reset();
+        rb::seams().clockStep = 0;
         return idle ? setsOf(m, g.K) : QList<QStringList>();
     };
     const QList<QStringList> alone = run(false);

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <map>
-
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/rb.h"
 
@@ -37,6 +37,34 @@ protected:
     }
 };
 
+// Tells whether the event loop had a turn between two points of a body: a queued call is kept pending, and it has
+// run when the loop had its turn. A body that gives way always lets it run first: the call was queued before the
+// body's resume.
+class TurnMarker {
+public:
+    // Queues the call unless it is still pending.
+    void post()
+    {
+        if (std::exchange(m_state->pending, true))
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [state = m_state] {
+                state->pending = false;
+                ++state->turns;
+            },
+            Qt::QueuedConnection);
+    }
+    int turns() const { return m_state->turns; }
+
+private:
+    struct State {
+        bool pending = false;
+        int turns = 0;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
 }  // namespace
 
 class TestRuntime : public QObject {
@@ -48,6 +76,8 @@ private slots:
         seams().enabled = true;
         resetServices();
         Scheduler::instance().reopen();
+        // Several tests change the slice: each starts from the program's, whatever the one before it left.
+        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
     }
 
     void windowIsSingleInstanceAndBuiltInOrder()
@@ -150,7 +180,6 @@ private slots:
         QCOMPARE(ends, 0);
         QVERIFY(!Scheduler::instance().bodyOnStack());
         seams().onMessage = nullptr;
-        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
         Window::closeAll();
     }
 
@@ -177,8 +206,7 @@ private slots:
         QTRY_VERIFY(!t.IsRunning());
         QCOMPARE(trace, QStringList{QStringLiteral("first")});
         t.Run();
-        QTRY_COMPARE(trace, QStringList({"first", "second"}));
-        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
+        QTRY_COMPARE(trace, QStringList({ "first", "second" }));
     }
 
     void windowWithoutCloseBoxIgnoresCloseRequests()
@@ -460,7 +488,6 @@ private slots:
         QCOMPARE(steps, stepsAtKill);
         QCOMPARE(ends, 0);
         QVERIFY(!t.IsRunning());
-        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
     }
 
     void runWhileRunningIsIgnored()
@@ -486,7 +513,6 @@ private slots:
         t.Run();  // idle again: a new run starts from the beginning
         QTRY_COMPARE(starts, 2);
         QTRY_COMPARE(ends, 2);
-        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
     }
 
     void failingBodyStillRunsEndBlock()
@@ -637,6 +663,11 @@ private slots:
         QCOMPARE(TotalSeconds(), 100.0);
         QCOMPARE(MonotonicSeconds(), 100.0);
         QCOMPARE(CoarseMonotonicSeconds(), 100.0);
+        seams().clockStep = 0.5;  // every read moves it on
+        QCOMPARE(MonotonicSeconds(), 100.0);
+        QCOMPARE(CoarseMonotonicSeconds(), 100.5);
+        QCOMPARE(TotalSeconds(), 101.0);
+        QCOMPARE(*seams().clock, 101.5);
         seams().clock.reset();
     }
 
@@ -653,24 +684,122 @@ private slots:
         }
     }
 
-    // A loop that makes its passes in stretches and awaits Yields() for each stretch stands, after every stretch,
-    // where a loop that yields after every pass stands after that pass: its full checks (here each one gives way)
-    // fall after the same passes.
+    // A body whose every pass between two yields costs a millisecond (of test time: a test clock that the body moves
+    // on) still gives the event loop its turn every slice, however cheap its yields: the first yield after the slice's
+    // end gives way.
+    void slowPassesGiveWayEverySlice_data()
+    {
+        QTest::addColumn<int>("sliceMs");
+        QTest::addColumn<int>("passMs");
+        QTest::addColumn<int>("passesPerSlice");
+        QTest::newRow("3 ms slices, 1 ms passes") << 3 << 1 << 3;
+        QTest::newRow("3 ms slices, 2 ms passes") << 3 << 2 << 2;
+        QTest::newRow("passes as long as the slice") << 3 << 3 << 1;
+        QTest::newRow("passes longer than the slice") << 3 << 10 << 1;
+        QTest::newRow("slices of 0") << 0 << 1 << 1;
+    }
+
+    void slowPassesGiveWayEverySlice()
+    {
+        QFETCH(int, sliceMs);
+        QFETCH(int, passMs);
+        QFETCH(int, passesPerSlice);
+        constexpr int kPasses = 30;
+        Scheduler::instance().setSliceMs(sliceMs);
+        seams().clock = 1000.0;
+        TurnMarker marker;
+        QList<int> gaveWayAfter;
+        Thread t;
+        t.RunHandler = [&]() -> Task {
+            for (int pass = 1; pass <= kPasses; ++pass) {
+                *seams().clock += passMs / 1000.0;
+                marker.post();
+                const int turns = marker.turns();
+                co_await Yield();
+                if (marker.turns() != turns)
+                    gaveWayAfter << pass;
+            }
+        };
+        t.Run();
+        QTRY_VERIFY(!t.IsRunning());
+        QList<int> expected;
+        for (int pass = passesPerSlice; pass <= kPasses; pass += passesPerSlice)
+            expected << pass;
+        QCOMPARE(gaveWayAfter, expected);
+    }
+
+    // With the real clock the slice's end is seen by the alarm's thread: once it has raised its flag (QuickYieldsLeft()
+    // reads 0), the very next yield gives way, and the next slice starts with the flag lowered.
+    void theAlarmMakesTheNextYieldGiveWay()
+    {
+        constexpr int kPasses = 5;
+        Scheduler::instance().setSliceMs(1);
+        TurnMarker marker;
+        int rang = 0;
+        int gaveWay = 0;
+        int loweredAfterTurn = 0;
+        Thread t;
+        t.RunHandler = [&]() -> Task {
+            for (int pass = 0; pass < kPasses; ++pass) {
+                // The pass lasts until the alarm rings (a few seconds at most, should it never ring).
+                QElapsedTimer waited;
+                waited.start();
+                while (QuickYieldsLeft() > 0 && waited.elapsed() < 5000) { }
+                rang += QuickYieldsLeft() == 0 ? 1 : 0;
+                marker.post();
+                const int turns = marker.turns();
+                co_await Yield();
+                gaveWay += marker.turns() != turns ? 1 : 0;
+                loweredAfterTurn += QuickYieldsLeft() > 0 ? 1 : 0;
+            }
+        };
+        t.Run();
+        QTRY_VERIFY_WITH_TIMEOUT(!t.IsRunning(), 30000);
+        QCOMPARE(rang, kPasses);
+        QCOMPARE(gaveWay, kPasses);
+        // Lowered at every new slice, unless the alarm rang again already (a machine that stalled for a millisecond).
+        QVERIFY(loweredAfterTurn >= 1);
+    }
+
+    // A loop that makes its passes in stretches of QuickYieldsLeft() + 1 and awaits Yields() for each stretch gives
+    // way after the same passes as a loop that yields after every pass: while the slice runs, a stretch takes every
+    // pass left; once every yield makes the full check (here under a test clock, each pass costing 1 ms of 3 ms
+    // slices), a stretch is one pass.
+    void stretchesOfPassesYieldWhereSinglePassesWould_data()
+    {
+        QTest::addColumn<bool>("testClock");
+        QTest::addColumn<int>("passes");
+        QTest::newRow("the slice runs") << false << 2000;
+        QTest::newRow("a full check at every yield") << true << 30;
+    }
+
     void stretchesOfPassesYieldWhereSinglePassesWould()
     {
-        constexpr int kPasses = 2000;
-        const auto yieldsLeftAfterPasses = [](bool stretches) {
-            std::map<int, int> left;  // pass count -> QuickYieldsLeft() after its yield
+        QFETCH(bool, testClock);
+        QFETCH(int, passes);
+        struct Run {
+            int awaits = 0;
+            QList<int> gaveWayAfter;
+        };
+        const auto run = [passes, testClock](bool stretches) {
+            Run result;
+            TurnMarker marker;
             Thread t;
-            t.RunHandler = [&left, stretches]() -> Task {
-                for (int p = 0; p < kPasses;) {
-                    const int passes = stretches ? std::min(kPasses - p, QuickYieldsLeft() + 1) : 1;
-                    p += passes;
+            t.RunHandler = [&]() -> Task {
+                for (int p = 0; p < passes;) {
+                    const int stretch = stretches ? std::min(passes - p, QuickYieldsLeft() + 1) : 1;
+                    p += stretch;
+                    if (testClock)
+                        *seams().clock += stretch / 1000.0;
+                    marker.post();
+                    const int turns = marker.turns();
+                    ++result.awaits;
                     if (stretches)
-                        co_await Yields(passes);
+                        co_await Yields(stretch);
                     else
                         co_await Yield();
-                    left[p] = QuickYieldsLeft();
+                    if (marker.turns() != turns)
+                        result.gaveWayAfter << p;
                 }
             };
             t.Run();
@@ -678,17 +807,23 @@ private slots:
             wait.start();
             while (t.IsRunning() && wait.elapsed() < 5000)
                 QCoreApplication::processEvents();
-            return left;
+            return result;
         };
-        Scheduler::instance().setSliceMs(0);
-        const std::map<int, int> single = yieldsLeftAfterPasses(false);
-        const std::map<int, int> stretched = yieldsLeftAfterPasses(true);
-        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
-        QCOMPARE(int(single.size()), kPasses);
-        QVERIFY(stretched.size() < single.size() / 100);
-        QVERIFY(stretched.count(kPasses) == 1);
-        for (const auto& [passes, left] : stretched)
-            QCOMPARE(left, single.at(passes));
+        if (testClock)
+            seams().clock = 1000.0;
+        else
+            Scheduler::instance().setSliceMs(1000);
+        const Run single = run(false);
+        const Run stretched = run(true);
+        QCOMPARE(single.awaits, passes);
+        QCOMPARE(stretched.gaveWayAfter, single.gaveWayAfter);
+        if (testClock) {
+            QCOMPARE(single.gaveWayAfter.size(), passes / 3);
+            QCOMPARE(stretched.awaits, passes);
+        } else {
+            QVERIFY(single.gaveWayAfter.isEmpty());
+            QCOMPARE(stretched.awaits, 1);
+        }
     }
 
     // A kill made while the body is on the stack (here from inside a message box it shows) ends it at its very next
@@ -714,7 +849,6 @@ private slots:
         QVERIFY(!passedYield);
         QCOMPARE(ends, 0);
         seams().onMessage = nullptr;
-        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
     }
 };
 

@@ -8,7 +8,6 @@ void SliceAlarm::arm(Clock::time_point deadline)
         std::lock_guard lock(m_mutex);
         m_deadline = deadline;
         m_armed = true;
-        m_rang.store(false, std::memory_order_relaxed);
         m_flag.store(false, std::memory_order_relaxed);
         if (!m_thread.joinable()) {
             m_stopping = false;
@@ -46,7 +45,6 @@ void SliceAlarm::watch()
             continue;
         }
         m_armed = false;
-        m_rang.store(true, std::memory_order_release);
         m_flag.store(true, std::memory_order_relaxed);
     }
 }

@@ -10,7 +10,7 @@ namespace rb {
 
 // Raises a flag once a deadline has passed: the end of a cooperative thread's slice, seen by the body's next yield
 // however long its passes take, without a clock read at every yield. The deadline is watched by a small OS thread of
-// its own, started at the first arm. That thread only stores two atomic flags: it touches no widget and no Qt object.
+// its own, started at the first arm. That thread only stores an atomic flag: it touches no widget and no Qt object.
 class SliceAlarm {
 public:
     using Clock = std::chrono::steady_clock;
@@ -25,10 +25,10 @@ public:
     SliceAlarm& operator=(const SliceAlarm&) = delete;
 
     // Lowers the flag and raises it again once `deadline` has passed; replaces any earlier deadline. Both happen
-    // under the alarm's lock, so a ring meant for an earlier deadline can never fall after the flag was lowered.
+    // under the alarm's lock, so a ring meant for an earlier deadline can never fall after the flag was lowered: a
+    // raised flag always means that the deadline of the last arm has passed.
     void arm(Clock::time_point deadline);
-    // Whether the alarm raised the flag since the last arm: the deadline has passed.
-    bool rang() const { return m_rang.load(std::memory_order_acquire); }
+    bool rang() const { return m_flag.load(std::memory_order_relaxed); }
     // Ends the thread and forgets the deadline (the program's end); a later arm starts the thread again.
     void stop();
 
@@ -36,7 +36,6 @@ private:
     void watch();
 
     std::atomic<bool>& m_flag;
-    std::atomic<bool> m_rang { false };
     std::mutex m_mutex;
     std::condition_variable m_wake;
     Clock::time_point m_deadline; // guarded by m_mutex, as are the two below

@@ -13,32 +13,30 @@ namespace rb {
 void Scheduler::beginSlice()
 {
     m_sliceStart = MonotonicSeconds();
-    m_sliceDeadline = SliceAlarm::Clock::now() + std::chrono::milliseconds(m_sliceMs);
-    armAlarm();
+    s_quickYields = quickYieldsOfASlice();
+    if (s_quickYields > 0)
+        m_alarm.arm(SliceAlarm::Clock::now() + std::chrono::milliseconds(m_sliceMs));
 }
 
-void Scheduler::armAlarm()
+int Scheduler::quickYieldsOfASlice() const
 {
-    // A test clock moves only when the test moves it, which the alarm cannot see: then every yield reads it.
-    if (m_sliceMs <= 0 || seams().clock) {
-        requestFullCheck();
-        return;
-    }
-    m_alarm.arm(m_sliceDeadline);
+    return m_sliceMs <= 0 || seams().clock ? 0 : kQuickYields;
 }
 
 bool Scheduler::yieldGoesOn()
 {
     if (!bodyOnStack())
-        return true;  // a yield inside an ordinary handler does nothing
+        return true; // a yield inside an ordinary handler does nothing
     // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
     Thread* t = running();
     if (!t || t->m_killRequested || m_shutDown)
         return false;
-    if ((m_alarm.rang() && !seams().clock) || sliceTimeUsedUp())
+    // The alarm rang: this slice's deadline has passed (a test clock ignores the real one).
+    if (m_alarm.rang() && !seams().clock)
         return false;
-    // Asked for something else (a body left the call stack above this one): the slice goes on to its deadline.
-    armAlarm();
+    if (sliceTimeUsedUp())
+        return false;
+    s_quickYields = quickYieldsOfASlice();
     return true;
 }
 
@@ -60,7 +58,7 @@ void Scheduler::unregisterThread(Thread* t)
 
 void Scheduler::adoptOrphan(Thread* t, std::unique_ptr<Body> body)
 {
-    requestFullCheck();
+    s_quickYields = 0;
     for (Active& active : m_running) {
         if (active.thread == t) {
             active.thread = nullptr;
@@ -97,7 +95,7 @@ void Scheduler::deletePendingNow()
 void Scheduler::killAll()
 {
     m_shutDown = true;
-    requestFullCheck();
+    s_quickYields = 0;
     for (Thread* t : std::vector<Thread*>(m_threads))
         t->Kill();
     m_alarm.stop(); // nothing is resumed after this; a program started again (tests) arms it anew
@@ -185,7 +183,7 @@ void Thread::resume()
     std::exchange(m_resumePoint, {}).resume();
     Scheduler::Active left = std::move(s.m_running.back());
     s.m_running.pop_back();
-    Scheduler::requestFullCheck(); // a body still on the stack below checks its state at its next yield
+    Scheduler::s_quickYields = 0; // a body still on the stack below checks its state at its next yield
     if (!left.thread) {
         // This thread was deleted while its body ran; the body has now given way or returned. Its frame goes, and
         // nothing of the thread is touched.
@@ -238,7 +236,7 @@ void Thread::Kill()
         return;  // Kill on an idle thread does nothing
     if (m_onStack) {
         m_killRequested = true;
-        Scheduler::requestFullCheck();
+        Scheduler::s_quickYields = 0;
         return;
     }
     destroyBody();

@@ -5,11 +5,9 @@
 #include <QString>
 
 #include <atomic>
-#include <chrono>
 #include <coroutine>
 #include <exception>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -134,17 +132,20 @@ private:
         std::unique_ptr<Body> orphan;
     };
     void beginSlice();
-    // Arms the alarm for the slice's deadline, or (a test clock, which the alarm cannot see; a slice of 0) leaves
-    // every yield to make the full check.
-    void armAlarm();
     bool sliceTimeUsedUp() const;
     // The full check of a yield: whether the body goes on (see YieldAwaiter::await_ready).
     bool yieldGoesOn();
-    // Set when the next yield must make the full check: by the slice alarm's thread once the slice's time has
-    // passed, and on the GUI thread by whatever else a yield must notice (a body leaving or joining the call stack,
-    // a kill, the program's end). Only the alarm lowers it, when it is armed for a new deadline.
-    static inline constinit std::atomic<bool> s_yieldNow { true };
-    static void requestFullCheck() { s_yieldNow.store(true, std::memory_order_relaxed); }
+    // Two things send a yield to the full check. The slice alarm's thread raises s_sliceOver once the slice's
+    // deadline has passed, so a slice ends on time however long each pass takes. And the yields count down: every
+    // 256th reads the clock anyway, which ends the slice on time when the passes are cheap even while the alarm's
+    // thread waits for a CPU (a machine whose every CPU is busy). Whatever else a yield must notice (a body leaving
+    // or joining the call stack, a kill, the program's end) sets the count to 0, on the GUI thread.
+    static constexpr int kQuickYields = 255;
+    static inline constinit int s_quickYields = 0;
+    static inline constinit std::atomic<bool> s_sliceOver { true };
+    // The count that a slice starts with: none under a test clock, which the alarm cannot see (every yield then
+    // reads the test clock, so tests steer slices exactly), nor with slices of 0.
+    int quickYieldsOfASlice() const;
     void adoptOrphan(Thread* t, std::unique_ptr<Body> body);
     void bodyLeft();
 
@@ -153,13 +154,13 @@ private:
     std::vector<QPointer<QObject>> m_pendingDeletes;
     bool m_shutDown = false;
     double m_sliceStart = 0;
-    SliceAlarm::Clock::time_point m_sliceDeadline;
     int m_sliceMs = kDefaultSliceMs;
-    SliceAlarm m_alarm { s_yieldNow }; // its thread ends with the scheduler at the latest
+    SliceAlarm m_alarm { s_sliceOver }; // its thread ends with the scheduler at the latest
 };
 
-// One yield, or several in a row with nothing between them.
+// `count` yields in a row with nothing between them; Yield() is one.
 struct YieldAwaiter {
+    int count = 1;
     bool await_ready();
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
@@ -167,31 +168,31 @@ struct YieldAwaiter {
 
 // A yield point of a thread body: co_await rb::Yield();
 //
-// What a body may assume: while its slice lasts a yield costs about a nanosecond (it reads one flag, not the
-// clock), and the windows get their turn within the slice (a few milliseconds) whatever a pass between two yields
-// costs, be it a selection change with its displays or a search of thousands of draws: the slice ends by the clock,
-// and the first yield after its end gives way. A pass longer than the slice holds the windows up for that long.
-// What a body may not assume: that anything stands still across a co_await. The windows' events run there (a
-// reset, a load, a click on the chosen list, a stop request, the window's close), so after every co_await a body
-// checks that its work is still wanted (the list epoch, the list's Revision(), its stop flag) before it uses what it
-// read before the yield. A yield inside an ordinary handler does nothing.
+// What a body may assume: while its slice lasts a yield costs about a nanosecond (it reads a flag and counts down,
+// and reads the clock only every 256th time), and the windows get their turn within the slice (a few milliseconds)
+// whatever a pass between two yields costs, be it a selection change with its displays or a search of thousands of
+// draws: the slice ends by the clock, and the first yield after its end gives way. A pass longer than the slice holds
+// the windows up for that long. What a body may not assume: that anything stands still across a co_await. The windows'
+// events run there (a reset, a load, a click on the chosen list, a stop request, the window's close), so after every
+// co_await a body checks that its work is still wanted (the list epoch, the list's Revision(), its stop flag) before it
+// uses what it read before the yield. A yield inside an ordinary handler does nothing.
 inline YieldAwaiter Yield()
 {
     return {};
 }
 
-// The yields that surely go on without giving way before the next full check: none once something asked for it
-// (the slice's end, a kill), else unbounded. A loop of many cheap passes, with a yield after each, may make up to
-// QuickYieldsLeft() + 1 passes as one stretch and then await Yields() for all of them: the stretch gives way where
-// its passes would, except that a slice that ends inside the stretch gives way at the stretch's end. So a stretch
-// must be a short, bounded piece of work (the scratch board's passes, a few dozen buttons).
+// The yields that surely go on without giving way before the next one makes the full check: none once the slice's
+// deadline has passed, else at most 255. A loop of many cheap passes, with a yield after each, may make up to
+// QuickYieldsLeft() + 1 passes as one stretch and then await Yields() for all of them: only the last of those yields
+// can give way, just as if each pass had yielded, except that a slice whose deadline passes inside the stretch gives
+// way at the stretch's end. So a stretch must be a short piece of work (the scratch board's passes, a few dozen
+// buttons).
 inline int QuickYieldsLeft();
 
-// `count` yields in a row with nothing between them (at most QuickYieldsLeft() + 1). Nothing between them can end
-// the slice or ask for the full check, so they give way exactly where one yield would.
-inline YieldAwaiter Yields([[maybe_unused]] int count)
+// `count` yields in a row with nothing between them (at most QuickYieldsLeft() + 1).
+inline YieldAwaiter Yields(int count)
 {
-    return {};
+    return { count };
 }
 
 // A thread control of a window. Run starts the body from the event loop; End runs after the body finished or
@@ -232,16 +233,18 @@ private:
 
 inline int QuickYieldsLeft()
 {
-    // One less than the largest int, so that a stretch of QuickYieldsLeft() + 1 passes still fits.
-    return Scheduler::s_yieldNow.load(std::memory_order_relaxed) ? 0 : std::numeric_limits<int>::max() - 1;
+    return Scheduler::s_sliceOver.load(std::memory_order_relaxed) ? 0 : Scheduler::s_quickYields;
 }
 
 inline bool YieldAwaiter::await_ready()
 {
     // Reading the clock is the expensive part of a yield, and a body yields at every pass of its loops: within a
-    // slice a yield only reads the flag that the slice alarm raises when the slice's time has passed.
-    if (!Scheduler::s_yieldNow.load(std::memory_order_relaxed))
+    // slice a yield reads the alarm's flag and counts down.
+    if (!Scheduler::s_sliceOver.load(std::memory_order_relaxed) && Scheduler::s_quickYields >= count) {
+        Scheduler::s_quickYields -= count;
         return true;
+    }
+    Scheduler::s_quickYields = 0; // of several yields in a row, the ones before the last were quick
     return Scheduler::instance().yieldGoesOn();
 }
 

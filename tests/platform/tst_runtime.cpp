@@ -762,9 +762,9 @@ private slots:
     }
 
     // A loop that makes its passes in stretches of QuickYieldsLeft() + 1 and awaits Yields() for each stretch gives
-    // way after the same passes as a loop that yields after every pass: while the slice runs, a stretch takes every
-    // pass left; once every yield makes the full check (here under a test clock, each pass costing 1 ms of 3 ms
-    // slices), a stretch is one pass.
+    // way after the same passes as a loop that yields after every pass: while the slice runs, a stretch takes the
+    // passes up to the next full check; once every yield makes the full check (here under a test clock, each pass
+    // costing 1 ms of 3 ms slices), a stretch is one pass.
     void stretchesOfPassesYieldWhereSinglePassesWould_data()
     {
         QTest::addColumn<bool>("testClock");
@@ -822,7 +822,7 @@ private slots:
             QCOMPARE(stretched.awaits, passes);
         } else {
             QVERIFY(single.gaveWayAfter.isEmpty());
-            QCOMPARE(stretched.awaits, 1);
+            QVERIFY(stretched.awaits < passes / 100);
         }
     }
 

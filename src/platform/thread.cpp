@@ -26,7 +26,7 @@ int Scheduler::quickYieldsOfASlice() const
 bool Scheduler::yieldGoesOn()
 {
     if (!bodyOnStack())
-        return true; // a yield inside an ordinary handler does nothing
+        return true;  // a yield inside an ordinary handler does nothing
     // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
     Thread* t = running();
     if (!t || t->m_killRequested || m_shutDown)
@@ -183,7 +183,7 @@ void Thread::resume()
     std::exchange(m_resumePoint, {}).resume();
     Scheduler::Active left = std::move(s.m_running.back());
     s.m_running.pop_back();
-    Scheduler::s_quickYields = 0; // a body still on the stack below checks its state at its next yield
+    Scheduler::s_quickYields = 0;  // a body still on the stack below checks its state at its next yield
     if (!left.thread) {
         // This thread was deleted while its body ran; the body has now given way or returned. Its frame goes, and
         // nothing of the thread is touched.

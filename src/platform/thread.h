@@ -192,7 +192,7 @@ inline int QuickYieldsLeft();
 // `count` yields in a row with nothing between them (at most QuickYieldsLeft() + 1).
 inline YieldAwaiter Yields(int count)
 {
-    return { count };
+    return {count};
 }
 
 // A thread control of a window. Run starts the body from the event loop; End runs after the body finished or
@@ -244,7 +244,7 @@ inline bool YieldAwaiter::await_ready()
         Scheduler::s_quickYields -= count;
         return true;
     }
-    Scheduler::s_quickYields = 0; // of several yields in a row, the ones before the last were quick
+    Scheduler::s_quickYields = 0;  // of several yields in a row, the ones before the last were quick
     return Scheduler::instance().yieldGoesOn();
 }
 

@@ -663,7 +663,7 @@ private slots:
         QCOMPARE(TotalSeconds(), 100.0);
         QCOMPARE(MonotonicSeconds(), 100.0);
         QCOMPARE(CoarseMonotonicSeconds(), 100.0);
-        seams().clockStep = 0.5;  // every read moves it on
+        seams().clockStep = 0.5; // every read moves it on
         QCOMPARE(MonotonicSeconds(), 100.0);
         QCOMPARE(CoarseMonotonicSeconds(), 100.5);
         QCOMPARE(TotalSeconds(), 101.0);

@@ -1,5 +1,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPicture>
 #include <QtTest>
 
 #include "platform/rb.h"
@@ -69,6 +71,8 @@ private slots:
     void removalLeavesNothingSelected();
     void modelAgreesWithItsSignals();
     void rowsAfterAnEarlyShowWaitForTheNextBatch();
+    void longTextPaintsOnlyWhatFits_data();
+    void longTextPaintsOnlyWhatFits();
 };
 
 void TestListBox::everyGestureGoesThroughListIndex_data()
@@ -333,6 +337,48 @@ void TestListBox::rowsAfterAnEarlyShowWaitForTheNextBatch()
     if (sinceShown.elapsed() < 80)  // a batch is due 100 ms after the last one
         QCOMPARE(list.model()->rowCount(), 1);
     QTRY_COMPARE(list.model()->rowCount(), 6);
+}
+
+namespace {
+
+// The paint commands of one cell, recorded.
+QByteArray paintedCell(ListBox& list, int row, int column, const QRect& rect)
+{
+    QPicture picture;
+    QPainter painter(&picture);
+    list.paintCell(&painter, rect, row, column, false);
+    painter.end();
+    return QByteArray(picture.data(), int(picture.size()));
+}
+
+}  // namespace
+
+void TestListBox::longTextPaintsOnlyWhatFits_data()
+{
+    QTest::addColumn<QString>("start");  // repeated to make the cell's text
+    QTest::newRow("digits") << QStringLiteral("0123456789");
+    QTest::newRow("blanks, then digits") << QStringLiteral("          ");
+    QTest::newRow("kana") << QStringLiteral("ロトナンバーズ");
+    QTest::newRow("pairs of surrogates") << QStringLiteral("\U0001F600\U0001F601");
+}
+
+// A field of millions of characters is drawn as the part of it that can reach into the cell: what is painted is what
+// a text of its first thousand characters paints, so a repaint costs what a short cell costs. The text itself is
+// kept whole.
+void TestListBox::longTextPaintsOnlyWhatFits()
+{
+    QFETCH(QString, start);
+    const QString huge = start.repeated(10'000'000 / start.size()) + QStringLiteral("7");
+    ListBox list;
+    list.setColumnCount(2);
+    list.setColumnWidths(QStringLiteral("60,60"));
+    list.AddRow(QStringList{huge, QStringLiteral("01")});
+    list.AddRow(QStringList{huge.left(1000), QStringLiteral("01")});
+    const QRect cell(0, 0, 60, 16);
+    const QByteArray painted = paintedCell(list, 0, 0, cell);
+    QCOMPARE(painted, paintedCell(list, 1, 0, cell));
+    QVERIFY(painted.size() < 4000);
+    QCOMPARE(list.Cell(0, 0), huge);
 }
 
 QTEST_MAIN(TestListBox)

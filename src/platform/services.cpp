@@ -20,6 +20,7 @@
 #include <ctime>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <random>
 
 #include "textfile.h"
@@ -305,7 +306,14 @@ double Val(const QString& text)
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         ++i;
     int digits = 0;
+    int significant = 0; // whole digits from the first that is not 0
     while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        if (significant > 0 || text[i] != QLatin1Char('0'))
+            ++significant;
+        // A whole part of more digits than the largest double has is beyond every range, whatever follows: the rest
+        // of a field of millions of digits is not read.
+        if (significant > std::numeric_limits<double>::max_exponent10 + 1)
+            return text[start] == QLatin1Char('-') ? -HUGE_VAL : HUGE_VAL;
         ++i;
         ++digits;
     }

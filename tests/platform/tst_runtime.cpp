@@ -583,6 +583,9 @@ private slots:
         QTest::newRow("full width digits are not numbers") << "１" << 0.0;
         QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) << HUGE_VAL;
         QTest::newRow("too large, negative") << QLatin1Char('-') + QString(400, QLatin1Char('9')) << -HUGE_VAL;
+        QTest::newRow("largest whole power of ten") << QLatin1Char('1') + QString(308, QLatin1Char('0')) << 1e308;
+        QTest::newRow("leading zeros do not count") << QString(400, QLatin1Char('0')) + QStringLiteral("12.5") << 12.5;
+        QTest::newRow("ten million digits") << QString(10'000'000, QLatin1Char('7')) + QStringLiteral(".5") << HUGE_VAL;
     }
 
     void conversions()

@@ -56,17 +56,12 @@ qint64 numberInFile(const QString& path)
     return ok && value > 0 ? value : 0;
 }
 
-// The memory the program can have: the machine's physical memory, or less when a memory limit of its control group
-// (a container, a service) holds it to less.
-qint64 availableMemory()
+// The limits of the memory groups the program runs in (its own control group, v2 then v1, and the group seen as the
+// root inside a container); 0 for a group without a limit.
+QList<qint64> groupMemoryLimits()
 {
-    qint64 memory = 0;
+    QList<qint64> limits;
 #ifdef Q_OS_UNIX
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-        memory = qint64(pages) * pageSize;
-    // The limits of the process's own group (v2, then v1) and of the group seen as the root inside a container.
     QStringList limitFiles{QStringLiteral("/sys/fs/cgroup/memory.max"),
                            QStringLiteral("/sys/fs/cgroup/memory/memory.limit_in_bytes")};
     QFile groups(QStringLiteral("/proc/self/cgroup"));
@@ -82,14 +77,21 @@ qint64 availableMemory()
                 limitFiles << QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes").arg(group);
         }
     }
-    for (const QString& path : limitFiles) {
-        const qint64 limit = numberInFile(path);
-        if (limit > 0 && (memory == 0 || limit < memory))
-            memory = limit;
-    }
+    for (const QString& path : limitFiles)
+        limits << numberInFile(path);
 #endif
-    constexpr qint64 kUnknownMemory = qint64(2) << 30;
-    return memory > 0 ? memory : kUnknownMemory;
+    return limits;
+}
+
+qint64 physicalMemory()
+{
+#ifdef Q_OS_UNIX
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        return qint64(pages) * pageSize;
+#endif
+    return 0;
 }
 
 }  // namespace
@@ -443,14 +445,28 @@ bool WriteTextLines(const QString& path, const QStringList& lines, bool report)
     return ok;
 }
 
+qint64 MemoryBudgetFor(qint64 physical, const QList<qint64>& groupLimits)
+{
+    qint64 memory = physical > 0 ? physical : 0;
+    for (const qint64 limit : groupLimits) {
+        if (limit > 0 && (memory == 0 || limit < memory))
+            memory = limit;
+    }
+    constexpr qint64 kUnknownMemory = qint64(2) << 30;
+    if (memory == 0)
+        memory = kUnknownMemory;
+    // A sixteenth of the memory the program can have. A list of every set of the largest game (some 0.4 GB) then
+    // loads on a machine with 8 GB; a refused file is refused before any row is made, long before the system runs
+    // short; and a load that fills the budget still ends in a few seconds where first use of fresh memory is slow
+    // (a large load's largest cost on a virtual machine).
+    return memory / 16;
+}
+
 qint64 MemoryBudget()
 {
     if (seams().memoryBudget)
         return *seams().memoryBudget;
-    // A 64th of the memory the program can have: a refused file is refused long before the system runs short, and a
-    // file that fills the budget still loads in a few seconds where first use of fresh memory is slow (a load's
-    // largest cost on a virtual machine). Lists of hundreds of thousands of sets fit on any machine.
-    static const qint64 budget = availableMemory() / 64;
+    static const qint64 budget = MemoryBudgetFor(physicalMemory(), groupMemoryLimits());
     return budget;
 }
 

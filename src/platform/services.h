@@ -76,9 +76,12 @@ QStringList SplitTextLines(const QByteArray& bytes);
 bool WriteTextLines(const QString& path, const QStringList& lines, bool report = true);
 
 // --- Memory ----------------------------------------------------------------------------------------------------
-// Bytes that what one file load keeps may take: a fixed share of the memory the program can have. A load that would
+// Bytes that what one file load keeps may take: a sixteenth of the memory the program can have. A load that would
 // need more is refused with the file's own message before memory runs short.
 qint64 MemoryBudget();
+// The budget of a machine with `physical` bytes (0: unknown) whose memory groups limit the program to `groupLimits`
+// (0: no limit): a sixteenth of the least of them, or of 2 GB when none is known.
+qint64 MemoryBudgetFor(qint64 physical, const QList<qint64>& groupLimits);
 
 // --- Test seams ----------------------------------------------------------------------------------------------
 struct Seams {

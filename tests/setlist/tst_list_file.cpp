@@ -334,7 +334,7 @@ void TestListFile::hugeFilesAreRefused_data()
     QTest::newRow("50 million empty lines, count 10^12") << QByteArray("1000000000000") << QByteArray() << 50000000;
 }
 
-// Files of the size that used to exhaust memory, at the machine's own budget: refused, nothing kept.
+// Files of the size that used to exhaust memory, at the budget of an ordinary machine: refused, nothing kept.
 void TestListFile::hugeFilesAreRefused()
 {
     QFETCH(QByteArray, count);
@@ -350,6 +350,9 @@ void TestListFile::hugeFilesAreRefused()
         for (int written = 0; written < lines; written += 1 << 20)
             file.write(block.left(qsizetype(qMin(lines - written, 1 << 20)) * (line.size() + 1)));
     }
+    // The budget of a machine of 8 GB, whatever this one has.
+    rb::seams().memoryBudget = rb::MemoryBudgetFor(qint64(8) << 30, {});
+    const auto restore = qScopeGuard([] { rb::seams().memoryBudget.reset(); });
     QVERIFY(qint64(lines) * listRowBytes(7) > rb::MemoryBudget());
     const ListFileContents loaded = readListFile(path, 7);
     QCOMPARE(loaded.status, Status::NoData);

@@ -40,6 +40,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void textsRoundTripThroughSortAndGrades();
+    void longFieldRoundTrips();
     void countLine_data();
     void countLine();
     void lines_data();
@@ -111,6 +112,28 @@ void TestListFile::roundTrip()
     const QString other = dir.filePath(QStringLiteral("other.txt"));
     QVERIFY(writeListFile(other, loaded.rows, g.K));
     QCOMPARE(readAll(other), readAll(path));
+}
+
+// A line of ten million digits with no comma is one cell, kept and saved exactly as it was read.
+void TestListFile::longFieldRoundTrips()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.txt"));
+    const QByteArray field(10'000'000, '7');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2\n" + field + "\n01,02,03,04,05,06,07\n");
+    }
+    const ListFileContents loaded = readListFile(path, 7);
+    QCOMPARE(loaded.status, Status::Ok);
+    QCOMPARE(loaded.rows.rowCount(), 2);
+    QCOMPARE(loaded.rows.cell(0, 0), QString::fromLatin1(field));
+    QCOMPARE(loaded.rows.cell(0, 1), QString());
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    QVERIFY(writeListFile(other, loaded.rows, 7));
+    // Every row is saved with its seven cells.
+    QCOMPARE(readAll(other), "2\n" + field + ",,,,,,\n01,02,03,04,05,06,07\n");
 }
 
 // Cells read as codes and cells kept verbatim sit side by side in one store: a sort and grade cells written after the

@@ -75,6 +75,11 @@ class AddressSpaceLimit {
 public:
     explicit AddressSpaceLimit(qint64 extra)
     {
+#if defined(__GLIBC__) && defined(Q_OS_LINUX)
+        // Memory an earlier test freed may still be held by the allocator, where a load could grow without a new
+        // mapping: it goes back to the system first, so the limit holds what it says.
+        malloc_trim(0);
+#endif
         getrlimit(RLIMIT_AS, &m_saved);
         const qint64 used = statusBytes("VmSize");
         rlimit lowered = m_saved;

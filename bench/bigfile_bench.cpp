@@ -89,7 +89,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     // The loads run with the budget of a machine of 8 GB, so the shapes that fill it are the same on every machine.
     const qint64 budget = rb::MemoryBudgetFor(qint64(8) << 30, {});
-    std::printf("memory budget %.2f GB (a machine of 8 GB); a set row is counted with %lld bytes, a draw line with %lld\n",
+    std::printf(
+        "memory budget %.2f GB (a machine of 8 GB); a set row is counted with %lld bytes, a draw line with %lld\n",
         budget / 1e9, listRowBytes(g.K + 2), historyLineBytes(g));
 
     const std::vector<Shape> shapes {
@@ -216,8 +217,8 @@ int main(int argc, char** argv)
             file.write(numbersLine(1, g.K, g.N) + '\n');
         }
         QFile::remove(dir.filePath(g.historyFile));
-        QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + g.historyFile,
-            dir.filePath(g.historyFile));
+        QFile::copy(
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + g.historyFile, dir.filePath(g.historyFile));
         rb::seams().enabled = true;
         rb::resetServices();
         rb::seams().applicationFolder = dir.path();

@@ -164,7 +164,8 @@ int main(int argc, char** argv)
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     // The programs run with the budget of a machine of 8 GB, on which every list here must load.
     const qint64 budget = rb::MemoryBudgetFor(qint64(8) << 30, {});
-    std::printf("memory budget %.2f GB (a machine of 8 GB); a row of the set list (K + 2 cells) is counted with %lld bytes in zelvo7\n",
+    std::printf("memory budget %.2f GB (a machine of 8 GB); a row of the set list (K + 2 cells) is counted with %lld "
+                "bytes in zelvo7\n",
         budget / 1e9, listRowBytes(zelvo7Game().K + 2));
     std::printf("%-7s %8s | %7s %7s %8s %6s %6s | %7s %7s %8s %6s | %7s %7s | %4s\n", "game", "sets", "load s",
         "save s", "peak MB", "peakB", "keptB", "choice", "save s", "peak MB", "keptB", "bare ld", "bare sv", "same");

@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     app.exec();
     const double seconds = clock.nsecsElapsed() / 1e9;
     std::printf("cooperative thread: %lld yields in %.3f s (%.1f ns per yield)\n", yields, seconds,
-                seconds * 1e9 / double(yields));
+        seconds * 1e9 / double(yields));
     std::printf("event loop while the body ran: %d timer ticks, longest wait %.1f ms\n", ticks, longestWait / 1e6);
     return done ? 0 : 1;
 }

@@ -11,19 +11,19 @@ namespace zelvo::grading {
 
 namespace {
 
-const QString& blank()
-{
-    static const QString text = QStringLiteral(" ");
-    return text;
-}
+    const QString& blank()
+    {
+        static const QString text = QStringLiteral(" ");
+        return text;
+    }
 
-const QString& noPrize()
-{
-    static const QString text = QStringLiteral("ハズレ");
-    return text;
-}
+    const QString& noPrize()
+    {
+        static const QString text = QStringLiteral("ハズレ");
+        return text;
+    }
 
-}  // namespace
+} // namespace
 
 GradeRule gradeRule(const Game& g)
 {
@@ -173,30 +173,31 @@ const Grade& Grader::grade(const QStringList& cells) const
 
 namespace {
 
-// The set's cells 0 .. K-1 as they stand, the grade text, "" and the 1-based position.
-template <class CellAt>
-HitRow makeHitRow(int K, CellAt cellAt, const Grade& grade, int row)
-{
-    HitRow hit;
-    hit.reserve(K + 3);
-    for (int c = 0; c < K; ++c)
-        hit.append(cellAt(c));
-    hit.append(grade.text);
-    hit.append(QString());
-    hit.append(QString::number(row + 1));
-    return hit;
-}
+    // The set's cells 0 .. K-1 as they stand, the grade text, "" and the 1-based position.
+    template <class CellAt> HitRow makeHitRow(int K, CellAt cellAt, const Grade& grade, int row)
+    {
+        HitRow hit;
+        hit.reserve(K + 3);
+        for (int c = 0; c < K; ++c)
+            hit.append(cellAt(c));
+        hit.append(grade.text);
+        hit.append(QString());
+        hit.append(QString::number(row + 1));
+        return hit;
+    }
 
-}  // namespace
+} // namespace
 
 HitRow Grader::hitRow(const QStringList& cells, const Grade& grade, int row) const
 {
-    return makeHitRow(m_rule.K, [&](int c) { return cells.value(c); }, grade, row);
+    return makeHitRow(
+        m_rule.K, [&](int c) { return cells.value(c); }, grade, row);
 }
 
 HitRow Grader::hitRow(const rb::RowStore& rows, int row, const Grade& grade) const
 {
-    return makeHitRow(m_rule.K, [&](int c) { return rows.cell(row, c); }, grade, row);
+    return makeHitRow(
+        m_rule.K, [&](int c) { return rows.cell(row, c); }, grade, row);
 }
 
 GradedList gradeRows(const Grader& grader, const QList<QStringList>& rows)
@@ -227,4 +228,4 @@ GradedRows gradeListRows(const Grader& grader, const rb::RowStore& rows)
     return result;
 }
 
-}  // namespace zelvo::grading
+} // namespace zelvo::grading

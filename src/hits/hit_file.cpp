@@ -7,25 +7,24 @@ namespace zelvo::hits {
 
 namespace {
 
-template <class Rows>
-QStringList linesOf(const Game& g, const Rows& hitRows)
-{
-    QStringList lines;
-    lines.reserve(qsizetype(hitRows.size()) + 1);
-    lines.append(QString::number(hitRows.size()));
-    QStringList fields;
-    fields.reserve(g.K + 1);
-    for (const QStringList& row : hitRows) {
-        fields.clear();
-        // A cell the row lacks reads "", as a list cell outside its columns does.
-        for (int c = 0; c <= g.K; ++c)
-            fields.append(row.value(c));
-        lines.append(fields.join(QLatin1Char(',')));
+    template <class Rows> QStringList linesOf(const Game& g, const Rows& hitRows)
+    {
+        QStringList lines;
+        lines.reserve(qsizetype(hitRows.size()) + 1);
+        lines.append(QString::number(hitRows.size()));
+        QStringList fields;
+        fields.reserve(g.K + 1);
+        for (const QStringList& row : hitRows) {
+            fields.clear();
+            // A cell the row lacks reads "", as a list cell outside its columns does.
+            for (int c = 0; c <= g.K; ++c)
+                fields.append(row.value(c));
+            lines.append(fields.join(QLatin1Char(',')));
+        }
+        return lines;
     }
-    return lines;
-}
 
-}  // namespace
+} // namespace
 
 QStringList hitFileLines(const Game& g, const QList<QStringList>& hitRows)
 {
@@ -56,4 +55,4 @@ bool writeHitFile(const QString& path, const Game& g, const QList<QStringList>& 
     return writeHitFile(path, hitFileLines(g, hitRows), report);
 }
 
-}  // namespace zelvo::hits
+} // namespace zelvo::hits

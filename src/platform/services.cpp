@@ -2,23 +2,23 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QCursor>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
-#include <QDir>
 
 #include <chrono>
 #include <climits>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <exception>
 #include <limits>
 #include <random>
@@ -34,67 +34,67 @@ namespace rb {
 
 namespace {
 
-bool g_quitRequested = false;
-int g_quitCode = 0;
+    bool g_quitRequested = false;
+    int g_quitCode = 0;
 
-QString dialogFilter(const QString& fileType)
-{
-    // The only type the program hands to a dialog is plain text.
-    if (fileType == QLatin1String("text/plain"))
-        return QStringLiteral("テキスト (*.txt)");
-    return QString();
-}
-
-// A number from the first line of a small system file; 0 when there is none ("max" says: no limit).
-qint64 numberInFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    bool ok = false;
-    const qint64 value = file.readLine(64).trimmed().toLongLong(&ok);
-    return ok && value > 0 ? value : 0;
-}
-
-// The limits of the memory groups the program runs in (its own control group, v2 then v1, and the group seen as the
-// root inside a container); 0 for a group without a limit.
-QList<qint64> groupMemoryLimits()
-{
-    QList<qint64> limits;
-#ifdef Q_OS_UNIX
-    QStringList limitFiles{QStringLiteral("/sys/fs/cgroup/memory.max"),
-                           QStringLiteral("/sys/fs/cgroup/memory/memory.limit_in_bytes")};
-    QFile groups(QStringLiteral("/proc/self/cgroup"));
-    if (groups.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : groups.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.split(':');
-            if (parts.size() < 3)
-                continue;
-            const QString group = QString::fromUtf8(parts.at(2).trimmed());
-            if (parts.at(1).isEmpty())
-                limitFiles << QStringLiteral("/sys/fs/cgroup%1/memory.max").arg(group);
-            else if (parts.at(1).split(',').contains("memory"))
-                limitFiles << QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes").arg(group);
-        }
+    QString dialogFilter(const QString& fileType)
+    {
+        // The only type the program hands to a dialog is plain text.
+        if (fileType == QLatin1String("text/plain"))
+            return QStringLiteral("テキスト (*.txt)");
+        return QString();
     }
-    for (const QString& path : limitFiles)
-        limits << numberInFile(path);
-#endif
-    return limits;
-}
 
-qint64 physicalMemory()
-{
+    // A number from the first line of a small system file; 0 when there is none ("max" says: no limit).
+    qint64 numberInFile(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        bool ok = false;
+        const qint64 value = file.readLine(64).trimmed().toLongLong(&ok);
+        return ok && value > 0 ? value : 0;
+    }
+
+    // The limits of the memory groups the program runs in (its own control group, v2 then v1, and the group seen as the
+    // root inside a container); 0 for a group without a limit.
+    QList<qint64> groupMemoryLimits()
+    {
+        QList<qint64> limits;
 #ifdef Q_OS_UNIX
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-        return qint64(pages) * pageSize;
+        QStringList limitFiles { QStringLiteral("/sys/fs/cgroup/memory.max"),
+            QStringLiteral("/sys/fs/cgroup/memory/memory.limit_in_bytes") };
+        QFile groups(QStringLiteral("/proc/self/cgroup"));
+        if (groups.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : groups.readAll().split('\n')) {
+                const QList<QByteArray> parts = line.split(':');
+                if (parts.size() < 3)
+                    continue;
+                const QString group = QString::fromUtf8(parts.at(2).trimmed());
+                if (parts.at(1).isEmpty())
+                    limitFiles << QStringLiteral("/sys/fs/cgroup%1/memory.max").arg(group);
+                else if (parts.at(1).split(',').contains("memory"))
+                    limitFiles << QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes").arg(group);
+            }
+        }
+        for (const QString& path : limitFiles)
+            limits << numberInFile(path);
 #endif
-    return 0;
-}
+        return limits;
+    }
 
-}  // namespace
+    qint64 physicalMemory()
+    {
+#ifdef Q_OS_UNIX
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long pageSize = sysconf(_SC_PAGESIZE);
+        if (pages > 0 && pageSize > 0)
+            return qint64(pages) * pageSize;
+#endif
+        return 0;
+    }
+
+} // namespace
 
 Seams& seams()
 {
@@ -121,7 +121,7 @@ void resetServices()
     g_quitRequested = false;
     g_quitCode = 0;
     bool enabled = seams().enabled;
-    seams() = Seams{};
+    seams() = Seams {};
     seams().enabled = enabled;
 }
 
@@ -160,8 +160,8 @@ QString GetOpenFolderItem(const QString& fileType)
 {
     if (seams().enabled)
         return nextSeamFile(fileType, QString());
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QDir::homePath(),
-                                        dialogFilter(fileType));
+    return QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), QString(), QDir::homePath(), dialogFilter(fileType));
 }
 
 QString ApplicationFolder()
@@ -406,20 +406,20 @@ int CountFields(const QString& text, const QString& sep)
 
 namespace {
 
-// Every line of the device; nullopt when reading failed part-way.
-std::optional<QStringList> readAllLines(QIODevice& device)
-{
-    QStringList lines;
-    TextLineReader reader(device);
-    QString line;
-    while (reader.readLine(line))
-        lines.append(line);
-    if (reader.failed())
-        return std::nullopt;
-    return lines;
-}
+    // Every line of the device; nullopt when reading failed part-way.
+    std::optional<QStringList> readAllLines(QIODevice& device)
+    {
+        QStringList lines;
+        TextLineReader reader(device);
+        QString line;
+        while (reader.readLine(line))
+            lines.append(line);
+        if (reader.failed())
+            return std::nullopt;
+        return lines;
+    }
 
-}  // namespace
+} // namespace
 
 QStringList SplitTextLines(const QByteArray& bytes)
 {
@@ -470,4 +470,4 @@ qint64 MemoryBudget()
     return budget;
 }
 
-}  // namespace rb
+} // namespace rb

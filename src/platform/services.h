@@ -34,11 +34,11 @@ void ShowURL(const QString& url);
 
 // --- Screen, pointer, random source, clock -------------------------------------------------------------------
 QSize ScreenSize();
-QPoint MousePosition();  // global pointer position
-double Rnd();            // uniform in [0, 1)
-int RandomInRange(int low, int high);  // inclusive
-double TotalSeconds();   // wall clock, seconds
-double MonotonicSeconds();  // for elapsed times: never goes back
+QPoint MousePosition(); // global pointer position
+double Rnd(); // uniform in [0, 1)
+int RandomInRange(int low, int high); // inclusive
+double TotalSeconds(); // wall clock, seconds
+double MonotonicSeconds(); // for elapsed times: never goes back
 // The same clock at a few milliseconds' resolution, for a display read very often: a fraction of the cost.
 double CoarseMonotonicSeconds();
 
@@ -64,7 +64,10 @@ QString Str(double value);
 QString NthField(const QString& text, const QString& sep, int k);
 int CountFields(const QString& text, const QString& sep);
 // 0xRRGGBB
-inline QColor RGBColor(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+inline QColor RGBColor(unsigned rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 // --- Text files ----------------------------------------------------------------------------------------------
 // UTF-8, LF, CRLF or CR line ends, a byte-order mark stripped. nullopt when the file is no regular file (a pipe, a
@@ -85,23 +88,23 @@ qint64 MemoryBudgetFor(qint64 physical, const QList<qint64>& groupLimits);
 
 // --- Test seams ----------------------------------------------------------------------------------------------
 struct Seams {
-    bool enabled = false;                 // tests: no real modal window, browser or launch
-    QStringList messages;                 // every MsgBox text, in order
-    std::deque<QString> nextFileNames;    // answers of the next dialogs; "" = cancelled
-    QStringList dialogFilters;            // the file type each dialog was asked for
-    QStringList dialogDefaultNames;       // default names proposed by save dialogs
+    bool enabled = false; // tests: no real modal window, browser or launch
+    QStringList messages; // every MsgBox text, in order
+    std::deque<QString> nextFileNames; // answers of the next dialogs; "" = cancelled
+    QStringList dialogFilters; // the file type each dialog was asked for
+    QStringList dialogDefaultNames; // default names proposed by save dialogs
     QStringList openedUrls;
     QStringList launchedFiles;
     std::optional<QSize> screen;
     std::optional<QPoint> mouse;
-    std::optional<double> clock;          // overrides both clocks when set
-    QString applicationFolder;            // overrides the executable's folder when not empty
-    std::optional<qint64> memoryBudget;   // overrides MemoryBudget() when set
-    std::function<void(const QString&)> onMessage;  // runs inside MsgBox (a modal box would run events there)
+    std::optional<double> clock; // overrides both clocks when set
+    QString applicationFolder; // overrides the executable's folder when not empty
+    std::optional<qint64> memoryBudget; // overrides MemoryBudget() when set
+    std::function<void(const QString&)> onMessage; // runs inside MsgBox (a modal box would run events there)
 };
 Seams& seams();
 void seedRandom(std::uint64_t seed);
 // Clears the quit request and the recorded seams (tests).
 void resetServices();
 
-}  // namespace rb
+} // namespace rb

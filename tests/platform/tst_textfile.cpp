@@ -251,8 +251,8 @@ void TestTextFile::budgetFollowsTheMachine_data()
     QTest::addColumn<bool>("everySetFits"); // a list of every set of each game loads
 
     QTest::newRow("8 GB") << 8 * GB << QList<qint64> {} << GB / 2 << true;
-    QTest::newRow("8 GB as the system reports it") << 8 * GB - 300 * (GB >> 10) << QList<qint64> {}
-                                                   << (8 * GB - 300 * (GB >> 10)) / 16 << true;
+    QTest::newRow("8 GB as the system reports it")
+        << 8 * GB - 300 * (GB >> 10) << QList<qint64> {} << (8 * GB - 300 * (GB >> 10)) / 16 << true;
     QTest::newRow("16 GB") << 16 * GB << QList<qint64> {} << GB << true;
     QTest::newRow("24 GB, groups without a limit") << 24 * GB << QList<qint64> { 0, 0 } << 3 * GB / 2 << true;
     QTest::newRow("4 GB") << 4 * GB << QList<qint64> {} << GB / 4 << false;

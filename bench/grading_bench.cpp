@@ -76,19 +76,24 @@ double confirm(const QStringList& typed)
     return msSince(t);
 }
 
+// The grading Matching_Func runs, without the windows: the list's rows graded and the hit rows made.
 void logicOnly()
 {
     const Game& g = zelvo7Game();
     std::mt19937 rng(7);
-    QList<QStringList> rows;
+    rb::RowStore rows(g.K + 2);
     for (int i = 0; i < 10000; ++i)
-        rows << randomSet(g, rng);
+        rows.append(randomSet(g, rng));
     QElapsedTimer t;
     t.start();
     const grading::Grader grader(grading::gradeRule(g), { 1, 3, 5, 7, 12, 20, 30 }, { 2, 9 });
-    const grading::GradedList graded = grading::gradeRows(grader, rows);
+    const grading::GradedRows graded = grading::gradeListRows(grader, rows);
+    std::vector<grading::HitRow> hitRows;
+    hitRows.reserve(graded.hits.size());
+    for (int i : graded.hits)
+        hitRows.push_back(grader.hitRow(rows, i, grader.outcomes()[graded.outcome[size_t(i)]]));
     std::printf("logic: 10,000 sets of zelvo7 graded in %.2f ms (%lld hits)\n", msSince(t),
-        static_cast<long long>(graded.hitRows.size()));
+        static_cast<long long>(hitRows.size()));
 }
 
 void windows10000(const QTemporaryDir& dir)

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,8 +45,8 @@ namespace grading {
     // A hit row: the set's cells 0 .. K-1 as they stand, the grade text, "" and the 1-based position in the main list.
     using HitRow = QStringList;
 
-    // Grades set rows against one draw. The draw is converted once; every row then costs K x K and B x K integer
-    // comparisons and no allocation.
+    // Grades set rows against one draw. The draw is converted once, to bits; every row then costs a few bit operations
+    // and no allocation.
     class Grader {
     public:
         // The drawn numbers as integers. Drawn values outside 1 .. N never match, so a cell that is empty or not a
@@ -57,46 +56,26 @@ namespace grading {
         // The draw as the dialog holds it: number texts in elements 1 .. K of R_List and 1 .. B of B_List.
         static Grader fromLists(const Game& g, const QStringList& R_List, const QStringList& B_List);
 
-        // Grades the number cells 0 .. K-1 of a set row (a shorter row reads "" for the missing cells). A number
-        // repeated in the cells counts once, so a malformed row never grades above what its distinct numbers win.
-        const Grade& grade(const QStringList& cells) const;
-        // The same for row `row` of a list's rows; the index of its outcome in outcomes().
+        // The outcome of row `row` of a list's rows: its index in outcomes(). Cells 0 .. K-1 are read as the runtime
+        // reads numbers (a missing, empty or non-numeric cell is 0); a number repeated in the cells counts once, so a
+        // malformed row never grades above what its distinct numbers win.
         int outcomeOf(const rb::RowStore& rows, int row) const;
         // Every (main matches, bonus condition) pair's grade: 2 * matches + (bonus holds ? 1 : 0).
         const QList<Grade>& outcomes() const { return m_outcomes; }
 
-        // The hit row for set row `row` (0-based) with its grade.
-        HitRow hitRow(const QStringList& cells, const Grade& grade, int row) const;
+        // The hit row for row `row` (0-based) of a list's rows with its grade.
         HitRow hitRow(const rb::RowStore& rows, int row, const Grade& grade) const;
-
-        int mainMatches(const QStringList& cells) const;
-        bool bonusHolds(const QStringList& cells) const;
 
     private:
         static constexpr int kMaxNumbers = 8;
-        using Values = std::array<int, kMaxNumbers>;
-
-        int readCells(const QStringList& cells, Values& values) const;
-        int countMain(const Values& values, int count) const;
-        bool anyBonus(const Values& values, int count) const;
 
         GradeRule m_rule;
-        QList<int> m_main;
-        QList<int> m_bonus;
         // Indexed by 2 * main matches + bonus condition.
         QList<Grade> m_outcomes;
-        // The drawn numbers as bits (every drawable number is below 64), for grading long lists.
+        // The drawn numbers as bits (every drawable number is below 64): a number drawn twice counts once.
         std::uint64_t m_mainBits = 0;
         std::uint64_t m_bonusBits = 0;
     };
-
-    // Grading of a whole list: one Grade per row in list order, and the hit rows in list order.
-    struct GradedList {
-        QList<Grade> grades;
-        QList<HitRow> hitRows;
-    };
-
-    GradedList gradeRows(const Grader& grader, const QList<QStringList>& rows);
 
     // Grading of a list's rows: each row's outcome index (Grader::outcomes()), and the rows that hit, in list order.
     struct GradedRows {

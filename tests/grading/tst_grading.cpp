@@ -2,6 +2,7 @@
 #include "grading/draw_entry.h"
 #include "grading/grading.h"
 #include "support/game_helpers.h"
+#include "support/row_helpers.h"
 
 #include <QtTest>
 
@@ -10,6 +11,7 @@ using namespace zelvo::grading;
 
 using zelvo::test::gameOf;
 using zelvo::test::split;
+using zelvo::test::storeOf;
 
 namespace {
 
@@ -36,7 +38,7 @@ class TestGrading : public QObject {
 private slots:
     void grade_data();
     void grade();
-    void gradeRows();
+    void gradeListRows();
     void emptyList();
     void invalidDrawMatchesNothing();
 };
@@ -167,51 +169,56 @@ void TestGrading::grade()
     const Game& g = gameOf(K);
     const Grader grader = graderFor(g);
 
-    const Grade& result = grader.grade(set);
+    // The set as the second row of a list, with the grade and marker cells the list keeps; the store keeps number
+    // cells as codes and other texts as they are, and both grade alike.
+    const rb::RowStore rows = storeOf({ split("01,02"), set }, g.K + 2);
+    const Grade& result = grader.outcomes()[grader.outcomeOf(rows, 1)];
     QCOMPARE(result.text, grade);
     QCOMPARE(result.marker, marker);
     QCOMPARE(result.hit, grade != QStringLiteral("ハズレ"));
     QCOMPARE(result.hit, result.tier > 0);
 
-    // A list's rows grade alike, whatever form the store keeps the cells in.
-    rb::RowStore rows(g.K + 2);
-    rows.append(QStringList { "01", "02" });
-    rows.append(set);
-    const Grade& listed = grader.outcomes()[grader.outcomeOf(rows, 1)];
-    QCOMPARE(listed.text, grade);
-    QCOMPARE(listed.marker, marker);
-    QCOMPARE(grader.hitRow(rows, 1, listed), grader.hitRow(set, result, 1));
+    // Its hit row: cells 0 .. K-1 as they stand ("" where the set has none), the grade, "" and the position.
+    QStringList hit;
+    for (int c = 0; c < g.K; ++c)
+        hit << set.value(c);
+    hit << grade << QString() << QStringLiteral("2");
+    QCOMPARE(grader.hitRow(rows, 1, result), hit);
 }
 
-void TestGrading::gradeRows()
+void TestGrading::gradeListRows()
 {
     const Game& g = zelvo7Game();
     const Grader grader = graderFor(g);
-    const QList<QStringList> rows = {
-        split("31,32,33,34,35,36,37,old,3"), // grades and markers of an earlier draw are not read
-        split("1,3,5,7,12,20,30"),
-        split("01,03,05,34,35,36,37"),
-        split("01,02,03,05,35,36,37"),
-    };
+    const rb::RowStore rows = storeOf(
+        {
+            split("31,32,33,34,35,36,37,old,3"), // grades and markers of an earlier draw are not read
+            split("1,3,5,7,12,20,30"),
+            split("01,03,05,34,35,36,37"),
+            split("01,02,03,05,35,36,37"),
+        },
+        g.K + 2);
 
-    const GradedList graded = grading::gradeRows(grader, rows);
-    QCOMPARE(graded.grades.size(), 4);
-    QCOMPARE(graded.grades[0].text, QStringLiteral("ハズレ"));
-    QCOMPARE(graded.grades[1].text, QStringLiteral("1等"));
-    QCOMPARE(graded.grades[2].marker, QStringLiteral("3"));
-    QCOMPARE(graded.grades[3].text, QStringLiteral("6等"));
+    const GradedRows graded = grading::gradeListRows(grader, rows);
+    const QList<Grade>& outcomes = grader.outcomes();
+    QCOMPARE(graded.outcome.size(), size_t(4));
+    QCOMPARE(outcomes[graded.outcome[0]].text, QStringLiteral("ハズレ"));
+    QCOMPARE(outcomes[graded.outcome[1]].text, QStringLiteral("1等"));
+    QCOMPARE(outcomes[graded.outcome[2]].marker, QStringLiteral("3"));
+    QCOMPARE(outcomes[graded.outcome[3]].text, QStringLiteral("6等"));
 
     // Hit rows in list order: the cells as they stand, the grade, an empty cell and the 1-based position.
-    QCOMPARE(graded.hitRows.size(), 2);
-    QCOMPARE(graded.hitRows[0], split("1,3,5,7,12,20,30,1等,,2"));
-    QCOMPARE(graded.hitRows[1], split("01,02,03,05,35,36,37,6等,,4"));
+    QCOMPARE(graded.hits, std::vector<int>({ 1, 3 }));
+    QCOMPARE(grader.hitRow(rows, 1, outcomes[graded.outcome[1]]), split("1,3,5,7,12,20,30,1等,,2"));
+    QCOMPARE(grader.hitRow(rows, 3, outcomes[graded.outcome[3]]), split("01,02,03,05,35,36,37,6等,,4"));
 }
 
 void TestGrading::emptyList()
 {
-    const GradedList graded = grading::gradeRows(graderFor(zelvo5Game()), QList<QStringList> {});
-    QVERIFY(graded.grades.isEmpty());
-    QVERIFY(graded.hitRows.isEmpty());
+    const Game& g = zelvo5Game();
+    const GradedRows graded = grading::gradeListRows(graderFor(g), rb::RowStore(g.K + 2));
+    QVERIFY(graded.outcome.empty());
+    QVERIFY(graded.hits.empty());
 }
 
 void TestGrading::invalidDrawMatchesNothing()
@@ -219,7 +226,7 @@ void TestGrading::invalidDrawMatchesNothing()
     // A draw of zeros (what an invalid entry leaves) must not let empty or non-numeric cells, which read as 0, win.
     const Game& g = zelvo6Game();
     const Grader grader = Grader::fromLists(g, QStringList(g.K + 1, QStringLiteral("0")), QStringList(g.B + 1));
-    const Grade& result = grader.grade(split(",,ab,0,00,"));
+    const Grade& result = grader.outcomes()[grader.outcomeOf(storeOf({ split(",,ab,0,00,") }, g.K + 2), 0)];
     QCOMPARE(result.text, QStringLiteral("ハズレ"));
     QCOMPARE(result.marker, QStringLiteral(" "));
 }

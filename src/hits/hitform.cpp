@@ -5,6 +5,7 @@
 #include "game/layout_hit.h"
 #include "grading/grading_state.h"
 #include "hits/hit_file.h"
+#include "hits/hit_jump.h"
 #include "info/board_member.h"
 #include "info/number_board.h"
 #include "setlist/row_stripes.h"
@@ -229,48 +230,13 @@ bool HitForm::CountLabel_MouseDown(int, int)
 
 void HitForm::JumpButton_Action()
 {
-    const Game& g = game();
     Mainform& m = Mainform::instance();
     rb::ListBox* sets = m.StrGrid;
     const int hit = StrGrid->ListIndex();
     if (hit < 0)
         return;
-    const int position = rb::CInt(rb::Val(StrGrid->Cell(hit, g.K + 2)) - 1.0);
-    // A recorded position the list no longer reaches (a reset, a shorter list loaded) goes nowhere.
-    if (position < 0 || position >= sets->ListCount())
-        return;
-
-    if (sets->Revision() == m.gradingState->gradedRevision) {
-        // The list is as it was graded: the recorded position names the set.
-        sets->setListIndex(position);
-        return;
-    }
-
-    // The list was sorted, reloaded or regenerated since: the position may now hold another set, so go to the row
-    // that holds the hit's numbers, and nowhere when no row does.
-    const QStringList& hitCells = StrGrid->RowCells(hit);
-    int wanted[8] = {};
-    for (int c = 0; c < g.K && c < 8; ++c)
-        wanted[c] = rb::CInt(rb::Val(hitCells.value(c)));
-    const rb::RowStore& rows = sets->rows();
-    const auto holdsHit = [&](int row) {
-        for (int c = 0; c < g.K && c < 8; ++c) {
-            if (rb::CInt(rows.value(row, c)) != wanted[c])
-                return false;
-        }
-        return row >= 0 && row < rows.rowCount();
-    };
-    int row = -1;
-    if (holdsHit(position)) {
-        row = position;
-    } else {
-        for (int r = 0; r < sets->ListCount(); ++r) {
-            if (holdsHit(r)) {
-                row = r;
-                break;
-            }
-        }
-    }
+    const int row = hits::setRowOfHit(
+        game(), StrGrid->RowCells(hit), sets->rows(), sets->Revision() == m.gradingState->gradedRevision);
     if (row >= 0)
         sets->setListIndex(row);
 }

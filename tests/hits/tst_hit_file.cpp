@@ -2,6 +2,7 @@
 #include "hits/hit_file.h"
 #include "platform/services.h"
 #include "support/game_helpers.h"
+#include "support/row_helpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,16 @@ using namespace zelvo::hits;
 using zelvo::test::gameOf;
 using zelvo::test::readAll;
 using zelvo::test::split;
+
+namespace {
+
+// The hit list file of rows as the hit list holds them (the set's cells, the grade, "" and the position).
+bool writeHits(const QString& path, const Game& g, const QList<QStringList>& hitRows, bool report = true)
+{
+    return writeHitFile(path, hitFileLines(g, zelvo::test::storeOf(hitRows, g.K + 3)), report);
+}
+
+} // namespace
 
 class TestHitFile : public QObject {
     Q_OBJECT
@@ -54,7 +65,7 @@ void TestHitFile::contents()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(gameOf(K).hitFile);
 
-    QVERIFY(writeHitFile(path, gameOf(K), hitRows));
+    QVERIFY(writeHits(path, gameOf(K), hitRows));
     QCOMPARE(readAll(path), expected);
 }
 
@@ -65,8 +76,8 @@ void TestHitFile::replacesExistingFile()
     const QString path = dir.filePath(QStringLiteral("hits.txt"));
     const Game& g = zelvo6Game();
 
-    QVERIFY(writeHitFile(path, g, { split("01,03,05,07,12,43,3等,,5"), split("01,03,05,07,13,43,4等,,6") }));
-    QVERIFY(writeHitFile(path, g, { split("02,04,06,08,10,12,5等,,1") }));
+    QVERIFY(writeHits(path, g, { split("01,03,05,07,12,43,3等,,5"), split("01,03,05,07,13,43,4等,,6") }));
+    QVERIFY(writeHits(path, g, { split("02,04,06,08,10,12,5等,,1") }));
     QCOMPARE(readAll(path), QByteArray("1\n02,04,06,08,10,12,5等\n"));
 }
 
@@ -81,19 +92,19 @@ void TestHitFile::failedWrite()
     rb::resetServices();
 
     // A folder that does not exist: reported, nothing created.
-    QVERIFY(!writeHitFile(dir.filePath(QStringLiteral("missing/hits.txt")), g, rows));
+    QVERIFY(!writeHits(dir.filePath(QStringLiteral("missing/hits.txt")), g, rows));
     QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/hits.txt"))));
 
     // A name taken by a folder: reported, and the folder stays as it was.
     const QString taken = dir.filePath(QStringLiteral("taken"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
-    QVERIFY(!writeHitFile(taken, g, rows));
+    QVERIFY(!writeHits(taken, g, rows));
     QCOMPARE(rb::seams().messages.size(), 2);
     QVERIFY(QFileInfo(taken).isDir());
 
     // Without reporting the failure is only returned.
-    QVERIFY(!writeHitFile(taken, g, rows, false));
+    QVERIFY(!writeHits(taken, g, rows, false));
     QCOMPARE(rb::seams().messages.size(), 2);
 }
 

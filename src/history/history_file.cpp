@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 
 #include <QBuffer>
+#include <QStringEncoder>
 
 #include <cmath>
 #include <limits>
@@ -35,10 +36,12 @@ QString HistoryFile::cell(qsizetype row, qsizetype column) const
 
 HistoryFile parseHistory(const QStringList& lines, const Game& game)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    rb::WriteTextLines(buffer, lines);
-    buffer.close();
+    // The bytes of the lines as a saved file holds them: UTF-8 (a lone surrogate as U+FFFD), each line ended by LF.
+    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes.append(QByteArray(toUtf8.encode(line))).append('\n');
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return readHistory(buffer, game, std::numeric_limits<qint64>::max()).value_or(HistoryFile {});
 }

@@ -74,8 +74,9 @@ inline QColor RGBColor(unsigned rgb)
 // device, a folder), cannot be opened or a read fails. Streams for large files: see textfile.h.
 std::optional<QStringList> ReadTextLines(const QString& path);
 QStringList SplitTextLines(const QByteArray& bytes);
-// UTF-8 with LF line ends, atomically: every write, the flush and the file's error state are checked before the
-// commit, and a failure keeps the old file. Shows "ファイルを保存できませんでした" on failure when report is true.
+// UTF-8 with LF line ends, atomically, through WriteTextFile (textfile.h): every write, the flush and the file's error
+// state are checked before the commit, and a failure keeps the old file. Shows "ファイルを保存できませんでした" on
+// failure when report is true.
 bool WriteTextLines(const QString& path, const QStringList& lines, bool report = true);
 
 // --- Memory ----------------------------------------------------------------------------------------------------

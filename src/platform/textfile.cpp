@@ -254,25 +254,18 @@ qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, in
     return heap;
 }
 
-bool WriteTextLines(QIODevice& device, qsizetype count, const std::function<QString(qsizetype)>& line)
+bool WriteBlocks(QIODevice& device, const std::function<bool(QByteArray& block)>& next)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QByteArray block;
-    block.reserve(kBlockBytes * 2);
-    for (qsizetype i = 0; i < count; ++i) {
-        appendLine(encoder, block, line(i));
-        if (block.size() >= kBlockBytes) {
-            if (device.write(block) != block.size())
-                return false;
-            block.resize(0);
-        }
+    block.reserve(kWriteBlockBytes * 2);
+    bool more = true;
+    while (more) {
+        block.resize(0);
+        more = next(block);
+        if (!block.isEmpty() && device.write(block) != block.size())
+            return false;
     }
-    return block.isEmpty() || device.write(block) == block.size();
-}
-
-bool WriteTextLines(QIODevice& device, const QStringList& lines)
-{
-    return WriteTextLines(device, lines.size(), [&lines](qsizetype i) { return lines.at(i); });
+    return true;
 }
 
 bool WriteFileBlocks(const QString& path, const std::function<bool(QByteArray& block)>& next)
@@ -280,18 +273,9 @@ bool WriteFileBlocks(const QString& path, const std::function<bool(QByteArray& b
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QByteArray block;
-    block.reserve(kWriteBlockBytes * 2);
-    bool more = true;
-    bool written = true;
-    while (more && written) {
-        block.resize(0);
-        more = next(block);
-        written = block.isEmpty() || file.write(block) == block.size();
-    }
     // A full disk often shows only when the buffered data is flushed: the commit must not run before that has been
     // seen to succeed, or it would put a cut-off file in the old one's place.
-    written = written && file.flush() && file.error() == QFileDevice::NoError;
+    const bool written = WriteBlocks(file, next) && file.flush() && file.error() == QFileDevice::NoError;
     if (!written) {
         file.cancelWriting();
         return false;
@@ -299,15 +283,19 @@ bool WriteFileBlocks(const QString& path, const std::function<bool(QByteArray& b
     return file.commit();
 }
 
-bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line)
+std::function<bool(QByteArray& block)> TextLineBlocks(qsizetype count, std::function<QString(qsizetype)> line)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    qsizetype i = 0;
-    return WriteFileBlocks(path, [&](QByteArray& block) {
+    return [count, line = std::move(line), i = qsizetype(0)](QByteArray& block) mutable {
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
         for (; i < count && block.size() < kWriteBlockBytes; ++i)
             appendLine(encoder, block, line(i));
         return i < count;
-    });
+    };
+}
+
+bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line)
+{
+    return WriteFileBlocks(path, TextLineBlocks(count, line));
 }
 
 } // namespace rb

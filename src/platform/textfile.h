@@ -87,19 +87,22 @@ QString DecodeText(QByteArrayView bytes, qint64& heapBytes);
 // the new texts take on the heap.
 qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, int count);
 
-// Writes `count` lines, line(0) .. line(count - 1), as UTF-8 each followed by LF, in blocks. Every write is checked;
-// false at the first one that fails (the device then holds a part of the text).
-bool WriteTextLines(QIODevice& device, qsizetype count, const std::function<QString(qsizetype)>& line);
-bool WriteTextLines(QIODevice& device, const QStringList& lines);
-
 // The size a writer fills a block to before it is written.
 constexpr qsizetype kWriteBlockBytes = 1 << 16;
 
-// Writes the bytes `next` gives to `path` atomically, block by block: `next(block)` appends the next bytes to the empty
-// `block` (about kWriteBlockBytes) and returns whether more follow. Every write, the flush and the file's error state
-// are checked before the new file takes the old one's place; on any failure nothing is committed and the file that
-// stood at `path` is kept. Shows nothing: the caller reports a failure in its own words.
+// The writer of every save: writes the bytes `next` gives to `device`, block by block. `next(block)` appends the next
+// bytes to the empty `block` (about kWriteBlockBytes) and returns whether more follow. Every write is checked; false at
+// the first one that fails (the device then holds a part of the bytes).
+bool WriteBlocks(QIODevice& device, const std::function<bool(QByteArray& block)>& next);
+
+// Writes the bytes `next` gives to `path` atomically, through WriteBlocks. Every write, the flush and the file's error
+// state are checked before the new file takes the old one's place; on any failure nothing is committed and the file
+// that stood at `path` is kept. Shows nothing: the caller reports a failure in its own words.
 bool WriteFileBlocks(const QString& path, const std::function<bool(QByteArray& block)>& next);
+
+// The blocks of `count` lines, line(0) .. line(count - 1), each as UTF-8 followed by LF: a `next` for the writers
+// above.
+std::function<bool(QByteArray& block)> TextLineBlocks(qsizetype count, std::function<QString(qsizetype)> line);
 
 // Writes the lines to `path` atomically, as WriteFileBlocks does.
 bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line);

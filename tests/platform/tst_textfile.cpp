@@ -201,7 +201,8 @@ void TestTextFile::writerFailsAtAnyByte()
     const QByteArray expected = joined(lines);
     zelvo::test::FailingDevice device(capacity);
     const bool fits = capacity >= expected.size();
-    QCOMPARE(WriteTextLines(device, lines), fits);
+    // The writer every save runs, with the text lines' blocks a save of lines makes.
+    QCOMPARE(WriteBlocks(device, TextLineBlocks(lines.size(), [&](qsizetype i) { return lines.at(i); })), fits);
     QCOMPARE(device.written(), expected.left(capacity));
 }
 

@@ -119,15 +119,6 @@ bool writeListFile(const QString& path, const rb::RowStore& rows, int columns)
     });
 }
 
-bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns)
-{
-    rb::RowStore store(columns);
-    store.reserve(rows.size());
-    for (const QStringList& row : rows)
-        store.append(row);
-    return writeListFile(path, store, columns);
-}
-
 qint64 listFileCount(QStringView countLine)
 {
     const QStringView digits = countLine.trimmed();

@@ -9,6 +9,7 @@
 #include "setlist/list_file.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
+#include "support/row_helpers.h"
 
 using namespace zelvo;
 
@@ -340,7 +341,8 @@ void TestGenerateWindow::resetWhileIdleDoesNotSwallowTheNextRun()
     QVERIFY(m.Generate_Flag);
     QCOMPARE(m.StrGrid->ListCount(), 0);
 
-    QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), { { "01", "02", "03", "04", "05", "06" } }, g.K));
+    QVERIFY(writeListFile(
+        app.path(QStringLiteral("list.txt")), test::storeOf({ { "01", "02", "03", "04", "05", "06" } }, g.K), g.K));
     rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
     click(m.LoadButton);
     QVERIFY(m.ResetButton->isEnabled());
@@ -432,7 +434,7 @@ void TestGenerateWindow::loadWhileTheStoppedBodyFinishesDiscardsItsSet()
     QVERIFY(m.Generate->IsRunning());
     const QList<QStringList> file { { "01", "02", "03", "04", "05", "06", "07" },
         { "10", "11", "12", "13", "14", "15", "16" } };
-    QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), file, g.K));
+    QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), test::storeOf(file, g.K), g.K));
     rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
     click(m.LoadButton);
     QTRY_VERIFY(test::generationIdle(m));

@@ -3,6 +3,7 @@
 #include "setlist/list_file.h"
 #include "support/game_helpers.h"
 #include "support/process_limits.h"
+#include "support/row_helpers.h"
 #include "support/special_files.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 using namespace zelvo;
 using zelvo::test::readAll;
+using zelvo::test::storeOf;
 using zelvo::test::writeBytes;
 
 namespace {
@@ -62,16 +64,17 @@ void TestListFile::writesFormat()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zelvo7.txt"));
-    // Grade and marker cells are not stored; loaded texts go back as they came.
+    // Grade and marker cells, kept beside the numbers as the set list keeps them, are not written; loaded texts go back
+    // as they came.
     const Rows rows { { "03", "08", "15", "21", "22", "30", "37", "3等", "1" },
         { "01", "02", "11", "19", "25", "33", "36" }, { "5", "1", "x", "", "", "", "" } };
-    QVERIFY(writeListFile(path, rows, 7));
+    QVERIFY(writeListFile(path, storeOf(rows, 9), 7));
     QCOMPARE(readAll(path), QByteArray("3\n03,08,15,21,22,30,37\n01,02,11,19,25,33,36\n5,1,x,,,,\n"));
 
-    QVERIFY(writeListFile(path, Rows(), 7));
+    QVERIFY(writeListFile(path, storeOf(Rows(), 7), 7));
     QCOMPARE(readAll(path), QByteArray("0\n"));
     // Cells beyond a row are empty; beyond the written columns they are not written.
-    QVERIFY(writeListFile(path, Rows { { "01", "02" } }, 3));
+    QVERIFY(writeListFile(path, storeOf(Rows { { "01", "02" } }, 3), 3));
     QCOMPARE(readAll(path), QByteArray("1\n01,02,\n"));
 }
 
@@ -101,7 +104,7 @@ void TestListFile::roundTrip()
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(g.listFile);
-    QVERIFY(writeListFile(path, rows, g.K));
+    QVERIFY(writeListFile(path, storeOf(rows, g.K), g.K));
     const ListFileContents loaded = readListFile(path, g.K);
     QCOMPARE(loaded.status, Status::Ok);
     QCOMPARE(rowsOf(loaded.rows), rows);
@@ -297,11 +300,11 @@ void TestListFile::failedWriteKeepsOldFile()
     // whoever runs the test.
     const QString path = dir.filePath(QString(250, QLatin1Char('z')) + QStringLiteral(".txt"));
     writeBytes(path, "1\n01,02,03,04,05\n");
-    QVERIFY(!writeListFile(path, Rows { { "06", "07", "08", "09", "10" } }, 5));
+    QVERIFY(!writeListFile(path, storeOf(Rows { { "06", "07", "08", "09", "10" } }, 5), 5));
     QCOMPARE(readAll(path), QByteArray("1\n01,02,03,04,05\n"));
 
     // A folder that does not exist.
-    QVERIFY(!writeListFile(dir.filePath(QStringLiteral("no/such/list.txt")), Rows(), 5));
+    QVERIFY(!writeListFile(dir.filePath(QStringLiteral("no/such/list.txt")), storeOf(Rows(), 5), 5));
 }
 
 namespace {

@@ -215,13 +215,6 @@ double Rnd()
     return randomEngine().nextDouble();
 }
 
-int RandomInRange(int low, int high)
-{
-    if (high < low)
-        return low;
-    return std::uniform_int_distribution<int>(low, high)(randomEngine());
-}
-
 double TotalSeconds()
 {
     if (seams().clock)
@@ -359,11 +352,6 @@ double Val(const QString& text)
     return 0.0;
 }
 
-double CDbl(const QString& text)
-{
-    return Val(text);
-}
-
 int CInt(double value)
 {
     if (std::isnan(value))
@@ -395,13 +383,6 @@ QString NthField(const QString& text, const QString& sep, int k)
     }
     int end = text.indexOf(sep, start);
     return end < 0 ? text.mid(start) : text.mid(start, end - start);
-}
-
-int CountFields(const QString& text, const QString& sep)
-{
-    if (sep.isEmpty())
-        return text.isEmpty() ? 0 : 1;
-    return text.count(sep) + 1;
 }
 
 namespace {

@@ -36,7 +36,6 @@ void ShowURL(const QString& url);
 QSize ScreenSize();
 QPoint MousePosition(); // global pointer position
 double Rnd(); // uniform in [0, 1)
-int RandomInRange(int low, int high); // inclusive
 double TotalSeconds(); // wall clock, seconds
 double MonotonicSeconds(); // for elapsed times: never goes back
 // The same clock at a few milliseconds' resolution, for a display read very often: a fraction of the cost.
@@ -56,13 +55,11 @@ bool Guard(const std::function<void()>& fn);
 // --- Text and numbers ----------------------------------------------------------------------------------------
 // Skips leading blanks and reads the longest leading decimal number; 0 where there is none.
 double Val(const QString& text);
-double CDbl(const QString& text);
 // Converts a real to an integer, truncating toward zero; values beyond the Int32 range clamp.
 int CInt(double value);
 QString Str(double value);
 // Field k (from 1) of text split at sep; empty when there are fewer fields.
 QString NthField(const QString& text, const QString& sep, int k);
-int CountFields(const QString& text, const QString& sep);
 // 0xRRGGBB
 inline QColor RGBColor(unsigned rgb)
 {

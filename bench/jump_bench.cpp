@@ -85,9 +85,9 @@ int plainSearch(const std::vector<int>& cells, int K, int rows, int condition, i
         if (r >= rows)
             r = rows - 1;
         const int* row = cells.data() + size_t(r) * size_t(K);
-        const bool hit = condition == jump::Smallest  ? row[0] == target
-                         : condition == jump::Largest ? row[K - 1] == target
-                                                      : std::find(row, row + K, target) != row + K;
+        const bool hit = condition == jump::Smallest ? row[0] == target
+            : condition == jump::Largest             ? row[K - 1] == target
+                                                     : std::find(row, row + K, target) != row + K;
         if (hit)
             return r;
     }
@@ -112,7 +112,7 @@ bool meetsPlain(const int* row, int K, int condition, int target)
 // as numbers: per set a budget of searches, the duplicate test against every chosen set, the copy or the shifted
 // copy. Returns the sets added.
 int plainJumpChoice(const std::vector<int>& cells, int K, int N, int rows, int condition, int target, int wanted,
-                    bool shift, std::mt19937_64& engine)
+    bool shift, std::mt19937_64& engine)
 {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<int> chosen;
@@ -169,7 +169,7 @@ int plainJumpChoice(const std::vector<int>& cells, int K, int N, int rows, int c
 // Writes a history file and a list file of `sets` into `dir`, starts the game and loads the list.
 Mainform& startWithList(const Game& g, const QTemporaryDir& dir, const std::vector<std::vector<int>>& sets)
 {
-    QStringList lines{QString::number(sets.size())};
+    QStringList lines { QString::number(sets.size()) };
     for (const std::vector<int>& set : sets) {
         QStringList fields;
         for (int n : set)
@@ -182,7 +182,7 @@ Mainform& startWithList(const Game& g, const QTemporaryDir& dir, const std::vect
     rb::seams().screen = QSize(1280, 800);
     rb::Scheduler::instance().reopen();
     const QString drawLine = QStringList(g.K + g.B, QStringLiteral("01")).join(QLatin1Char(','));
-    rb::WriteTextLines(dir.filePath(g.historyFile), {QStringLiteral("1"), drawLine});
+    rb::WriteTextLines(dir.filePath(g.historyFile), { QStringLiteral("1"), drawLine });
     rb::WriteTextLines(dir.filePath(QStringLiteral("list.txt")), lines);
     startUp(g);
     Mainform& m = Mainform::instance();
@@ -235,15 +235,15 @@ bool benchJumpChoice()
         int condition;
         bool shift;
     };
-    const Case cases[] = {{"なし", jump::None, false},        {"最小 1", jump::Smallest, false},
-                          {"全て default", jump::Any, false}, {"最大 N", jump::Largest, false},
-                          {"なし shifted", jump::None, true}, {"最大 N shifted", jump::Largest, true}};
+    const Case cases[] = { { "なし", jump::None, false }, { "最小 1", jump::Smallest, false },
+        { "全て default", jump::Any, false }, { "最大 N", jump::Largest, false }, { "なし shifted", jump::None, true },
+        { "最大 N shifted", jump::Largest, true } };
     std::printf("\n50-set Jump & Choice on %d sets, default targets, into an empty chosen list, median of %d\n",
-                kChoiceSets, kChoiceRepeats);
-    std::printf("%-7s %-15s %10s %10s %10s %14s\n", "game", "condition", "window ms", "walk ms", "plain ms",
-                "loop wait ms");
+        kChoiceSets, kChoiceRepeats);
+    std::printf(
+        "%-7s %-15s %10s %10s %10s %14s\n", "game", "condition", "window ms", "walk ms", "plain ms", "loop wait ms");
     bool ok = true;
-    for (const Game* g : {&zelvo7Game(), &zelvo6Game(), &zelvo5Game()}) {
+    for (const Game* g : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
         // Every number 1 .. N possible, as a generation run gives them: each default target is met by some rows.
         const std::vector<std::vector<int>> sets = distinctSets(*g, kChoiceSets, 1, g->N, kSeed + 1);
         const std::vector<int> flat = flatNumbers(sets);
@@ -284,13 +284,13 @@ bool benchJumpChoice()
 
                 std::mt19937_64 engine(seed);
                 clock.restart();
-                const int added =
-                    plainJumpChoice(flat, g->K, g->N, kChoiceSets, c.condition, target, 50, c.shift, engine);
+                const int added
+                    = plainJumpChoice(flat, g->K, g->N, kChoiceSets, c.condition, target, 50, c.shift, engine);
                 plain.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && added == 50;
             }
             std::printf("%-7s %-15s %10.1f %10.2f %10.2f %14.1f\n", qPrintable(g->program), c.name, median(window),
-                        median(walk), median(plain), longestWait);
+                median(walk), median(plain), longestWait);
         }
         endProgram();
     }
@@ -301,12 +301,13 @@ bool benchJumpChoice()
 
 bool benchSingleJump()
 {
-    const Condition conditions[] = {{"最小 1", jump::Smallest}, {"全て N", jump::Any}, {"最大 N", jump::Largest}};
+    const Condition conditions[]
+        = { { "最小 1", jump::Smallest }, { "全て N", jump::Any }, { "最大 N", jump::Largest } };
     std::printf("single jump that finds nothing on %d sets, median of %d\n", kSets, kRepeats);
-    std::printf("%-7s %-10s %12s %10s %10s %10s %14s\n", "game", "condition", "1st press ms", "press ms",
-                "logic ms", "plain ms", "loop wait ms");
+    std::printf("%-7s %-10s %12s %10s %10s %10s %14s\n", "game", "condition", "1st press ms", "press ms", "logic ms",
+        "plain ms", "loop wait ms");
     bool ok = true;
-    for (const Game* g : {&zelvo7Game(), &zelvo6Game(), &zelvo5Game()}) {
+    for (const Game* g : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
         // None holds 1 or N, so no row meets a target of 1 or N.
         const std::vector<std::vector<int>> sets = distinctSets(*g, kSets, 2, g->N - 1, kSeed);
         const std::vector<int> flat = flatNumbers(sets);
@@ -344,8 +345,8 @@ bool benchSingleJump()
                 QElapsedTimer clock;
                 clock.start();
                 int budget = 0;
-                const jump::Draw draw =
-                    jump::jumpDraw(*g, numbers, condition.index, target, budget, [] { return rb::Rnd(); });
+                const jump::Draw draw
+                    = jump::jumpDraw(*g, numbers, condition.index, target, budget, [] { return rb::Rnd(); });
                 logic.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && draw.end == jump::DrawEnd::NoMatch;
 
@@ -356,8 +357,8 @@ bool benchSingleJump()
                 ok = ok && found == -1;
             }
             std::printf("%-7s %-10s %12s %10.1f %10.1f %10.1f %14.1f\n", qPrintable(g->program), condition.name,
-                        firstPress > 0 ? qPrintable(QString::number(firstPress, 'f', 1)) : "", median(window),
-                        median(logic), median(plain), longestWait);
+                firstPress > 0 ? qPrintable(QString::number(firstPress, 'f', 1)) : "", median(window), median(logic),
+                median(plain), longestWait);
         }
         endProgram();
     }
@@ -366,7 +367,7 @@ bool benchSingleJump()
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -12,41 +12,41 @@ namespace zelvo::jump {
 
 namespace {
 
-// The targets a condition offers, lowest to highest.
-struct TargetRange {
-    int first = 0;
-    int last = 0;
-};
+    // The targets a condition offers, lowest to highest.
+    struct TargetRange {
+        int first = 0;
+        int last = 0;
+    };
 
-std::optional<TargetRange> targetRange(const Game& g, int condition)
-{
-    switch (condition) {
-    case Smallest:
-        return TargetRange{1, fixed::kJumpSmallestLast};
-    case Any:
-        return TargetRange{1, g.N};
-    case Largest:
-        return TargetRange{g.jumpLargestFrom, g.N};
-    default:
-        return std::nullopt;
+    std::optional<TargetRange> targetRange(const Game& g, int condition)
+    {
+        switch (condition) {
+        case Smallest:
+            return TargetRange { 1, fixed::kJumpSmallestLast };
+        case Any:
+            return TargetRange { 1, g.N };
+        case Largest:
+            return TargetRange { g.jumpLargestFrom, g.N };
+        default:
+            return std::nullopt;
+        }
     }
-}
 
-// A cell without copying it; a cell beyond a short row reads "", as it does in the list.
-const QString& cellOf(const QStringList& row, int column)
-{
-    static const QString empty;
-    return column < row.size() ? row.at(column) : empty;
-}
+    // A cell without copying it; a cell beyond a short row reads "", as it does in the list.
+    const QString& cellOf(const QStringList& row, int column)
+    {
+        static const QString empty;
+        return column < row.size() ? row.at(column) : empty;
+    }
 
-}  // namespace
+} // namespace
 
 TargetList targetList(const Game& g, int condition)
 {
     TargetList list;
     if (condition == None) {
         list.refill = true;
-        list.items = QStringList{QStringLiteral(" ")};
+        list.items = QStringList { QStringLiteral(" ") };
         return list;
     }
     const std::optional<TargetRange> range = targetRange(g, condition);
@@ -80,7 +80,7 @@ int drawRow(int rowCount, const RandomSource& random)
 {
     double u = random();
     if (!(u >= 0.0))
-        u = 0.0;  // a source straying below [0, 1) still gives a row
+        u = 0.0; // a source straying below [0, 1) still gives a row
     const int row = int(std::min(u * rowCount, double(rowCount)));
     return row >= rowCount ? rowCount - 1 : row;
 }
@@ -102,7 +102,9 @@ int cellNumber(const QString& text)
 }
 
 RowNumbers::RowNumbers(const Game& g, std::span<const QStringList> rows)
-    : m_columns(g.K), m_rowCount(int(rows.size())), m_numbers(rows.size() * size_t(g.K))
+    : m_columns(g.K)
+    , m_rowCount(int(rows.size()))
+    , m_numbers(rows.size() * size_t(g.K))
 {
     int* out = m_numbers.data();
     for (const QStringList& row : rows) {
@@ -112,7 +114,9 @@ RowNumbers::RowNumbers(const Game& g, std::span<const QStringList> rows)
 }
 
 RowNumbers::RowNumbers(const Game& g, const rb::RowStore& rows)
-    : m_columns(g.K), m_rowCount(rows.rowCount()), m_numbers(size_t(rows.rowCount()) * size_t(g.K))
+    : m_columns(g.K)
+    , m_rowCount(rows.rowCount())
+    , m_numbers(size_t(rows.rowCount()) * size_t(g.K))
 {
     int* out = m_numbers.data();
     for (int r = 0; r < m_rowCount; ++r) {
@@ -145,34 +149,33 @@ bool meets(const Game& g, const QStringList& row, int condition, int target)
     return meets(g, sourceNumbers(g, row).data(), condition, target);
 }
 
-Draw jumpDraw(const Game& g, const RowNumbers& rows, int condition, int target, int& budget,
-              const RandomSource& random)
+Draw jumpDraw(const Game& g, const RowNumbers& rows, int condition, int target, int& budget, const RandomSource& random)
 {
     const int rowCount = rows.rowCount();
     switch (condition) {
     case None:
-        return {DrawEnd::Selected, drawRow(rowCount, random)};
+        return { DrawEnd::Selected, drawRow(rowCount, random) };
     case Smallest:
     case Any:
     case Largest: {
         const int giveUp = fixed::kJumpDraws + 1;
         if (budget >= giveUp)
-            return {DrawEnd::Spent, -1};
+            return { DrawEnd::Spent, -1 };
         for (;;) {
             if (++budget >= giveUp)
-                return {DrawEnd::NoMatch, -1};
+                return { DrawEnd::NoMatch, -1 };
             const int row = drawRow(rowCount, random);
             if (row >= 0 && meets(g, rows.row(row), condition, target))
-                return {DrawEnd::Selected, row};
+                return { DrawEnd::Selected, row };
         }
     }
     default:
-        return {DrawEnd::NoDraw, -1};
+        return { DrawEnd::NoDraw, -1 };
     }
 }
 
 Draw jumpDraw(const Game& g, std::span<const QStringList> rows, int condition, int target, int& budget,
-              const RandomSource& random)
+    const RandomSource& random)
 {
     return jumpDraw(g, RowNumbers(g, rows), condition, target, budget, random);
 }
@@ -292,4 +295,4 @@ RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSourc
     return result;
 }
 
-}  // namespace zelvo::jump
+} // namespace zelvo::jump

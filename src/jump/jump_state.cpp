@@ -15,4 +15,4 @@ const jump::RowNumbers& JumpState::rowNumbers(const rb::ListBox& list)
     return m_numbers;
 }
 
-}  // namespace zelvo
+} // namespace zelvo

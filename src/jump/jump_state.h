@@ -22,4 +22,4 @@ private:
     bool m_read = false;
 };
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -18,7 +18,7 @@ using test::randomTaken;
 namespace {
 
 constexpr quint64 kSeed = 8128;
-constexpr int kChosenRows = 3000;  // preloaded chosen rows of the slow runs: each attempt compares them all
+constexpr int kChosenRows = 3000; // preloaded chosen rows of the slow runs: each attempt compares them all
 const QString kIdle = QStringLiteral("ジャンプ&&チョイス");
 const QString kRunning = QStringLiteral("ジャンプ&&チョイス ストップ");
 const QColor kBlackText = rb::RGBColor(0x000000);
@@ -72,8 +72,7 @@ void waitForTheEnd()
 
 // Lets the event loop take turns until `done` holds: with a slice of 0 ms every turn resumes a body for 256
 // yields, so a run can be caught in the middle.
-template <class Predicate>
-bool turnUntil(Predicate done)
+template <class Predicate> bool turnUntil(Predicate done)
 {
     QElapsedTimer clock;
     clock.start();
@@ -133,7 +132,11 @@ QString countText(int index, int count)
 // Condition "なし", count "50" unless told.
 class SlowRun {
 public:
-    explicit SlowRun(test::AppFixture& app, const Game& g) : m_app(app), m_g(g) {}
+    explicit SlowRun(test::AppFixture& app, const Game& g)
+        : m_app(app)
+        , m_g(g)
+    {
+    }
 
     void prepare(int countItem = 3)
     {
@@ -169,7 +172,7 @@ void addGameRowsOfTwoCases(const char* column, const char* whenFalse, const char
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>(column);
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s %s", p, whenFalse) << p << false;
         QTest::addRow("%s %s", p, whenTrue) << p << true;
     }
@@ -189,7 +192,7 @@ int* countEndBlocks()
     return &ends;
 }
 
-}  // namespace
+} // namespace
 
 class TestJumpChoiceWindow : public QObject {
     Q_OBJECT
@@ -234,7 +237,7 @@ void TestJumpChoiceWindow::runEqualsTheWalk_data()
     QTest::addColumn<int>("countItem");
     QTest::addColumn<bool>("shift");
     QTest::addColumn<bool>("meeting");
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s なし 5", p) << p << 0 << 0 << false << true;
         QTest::addRow("%s 最小 10", p) << p << 2 << 1 << false << true;
         QTest::addRow("%s 全て 25", p) << p << 3 << 2 << false << true;
@@ -319,9 +322,9 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     } else {
         // The selection as it was is added after "該当なし"; the next set finds it chosen until the duplicate limit.
         QCOMPARE(walk.end, jump::RunEnd::AlreadyChosen);
-        QCOMPARE(after, QList<QStringList>{rows[0].mid(0, g.K)});
+        QCOMPARE(after, QList<QStringList> { rows[0].mid(0, g.K) });
         QCOMPARE(rb::seams().messages,
-                 (QStringList{QStringLiteral("該当なし"), QStringLiteral("該当なし"), QStringLiteral("既にチョイス")}));
+            (QStringList { QStringLiteral("該当なし"), QStringLiteral("該当なし"), QStringLiteral("既にチョイス") }));
     }
 
     checkMainIdle(true);
@@ -351,8 +354,8 @@ void TestJumpChoiceWindow::stopMidRun()
     int* ends = countEndBlocks();
     slow.startUntil(2);
     QVERIFY(!m.StrGrid->isEnabled());
-    for (QWidget* w : QList<QWidget*>{m.JumpButton, m.JumpSelectPop, m.JumpMathPop, m.JumpChoicePop, m.ShiftCheck,
-                                      m.ChoiceButton, m.ResetButton, m.JumpChoiceButton})
+    for (QWidget* w : QList<QWidget*> { m.JumpButton, m.JumpSelectPop, m.JumpMathPop, m.JumpChoicePop, m.ShiftCheck,
+             m.ChoiceButton, m.ResetButton, m.JumpChoiceButton })
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
 
     // The chosen list left with rows and no selection (what the list itself allows).
@@ -423,9 +426,9 @@ void TestJumpChoiceWindow::startRightAfterAStopKillsTheOldRun()
     slow.prepare(1);
     int* ends = countEndBlocks();
     slow.startUntil(1, 3);
-    press();  // stop
+    press(); // stop
     const int atRestart = chosenList()->ListCount();
-    press();  // start again at once
+    press(); // start again at once
     QCOMPARE(m.JumpChoiceText->Text(), kRunning);
     QCOMPARE(m.JumpChoiceText->TextColor(), kPinkText);
     QVERIFY(!m.StrGrid->isEnabled());
@@ -473,9 +476,9 @@ void TestJumpChoiceWindow::duplicateLimitEndsWithTheFinish()
     rb::seedRandom(kSeed);
     press();
     waitForTheEnd();
-    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("既にチョイス")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QCOMPARE(*ends, 1);
-    QCOMPARE(chosenSets(g), QList<QStringList>{m.StrGrid->RowCells(7).mid(0, g.K)});
+    QCOMPARE(chosenSets(g), QList<QStringList> { m.StrGrid->RowCells(7).mid(0, g.K) });
     QCOMPARE(m.StrGrid->ListIndex(), 7);
     ChoiceForm& choice = ChoiceForm::instance();
     QCOMPARE(choice.StrGrid->ListIndex(), 0);
@@ -516,7 +519,7 @@ void TestJumpChoiceWindow::finishSelectsRowZeroOnlyWithRows()
     };
     press();
     waitForTheEnd();
-    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("既にチョイス")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     checkMainIdle(true);
     if (emptied) {
         QCOMPARE(choice.StrGrid->ListCount(), 0);
@@ -619,7 +622,7 @@ void TestJumpChoiceWindow::noSelectedRowEndsWithoutAMessage()
     Mainform& m = Mainform::instance();
     test::prepare(app, test::listWith(g, 61, jump::None, 0, {}), jump::None, 0);
     m.JumpSelectPop->setListIndex(jump::Separator);
-    m.StrGrid->RemoveRow(m.StrGrid->ListIndex());  // what the list itself allows
+    m.StrGrid->RemoveRow(m.StrGrid->ListIndex()); // what the list itself allows
     QCOMPARE(m.StrGrid->ListIndex(), -1);
     int* ends = countEndBlocks();
     rb::seedRandom(kSeed);
@@ -701,7 +704,7 @@ void TestJumpChoiceWindow::closingWhileAlreadyChosenIsShown()
     press();
     QTRY_VERIFY(rb::QuitRequested());
     QTest::qWait(50);
-    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("既にチョイス")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QCOMPARE(*ends, 0);
     QVERIFY(!ChoiceForm::instance().Visible());
 }

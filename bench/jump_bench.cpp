@@ -5,6 +5,8 @@
 //   also reads the list's numbers; later presses find them read.
 // - A 50-set Jump & Choice on a 10,000-set list under each condition with its default target (rows that meet it are
 //   present), into an empty chosen list, plain and shifted.
+// - On a list of 1,000,000 sets loaded from a list file: the first jump after the load, later jumps, and Jump & Choice
+//   presses, with the time the press's handler took and the event loop's longest wait.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -367,6 +369,118 @@ bool benchSingleJump()
     return ok;
 }
 
+// One press of a button whose body runs from the event loop: how long the press's own handler took, how long until
+// the body ended, and the longest the event loop waited meanwhile.
+struct WatchedPress {
+    double handlerMs = 0;
+    double ms = 0;
+    double waitMs = 0;
+};
+
+WatchedPress pressWatched(QAbstractButton* button, const rb::Thread* thread)
+{
+    WatchedPress press;
+    LoopWatch watch;
+    settle();
+    QElapsedTimer clock;
+    clock.start();
+    button->click();
+    press.handlerMs = clock.nsecsElapsed() / 1e6;
+    while (thread->IsRunning())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    press.ms = clock.nsecsElapsed() / 1e6;
+    settle();
+    press.waitMs = watch.longestMs();
+    return press;
+}
+
+void printPresses(const Game& g, const char* what, const std::vector<WatchedPress>& presses)
+{
+    std::vector<double> handler, ms, wait;
+    for (const WatchedPress& p : presses) {
+        handler.push_back(p.handlerMs);
+        ms.push_back(p.ms);
+        wait.push_back(p.waitMs);
+    }
+    std::printf("%-7s %-36s %10.1f %10.1f %10.1f %10.1f\n", qPrintable(g.program), what, median(handler), median(ms),
+        median(wait), *std::max_element(wait.begin(), wait.end()));
+}
+
+constexpr int kMillionSets = 1000000;
+
+// The jumps on a list of 1,000,000 sets loaded from a list file through the load button: the first "ジャンプ"
+// after the load, later ones, and "ジャンプ&チョイス" presses (the first after a load of the list again, and later
+// ones), under "全て" with a target no set meets (every search makes its 74,999 draws) and, for Jump & Choice, also
+// under the default target. zelvo5 has fewer sets than that.
+bool benchMillionSets()
+{
+    std::printf("\njumps on %d sets loaded from a list file; press: the button's handler; ms: until the body ended\n",
+        kMillionSets);
+    std::printf("%-7s %-36s %10s %10s %10s %10s\n", "game", "case", "press ms", "ms", "wait ms", "worst ms");
+    bool ok = true;
+    for (const Game* g : { &zelvo7Game(), &zelvo6Game() }) {
+        // None holds 1 or N, so no row meets a target of N.
+        const std::vector<std::vector<int>> sets = distinctSets(*g, kMillionSets, 2, g->N - 1, kSeed + 2);
+        QTemporaryDir dir;
+        Mainform& m = startWithList(*g, dir, sets);
+        ok = ok && m.StrGrid->ListCount() == kMillionSets;
+        const auto reload = [&] {
+            rb::seams().nextFileNames.push_back(dir.filePath(QStringLiteral("list.txt")));
+            m.LoadButton->click();
+            ok = ok && m.StrGrid->ListCount() == kMillionSets && m.StrGrid->ListIndex() == 0;
+        };
+        m.JumpSelectPop->setListIndex(jump::Any);
+        m.JumpMathPop->setListIndex(m.JumpMathPop->ListCount() - 1);
+        ok = ok && m.JumpMath == g->N;
+
+        // Each jump finds nothing and shows "該当なし".
+        const auto jumpOnce = [&](std::uint64_t seed) {
+            const qsizetype messages = rb::seams().messages.size();
+            rb::seedRandom(seed);
+            const WatchedPress press = pressWatched(m.JumpButton, m.JumpThread);
+            ok = ok && rb::seams().messages.size() == messages + 1;
+            return press;
+        };
+        printPresses(*g, "ジャンプ, first after the load", { jumpOnce(kSeed) });
+        std::vector<WatchedPress> later;
+        for (int i = 1; i <= kRepeats; ++i)
+            later.push_back(jumpOnce(kSeed + std::uint64_t(i)));
+        printPresses(*g, "ジャンプ, later", later);
+
+        // Jump & Choice from row 0 into an empty chosen list.
+        const auto jumpChoice = [&](int countItem, std::uint64_t seed, int added) {
+            ChoiceForm::instance().ResetButton->click();
+            m.StrGrid->setListIndex(0);
+            m.JumpChoicePop->setListIndex(countItem);
+            rb::seams().messages.clear();
+            rb::seedRandom(seed);
+            const WatchedPress press = pressWatched(m.JumpChoiceButton, m.JumpChoiceThread);
+            ok = ok && ChoiceForm::instance().StrGrid->ListCount() == added;
+            return press;
+        };
+        // No set meets "全て N": a 5-set run adds the selection after its first "該当なし", and ends with
+        // "既にチョイス" once the second set's searches gave up and its duplicates ran out.
+        reload();
+        printPresses(*g, "J&C 5 none meets, first after load", { jumpChoice(0, kSeed, 1) });
+        std::vector<WatchedPress> none;
+        for (int i = 1; i <= kRepeats; ++i)
+            none.push_back(jumpChoice(0, kSeed + std::uint64_t(i), 1));
+        printPresses(*g, "J&C 5 none meets, later", none);
+
+        m.JumpSelectPop->setListIndex(jump::Any); // the default target, which many sets hold
+        reload();
+        printPresses(*g, "J&C 50 default, first after load", { jumpChoice(3, kSeed, 50) });
+        std::vector<WatchedPress> found;
+        for (int i = 1; i <= kRepeats; ++i)
+            found.push_back(jumpChoice(3, kSeed + std::uint64_t(i), 50));
+        printPresses(*g, "J&C 50 default, later", found);
+        endProgram();
+    }
+    if (!ok)
+        std::printf("a jump on %d sets did not end as expected\n", kMillionSets);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -375,5 +489,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const bool jumps = benchSingleJump();
     const bool choices = benchJumpChoice();
-    return jumps && choices ? 0 : 1;
+    const bool million = benchMillionSets();
+    return jumps && choices && million ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 // Figures of the jumps, pressed through the real main window (offscreen), each beside the same work through the jump
 // logic alone and the fastest plain C++ form of it (numbers in one flat array, the engine called directly, no Qt
 // strings), with the longest time the event loop waited during the press.
-// - The single jump that finds nothing (74,999 draws) on a 100,000-set list. The first press after the list changed
-//   also reads the list's numbers; later presses find them read.
+// - The single jump that finds nothing (74,999 draws) on a 100,000-set list, the first press after the load and later
+//   ones. "Logic" is the search over the list's own rows, with no window.
 // - A 50-set Jump & Choice on a 10,000-set list under each condition with its default target (rows that meet it are
 //   present), into an empty chosen list, plain and shifted.
 // - On a list of 1,000,000 sets loaded from a list file: the first jump after the load, later jumps, and Jump & Choice
@@ -251,8 +251,8 @@ bool benchJumpChoice()
         const std::vector<int> flat = flatNumbers(sets);
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
-        const std::vector<QStringList> rows = rowsOf(*m.StrGrid);
-        ok = ok && int(rows.size()) == kChoiceSets && m.JumpChoiceButton->isEnabled();
+        const rb::RowStore& rows = m.StrGrid->rows();
+        ok = ok && rows.rowCount() == kChoiceSets && m.JumpChoiceButton->isEnabled();
         m.JumpChoicePop->setListIndex(3);
         ok = ok && m.JumpChoiceCounter == 49;
         for (const Case& c : cases) {
@@ -271,7 +271,7 @@ bool benchJumpChoice()
                 ok = ok && ChoiceForm::instance().StrGrid->ListCount() == 50 && rb::seams().messages.isEmpty();
 
                 jump::RunInput input;
-                input.rows = rows;
+                input.rows = &rows;
                 input.selected = 0;
                 input.condition = c.condition;
                 input.target = target;
@@ -315,10 +315,9 @@ bool benchSingleJump()
         const std::vector<int> flat = flatNumbers(sets);
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
-        const std::vector<QStringList> rows = rowsOf(*m.StrGrid);
-        ok = ok && int(rows.size()) == kSets;
+        const rb::RowStore& rows = m.StrGrid->rows();
+        ok = ok && rows.rowCount() == kSets;
 
-        const jump::RowNumbers numbers(*g, rows);
         bool first = true;
         for (const Condition& condition : conditions) {
             m.JumpSelectPop->setListIndex(condition.index);
@@ -348,7 +347,7 @@ bool benchSingleJump()
                 clock.start();
                 int budget = 0;
                 const jump::Draw draw
-                    = jump::jumpDraw(*g, numbers, condition.index, target, budget, [] { return rb::Rnd(); });
+                    = jump::jumpDraw(*g, rows, condition.index, target, budget, [] { return rb::Rnd(); });
                 logic.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && draw.end == jump::DrawEnd::NoMatch;
 

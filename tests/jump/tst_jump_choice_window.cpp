@@ -279,8 +279,8 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     const QList<QStringList> before = chosenSets(g);
 
     jump::RunInput input;
-    const std::vector<QStringList> rows = test::rowsOf(*m.StrGrid);
-    input.rows = rows;
+    const rb::RowStore rows = m.StrGrid->rows(); // as they stand at the press
+    input.rows = &rows;
     input.selected = m.StrGrid->ListIndex();
     input.chosen = std::vector<QStringList>(before.begin(), before.end());
     input.condition = m.JumpSelectPop->ListIndex();
@@ -322,7 +322,7 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     } else {
         // The selection as it was is added after "該当なし"; the next set finds it chosen until the duplicate limit.
         QCOMPARE(walk.end, jump::RunEnd::AlreadyChosen);
-        QCOMPARE(after, QList<QStringList> { rows[0].mid(0, g.K) });
+        QCOMPARE(after, QList<QStringList> { rows.rowCells(0).mid(0, g.K) });
         QCOMPARE(rb::seams().messages,
             (QStringList { QStringLiteral("該当なし"), QStringLiteral("該当なし"), QStringLiteral("既にチョイス") }));
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "choice/choiceform.h"
 #include "choice/chosen_list.h"
 #include "game/fixed.h"
@@ -233,6 +235,7 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 co_return;
             const quint64 epoch = setListState->listEpoch;
             // The condition and the target are read again at every attempt; the search does not yield.
+            const int budgetBefore = counters.budget;
             const jump::Draw draw
                 = jump::jumpDraw(g, StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, counters.budget, random);
             if (draw.end == jump::DrawEnd::NoMatch) {
@@ -243,8 +246,11 @@ rb::Task Mainform::JumpChoiceThread_Run()
             } else if (draw.end == jump::DrawEnd::Selected) {
                 StrGrid->setListIndex(draw.row);
                 // The wait of the list's change handling, which runs to its end here: every accepted draw gives the
-                // windows a turn, also when it proves a duplicate at the first chosen row.
-                co_await rb::Yield();
+                // windows a turn, also when it proves a duplicate at the first chosen row. The search's draws count
+                // as passes of their own: on a list of a million sets where few rows meet the condition, each search
+                // makes thousands of draws, and a slice that counted this yield alone would hold dozens of them.
+                const int draws = counters.budget - budgetBefore;
+                co_await rb::Yields(std::min(1 + draws, rb::QuickYieldsLeft() + 1));
             }
 
             Step tested = Step::Replaced;

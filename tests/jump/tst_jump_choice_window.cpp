@@ -2,6 +2,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "choice/choiceform.h"
 #include "game/fixed.h"
 #include "game/game.h"
@@ -205,6 +207,7 @@ private slots:
     }
     void runEqualsTheWalk_data();
     void runEqualsTheWalk();
+    void longSearchesGiveWay();
     void stopMidRun_data() { test::addGameRows(); }
     void stopMidRun();
     void stopBeforeTheFirstAttempt_data() { test::addGameRows(); }
@@ -229,6 +232,43 @@ private slots:
     void closingDuringARun();
     void closingWhileAlreadyChosenIsShown();
 };
+
+// Where few rows meet the condition a search makes thousands of draws, and they count as the passes they are: the
+// run gives the event loop a turn after each such search instead of holding it for search after search while its
+// yields only count down. With a slice of 0 ms a turn adds one set, or two where a search found its row within the
+// slice's quick yields; a run that counted no draws would add all ten in a turn or two.
+void TestJumpChoiceWindow::longSearchesGiveWay()
+{
+    const Game& g = zelvo6Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    QList<int> meetingAt;
+    for (int i = 0; i < 12; ++i)
+        meetingAt << 1000 + 2000 * i; // 12 of 24,000 rows: about 2,000 draws a search
+    test::prepare(app, test::listWith(g, 24000, jump::Smallest, 1, meetingAt), jump::Smallest, 1);
+    pick(m.JumpChoicePop, 1); // 10 sets
+    closeDrawer();
+    rb::Scheduler::instance().setSliceMs(0);
+    rb::seedRandom(kSeed);
+    press();
+    int turnsTaken = 0;
+    int mostAddedInATurn = 0;
+    int added = 0;
+    QVERIFY(turnUntil([&] {
+        const int now = chosenList()->ListCount();
+        mostAddedInATurn = std::max(mostAddedInATurn, now - added);
+        added = now;
+        if (!m.JumpChoiceThread->IsRunning())
+            return true;
+        ++turnsTaken;
+        return false;
+    }));
+    QCOMPARE(added, 10);
+    QVERIFY2(mostAddedInATurn <= 2, qPrintable(QString::number(mostAddedInATurn)));
+    QVERIFY2(turnsTaken >= 5, qPrintable(QString::number(turnsTaken)));
+    QVERIFY(rb::seams().messages.isEmpty());
+}
 
 void TestJumpChoiceWindow::runEqualsTheWalk_data()
 {

@@ -401,38 +401,49 @@ void printPresses(const Game& g, const char* what, const std::vector<WatchedPres
         ms.push_back(p.ms);
         wait.push_back(p.waitMs);
     }
-    std::printf("%-7s %-36s %10.1f %10.1f %10.1f %10.1f\n", qPrintable(g.program), what, median(handler), median(ms),
+    std::printf("%-7s %-40s %10.1f %10.1f %10.1f %10.1f\n", qPrintable(g.program), what, median(handler), median(ms),
         median(wait), *std::max_element(wait.begin(), wait.end()));
 }
 
 constexpr int kMillionSets = 1000000;
 
-// The jumps on a list of 1,000,000 sets loaded from a list file through the load button: the first "ジャンプ"
-// after the load, later ones, and "ジャンプ&チョイス" presses (the first after a load of the list again, and later
-// ones), under "全て" with a target no set meets (every search makes its 74,999 draws) and, for Jump & Choice, also
-// under the default target. zelvo5 has fewer sets than that.
+constexpr int kMillionMeetingSmallest = 300; // sets of the million that hold 1, so meet "最小 1"
+
+// The jumps on a list of 1,000,000 sets loaded from a list file through the load button, every figure with the
+// event loop's longest wait: the first "ジャンプ" after the load and later ones, under "全て" with a target no set
+// meets (every search makes its 74,999 draws); "ジャンプ&チョイス" presses under that target (5 sets: the first
+// attempt's search gives up), under "全て" with its default target (50 sets, found at once), and under "最小 1",
+// which only 300 sets meet (50 sets, each search thousands of draws); the first press after a load of the list and
+// later ones. A message box runs the event loop while it is shown: the seam that stands for it here lets the loop run
+// for 5 ms. zelvo5 has fewer sets than that.
 bool benchMillionSets()
 {
     std::printf("\njumps on %d sets loaded from a list file; press: the button's handler; ms: until the body ended\n",
         kMillionSets);
-    std::printf("%-7s %-36s %10s %10s %10s %10s\n", "game", "case", "press ms", "ms", "wait ms", "worst ms");
+    std::printf("%-7s %-40s %10s %10s %10s %10s\n", "game", "case", "press ms", "ms", "wait ms", "worst ms");
     bool ok = true;
     for (const Game* g : { &zelvo7Game(), &zelvo6Game() }) {
-        // None holds 1 or N, so no row meets a target of N.
-        const std::vector<std::vector<int>> sets = distinctSets(*g, kMillionSets, 2, g->N - 1, kSeed + 2);
+        // None holds N, so no row meets "全て N"; a few hold 1.
+        std::vector<std::vector<int>> sets = distinctSets(*g, kMillionSets, 2, g->N - 1, kSeed + 2);
+        for (int i = 0; i < kMillionMeetingSmallest; ++i)
+            sets[size_t(7 + i * (kMillionSets / kMillionMeetingSmallest))].front() = 1;
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
+        rb::seams().onMessage = [](const QString&) { settle(); };
         ok = ok && m.StrGrid->ListCount() == kMillionSets;
         const auto reload = [&] {
             rb::seams().nextFileNames.push_back(dir.filePath(QStringLiteral("list.txt")));
             m.LoadButton->click();
             ok = ok && m.StrGrid->ListCount() == kMillionSets && m.StrGrid->ListIndex() == 0;
         };
-        m.JumpSelectPop->setListIndex(jump::Any);
-        m.JumpMathPop->setListIndex(m.JumpMathPop->ListCount() - 1);
-        ok = ok && m.JumpMath == g->N;
+        const auto noneMeets = [&] {
+            m.JumpSelectPop->setListIndex(jump::Any);
+            m.JumpMathPop->setListIndex(m.JumpMathPop->ListCount() - 1);
+            ok = ok && m.JumpMath == g->N;
+        };
 
         // Each jump finds nothing and shows "該当なし".
+        noneMeets();
         const auto jumpOnce = [&](std::uint64_t seed) {
             const qsizetype messages = rb::seams().messages.size();
             rb::seedRandom(seed);
@@ -440,13 +451,15 @@ bool benchMillionSets()
             ok = ok && rb::seams().messages.size() == messages + 1;
             return press;
         };
-        printPresses(*g, "ジャンプ, first after the load", { jumpOnce(kSeed) });
+        printPresses(*g, "ジャンプ 全て N, first after the load", { jumpOnce(kSeed) });
         std::vector<WatchedPress> later;
         for (int i = 1; i <= kRepeats; ++i)
             later.push_back(jumpOnce(kSeed + std::uint64_t(i)));
-        printPresses(*g, "ジャンプ, later", later);
+        printPresses(*g, "ジャンプ 全て N, later", later);
 
-        // Jump & Choice from row 0 into an empty chosen list.
+        // Jump & Choice from row 0 into an empty chosen list. Where no set meets the target, a 5-set run adds the
+        // selection after its first "該当なし" and ends with "既にチョイス" once the second set's search gave up and
+        // its duplicates ran out.
         const auto jumpChoice = [&](int countItem, std::uint64_t seed, int added) {
             ChoiceForm::instance().ResetButton->click();
             m.StrGrid->setListIndex(0);
@@ -457,22 +470,26 @@ bool benchMillionSets()
             ok = ok && ChoiceForm::instance().StrGrid->ListCount() == added;
             return press;
         };
-        // No set meets "全て N": a 5-set run adds the selection after its first "該当なし", and ends with
-        // "既にチョイス" once the second set's searches gave up and its duplicates ran out.
-        reload();
-        printPresses(*g, "J&C 5 none meets, first after load", { jumpChoice(0, kSeed, 1) });
-        std::vector<WatchedPress> none;
-        for (int i = 1; i <= kRepeats; ++i)
-            none.push_back(jumpChoice(0, kSeed + std::uint64_t(i), 1));
-        printPresses(*g, "J&C 5 none meets, later", none);
+        const auto laterJumpChoices = [&](const char* what, int countItem, int added) {
+            std::vector<WatchedPress> presses;
+            for (int i = 1; i <= kRepeats; ++i)
+                presses.push_back(jumpChoice(countItem, kSeed + std::uint64_t(i), added));
+            printPresses(*g, what, presses);
+        };
+        jumpChoice(0, kSeed, 1); // the chosen list's window is shown for the first time: not counted
+        laterJumpChoices("J&C 5 全て N (none meets), later", 0, 1);
+        m.JumpSelectPop->setListIndex(jump::Any);
+        laterJumpChoices("J&C 50 全て default, later", 3, 50);
+        m.JumpSelectPop->setListIndex(jump::Smallest);
+        ok = ok && m.JumpMath == 1;
+        laterJumpChoices("J&C 50 最小 1 (300 sets meet), later", 3, 50);
 
-        m.JumpSelectPop->setListIndex(jump::Any); // the default target, which many sets hold
+        noneMeets();
         reload();
-        printPresses(*g, "J&C 50 default, first after load", { jumpChoice(3, kSeed, 50) });
-        std::vector<WatchedPress> found;
-        for (int i = 1; i <= kRepeats; ++i)
-            found.push_back(jumpChoice(3, kSeed + std::uint64_t(i), 50));
-        printPresses(*g, "J&C 50 default, later", found);
+        printPresses(*g, "J&C 5 全て N, first after the load", { jumpChoice(0, kSeed, 1) });
+        m.JumpSelectPop->setListIndex(jump::Any);
+        reload();
+        printPresses(*g, "J&C 50 全て default, first after the load", { jumpChoice(3, kSeed, 50) });
         endProgram();
     }
     if (!ok)

@@ -23,6 +23,7 @@
 #include "game/fixed.h"
 #include "game/game.h"
 #include "jump/jump.h"
+#include "platform/random.h"
 #include "platform/rb.h"
 #include "shell/mainform.h"
 #include "shell/startup.h"
@@ -78,15 +79,25 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The same search over one flat array of numbers, K per row, with the engine called directly.
-int plainSearch(const std::vector<int>& cells, int K, int rows, int condition, int target, std::mt19937_64& engine)
+// The numbers of the sets a byte each, K per row.
+std::vector<std::uint8_t> byteNumbers(const std::vector<std::vector<int>>& sets)
 {
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<std::uint8_t> bytes;
+    for (const std::vector<int>& set : sets)
+        bytes.insert(bytes.end(), set.begin(), set.end());
+    return bytes;
+}
+
+// The same search over one flat array of numbers, a byte each and K per row, with the runtime's engine called
+// directly: the list's row store keeps a byte a cell as well, and two more cells a row.
+int plainSearch(
+    const std::vector<std::uint8_t>& cells, int K, int rows, int condition, int target, rb::RandomEngine& engine)
+{
     for (int budget = 1; budget <= fixed::kJumpDraws; ++budget) {
-        int r = int(unit(engine) * rows);
+        int r = int(engine.nextDouble() * rows);
         if (r >= rows)
             r = rows - 1;
-        const int* row = cells.data() + size_t(r) * size_t(K);
+        const std::uint8_t* row = cells.data() + size_t(r) * size_t(K);
         const bool hit = condition == jump::Smallest ? row[0] == target
             : condition == jump::Largest             ? row[K - 1] == target
                                                      : std::find(row, row + K, target) != row + K;
@@ -312,7 +323,7 @@ bool benchSingleJump()
     for (const Game* g : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
         // None holds 1 or N, so no row meets a target of 1 or N.
         const std::vector<std::vector<int>> sets = distinctSets(*g, kSets, 2, g->N - 1, kSeed);
-        const std::vector<int> flat = flatNumbers(sets);
+        const std::vector<std::uint8_t> flat = byteNumbers(sets);
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
         const rb::RowStore& rows = m.StrGrid->rows();
@@ -347,11 +358,11 @@ bool benchSingleJump()
                 clock.start();
                 int budget = 0;
                 const jump::Draw draw
-                    = jump::jumpDraw(*g, rows, condition.index, target, budget, [] { return rb::Rnd(); });
+                    = jump::jumpDraw(*g, rows, condition.index, target, budget, RandomSource::runtime());
                 logic.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && draw.end == jump::DrawEnd::NoMatch;
 
-                std::mt19937_64 engine(kSeed + std::uint64_t(i));
+                rb::RandomEngine engine(kSeed + std::uint64_t(i));
                 clock.restart();
                 const int found = plainSearch(flat, g->K, kSets, condition.index, target, engine);
                 plain.push_back(clock.nsecsElapsed() / 1e6);

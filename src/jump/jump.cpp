@@ -94,7 +94,8 @@ namespace {
 
     // The condition test on cells 0 .. K-1 read as numbers by `numberAt(column)`, each read only when the condition
     // looks at it.
-    template <typename NumberAt> bool meetsNumbers(const Game& g, int condition, int target, NumberAt numberAt)
+    template <typename NumberAt>
+    Q_ALWAYS_INLINE bool meetsNumbers(const Game& g, int condition, int target, NumberAt numberAt)
     {
         switch (condition) {
         case None:
@@ -114,23 +115,27 @@ namespace {
         }
     }
 
+    // The test of a row of the store, inlined into the search: a search is tens of thousands of these, each waiting
+    // for its row to come from memory.
+    Q_ALWAYS_INLINE bool meetsRow(const Game& g, const rb::RowStore& rows, int row, int condition, int target)
+    {
+        const bool inside = row >= 0 && row < rows.rowCount();
+        if (!inside || rows.columns() < g.K)
+            return meetsNumbers(g, condition, target, [&](int c) { return rows.number(row, c); });
+        // A number cell is read from its code at once; anything else (a word, a verbatim text) as the store reads
+        // its number.
+        const rb::CellCode* codes = rows.rowCodes(row);
+        return meetsNumbers(g, condition, target, [&](int c) {
+            const int n = rb::cellcode::numberOf(codes[c]);
+            return n >= 0 ? n : rows.number(row, c);
+        });
+    }
+
 } // namespace
 
 bool meets(const Game& g, const rb::RowStore& rows, int row, int condition, int target)
 {
-    // A number cell is read from its code at once; anything else (a word, a verbatim text, a cell beyond the
-    // columns or a row outside the list) as the store reads its number.
-    const bool inside = row >= 0 && row < rows.rowCount();
-    const rb::CellCode* codes = inside ? rows.rowCodes(row) : nullptr;
-    const int columns = inside ? rows.columns() : 0;
-    return meetsNumbers(g, condition, target, [&](int c) {
-        if (c < columns) {
-            const int n = rb::cellcode::numberOf(codes[c]);
-            if (n >= 0)
-                return n;
-        }
-        return rows.number(row, c);
-    });
+    return meetsRow(g, rows, row, condition, target);
 }
 
 bool meets(const Game& g, const QStringList& row, int condition, int target)
@@ -155,7 +160,7 @@ Draw jumpDraw(
             if (++budget >= giveUp)
                 return { DrawEnd::NoMatch, -1 };
             const int row = drawRow(rowCount, random);
-            if (row >= 0 && meets(g, rows, row, condition, target))
+            if (row >= 0 && meetsRow(g, rows, row, condition, target))
                 return { DrawEnd::Selected, row };
         }
     }

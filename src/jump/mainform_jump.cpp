@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "choice/choiceform.h"
 #include "choice/chosen_list.h"
 #include "game/fixed.h"
@@ -235,7 +233,6 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 co_return;
             const quint64 epoch = setListState->listEpoch;
             // The condition and the target are read again at every attempt; the search does not yield.
-            const int budgetBefore = counters.budget;
             const jump::Draw draw
                 = jump::jumpDraw(g, StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, counters.budget, random);
             if (draw.end == jump::DrawEnd::NoMatch) {
@@ -246,11 +243,12 @@ rb::Task Mainform::JumpChoiceThread_Run()
             } else if (draw.end == jump::DrawEnd::Selected) {
                 StrGrid->setListIndex(draw.row);
                 // The wait of the list's change handling, which runs to its end here: every accepted draw gives the
-                // windows a turn, also when it proves a duplicate at the first chosen row. The search's draws count
-                // as passes of their own: on a list of a million sets where few rows meet the condition, each search
-                // makes thousands of draws, and a slice that counted this yield alone would hold dozens of them.
-                const int draws = counters.budget - budgetBefore;
-                co_await rb::Yields(std::min(1 + draws, rb::QuickYieldsLeft() + 1));
+                // windows a turn once the slice is used up, also when it proves a duplicate at the first chosen row.
+                // This yield makes the full check, reading the clock: the selection change just made (with every
+                // display it updates) and the search before it (thousands of draws on a long list where few rows
+                // meet the condition) cost as much as hundreds of passes, and a slice that counted them as one yield
+                // ran on well past its time.
+                co_await rb::Yields(rb::QuickYieldsLeft() + 1);
             }
 
             Step tested = Step::Replaced;

@@ -207,7 +207,7 @@ private slots:
     }
     void runEqualsTheWalk_data();
     void runEqualsTheWalk();
-    void longSearchesGiveWay();
+    void acceptedDrawsCheckTheSlice();
     void stopMidRun_data() { test::addGameRows(); }
     void stopMidRun();
     void stopBeforeTheFirstAttempt_data() { test::addGameRows(); }
@@ -233,11 +233,11 @@ private slots:
     void closingWhileAlreadyChosenIsShown();
 };
 
-// Where few rows meet the condition a search makes thousands of draws, and they count as the passes they are: the
-// run gives the event loop a turn after each such search instead of holding it for search after search while its
-// yields only count down. With a slice of 0 ms a turn adds one set, or two where a search found its row within the
-// slice's quick yields; a run that counted no draws would add all ten in a turn or two.
-void TestJumpChoiceWindow::longSearchesGiveWay()
+// The yield after an accepted draw reads the clock: the selection change and the search before it (here, where few
+// rows meet the condition, thousands of draws) cost far more than a pass, so a used-up slice ends there instead of
+// running on through search after search while the yields only count down. With a slice of 0 ms every turn of the
+// event loop adds one set; a run whose yields all counted down would add all ten in a turn or two.
+void TestJumpChoiceWindow::acceptedDrawsCheckTheSlice()
 {
     const Game& g = zelvo6Game();
     test::AppFixture app;
@@ -265,8 +265,8 @@ void TestJumpChoiceWindow::longSearchesGiveWay()
         return false;
     }));
     QCOMPARE(added, 10);
-    QVERIFY2(mostAddedInATurn <= 2, qPrintable(QString::number(mostAddedInATurn)));
-    QVERIFY2(turnsTaken >= 5, qPrintable(QString::number(turnsTaken)));
+    QCOMPARE(mostAddedInATurn, 1);
+    QVERIFY(turnsTaken >= 10);
     QVERIFY(rb::seams().messages.isEmpty());
 }
 

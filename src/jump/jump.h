@@ -5,18 +5,16 @@
 
 #include <functional>
 #include <optional>
-#include <span>
-
-#include "platform/rowstore.h"
 #include <vector>
 
 #include "generate/generator.h"
+#include "platform/rowstore.h"
 
 namespace zelvo {
 
 // Widget-free logic of the jump selection. The handlers and the two jump bodies read their controls, call these
-// functions and write what they return into the controls. Rows are read through a span, so the main list's rows
-// and plain vectors in tests and benchmarks go through the same code.
+// functions and write what they return into the controls. The searches read the main list's rows where they are,
+// in its row store, and only the cells of the rows they draw; tests build a row store of their own rows.
 namespace jump {
 
     // Random numbers come from a RandomSource (uniform reals in [0, 1)), as the generator's do.
@@ -59,33 +57,16 @@ namespace jump {
     // count taken as the last row. Always takes one number of the source; an empty list gives -1.
     int drawRow(int rowCount, const RandomSource& random);
 
-    // Cell text read as a number the way the jumps compare it: "07" and "7" both read 7, a text with no number 0.
+    // Cell text read as a number the way the jumps compare it, as the row store reads a cell (rb::RowStore::number):
+    // "07" and "7" both read 7, a text with no number 0.
     int cellNumber(const QString& text);
 
-    // Cells 0 .. K-1 of set rows read as numbers (cellNumber), K per row in one flat array. The searches read this
-    // rather than the rows' texts: one draw then touches one small block of memory instead of three scattered ones,
-    // which is what keeps a search of 74,999 draws on a list of 100,000 rows short.
-    class RowNumbers {
-    public:
-        RowNumbers() = default;
-        RowNumbers(const Game& g, std::span<const QStringList> rows);
-        RowNumbers(const Game& g, const rb::RowStore& rows);
-
-        int rowCount() const { return m_rowCount; }
-        // The K numbers of row r.
-        const int* row(int r) const { return m_numbers.data() + size_t(r) * size_t(m_columns); }
-
-    private:
-        int m_columns = 0;
-        int m_rowCount = 0;
-        std::vector<int> m_numbers;
-    };
-
-    // Whether a set row meets the condition with the target. "なし" is met by every row; the separator and any other
-    // value by none. Cells missing from a short row read as no number, which meets no target (targets are 1 or more).
+    // Whether row `row` of the set rows meets the condition with the target, reading only the cells the condition
+    // looks at. "なし" is met by every row; the separator and any other value by none. Cells missing from a short row
+    // read as no number, which meets no target (targets are 1 or more).
+    bool meets(const Game& g, const rb::RowStore& rows, int row, int condition, int target);
+    // The same test on a row's texts.
     bool meets(const Game& g, const QStringList& row, int condition, int target);
-    // The same test on the numbers of cells 0 .. K-1.
-    bool meets(const Game& g, const int* numbers, int condition, int target);
 
     enum class DrawEnd {
         Selected, // `row` is to be selected (under "なし" -1 on an empty list, which clears the selection)
@@ -107,12 +88,11 @@ namespace jump {
     //       already at or beyond that count is spent: no draw and no second message, so a set never searches again
     //       after its "該当なし" and never searches without bound.
     //   otherwise: no draw.
-    // The search neither yields nor looks at a stop request: it is one uninterrupted piece of work.
+    // The search neither yields nor looks at a stop request: it is one uninterrupted piece of work. It reads nothing
+    // of the list up front, only the cells of the rows it draws, so a first search on a list just loaded costs what
+    // any other does.
     Draw jumpDraw(
-        const Game& g, const RowNumbers& rows, int condition, int target, int& budget, const RandomSource& random);
-    // The same over set rows (their numbers are read first).
-    Draw jumpDraw(const Game& g, std::span<const QStringList> rows, int condition, int target, int& budget,
-        const RandomSource& random);
+        const Game& g, const rb::RowStore& rows, int condition, int target, int& budget, const RandomSource& random);
 
     // --- Jump & Choice ---------------------------------------------------------------------------------------------
 
@@ -155,7 +135,7 @@ namespace jump {
     };
 
     struct RunInput {
-        std::span<const QStringList> rows; // the main list
+        const rb::RowStore* rows = nullptr; // the main list's rows (none: an empty list)
         int selected = -1; // the main list's selection when the run starts
         std::vector<QStringList> chosen; // the chosen list when the run starts
         int condition = None;
@@ -173,9 +153,9 @@ namespace jump {
         int attempts = 0;
     };
 
-    // One whole Jump & Choice run over plain rows, with no window and no yield: the walk the body makes, attempt by
-    // attempt, taking every random number where the body takes it. A body run with the same seed over the same rows
-    // must add the same rows and end the same way.
+    // One whole Jump & Choice run with no window and no yield: the walk the body makes, attempt by attempt, reading
+    // the rows as the body does and taking every random number where the body takes it. A body run with the same seed
+    // over the same rows must add the same rows and end the same way.
     RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSource& random);
 
 } // namespace jump

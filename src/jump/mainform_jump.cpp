@@ -4,7 +4,6 @@
 #include "game/game.h"
 #include "generate/control_states.h"
 #include "jump/jump.h"
-#include "jump/jump_state.h"
 #include "setlist/setlist_state.h"
 #include "shell/mainform.h"
 
@@ -46,7 +45,7 @@ rb::Task Mainform::JumpThread_Run()
     // The whole search runs here without a yield, so the list, the condition and the target cannot change under it.
     int budget = 0;
     const jump::Draw draw = jump::jumpDraw(
-        game(), jumpState->rowNumbers(*StrGrid), JumpSelectPop->ListIndex(), JumpMath, budget, RandomSource::runtime());
+        game(), StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, budget, RandomSource::runtime());
     if (draw.end == jump::DrawEnd::NoMatch)
         rb::MsgBox(jump::kNoMatch);
     else if (draw.end == jump::DrawEnd::Selected)
@@ -234,8 +233,8 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 co_return;
             const quint64 epoch = setListState->listEpoch;
             // The condition and the target are read again at every attempt; the search does not yield.
-            const jump::Draw draw = jump::jumpDraw(
-                g, jumpState->rowNumbers(*StrGrid), JumpSelectPop->ListIndex(), JumpMath, counters.budget, random);
+            const jump::Draw draw
+                = jump::jumpDraw(g, StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, counters.budget, random);
             if (draw.end == jump::DrawEnd::NoMatch) {
                 // The attempt goes on with the selection as it was.
                 rb::MsgBox(jump::kNoMatch);
@@ -244,8 +243,12 @@ rb::Task Mainform::JumpChoiceThread_Run()
             } else if (draw.end == jump::DrawEnd::Selected) {
                 StrGrid->setListIndex(draw.row);
                 // The wait of the list's change handling, which runs to its end here: every accepted draw gives the
-                // windows a turn, also when it proves a duplicate at the first chosen row.
-                co_await rb::Yield();
+                // windows a turn once the slice is used up, also when it proves a duplicate at the first chosen row.
+                // This yield makes the full check, reading the clock: the selection change just made (with every
+                // display it updates) and the search before it (thousands of draws on a long list where few rows
+                // meet the condition) cost as much as hundreds of passes, and a slice that counted them as one yield
+                // ran on well past its time.
+                co_await rb::Yields(rb::QuickYieldsLeft() + 1);
             }
 
             Step tested = Step::Replaced;

@@ -1,5 +1,7 @@
 #include "listbox.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -458,8 +460,46 @@ bool ListBox::event(QEvent* e)
 
 bool ListBox::viewportEvent(QEvent* e)
 {
+    // Enabled or disabled, the cells read and look the same but for the selected row's highlight, which the list's
+    // own change repaints: the viewport does not paint every row again (a Jump & Choice run disables the list at its
+    // start and enables it at its end).
+    if (e->type() == QEvent::EnabledChange)
+        return true;
     Gesture gesture(this);
     return QTableView::viewportEvent(e);
+}
+
+void ListBox::changeEvent(QEvent* e)
+{
+    if (e->type() != QEvent::EnabledChange) {
+        QTableView::changeEvent(e);
+        return;
+    }
+    // The list's own area holds the viewport: only the frame around it is painted again here. The heading and the
+    // scroll bar are enabled or disabled with the list and paint themselves.
+    update(QRegion(rect()).subtracted(viewport()->geometry()));
+    showEnabledState();
+#if QT_CONFIG(accessibility)
+    QAccessible::State state;
+    state.disabled = true;
+    QAccessibleStateChangeEvent changed(this, state);
+    QAccessible::updateAccessibility(&changed);
+#endif
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e)
+{
+    // The item view paints every row again when it loses the focus, for a focus frame this list does not draw: the
+    // rows look the same with and without the focus. A list that is disabled while it has the focus loses it.
+    QAbstractScrollArea::focusOutEvent(e);
+}
+
+void ListBox::showEnabledState()
+{
+    if (m_listIndex < 0 || m_listIndex >= m_model->m_shownRows)
+        return;
+    const QRect row = visualRect(m_model->index(m_listIndex, 0));
+    viewport()->update(QRect(0, row.top(), viewport()->width(), row.height()));
 }
 
 int ListBox::rowsPerPage() const

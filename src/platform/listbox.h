@@ -162,6 +162,8 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     friend class ListModel;
@@ -174,6 +176,8 @@ private:
     void userRequested(int row);
     void userSelected(int row);
     void headingClicked(int column);
+    // Repaints what being enabled or disabled changes in the list: its frame and the selected row.
+    void showEnabledState();
     int rowsPerPage() const;
 
     ListModel* m_model;

@@ -207,6 +207,17 @@ double RowStore::value(int row, int column) const
     return Val(cell(row, column));
 }
 
+int RowStore::number(int row, int column) const
+{
+    const CellCode c = code(row, column);
+    const int v = cellcode::numberOf(c);
+    if (v >= 0)
+        return v;
+    if (c == cellcode::kEmpty)
+        return 0;
+    return CInt(Val(cell(row, column)));
+}
+
 CellCode RowStore::encode(const QString& text)
 {
     const CellCode fixed = cellcode::fixedCode(text);

@@ -169,6 +169,10 @@ public:
     const CellCode* rowCodes(int row) const { return m_codes.data() + size_t(row) * size_t(m_columns); }
     // The value of a cell as the runtime's Val reads it (0 for "", text and outside the rows).
     double value(int row, int column) const;
+    // The number a cell holds: a number code's value at once ("07" and "7" are 7), 0 for "" and outside the rows,
+    // and any other text (a word, a verbatim text) read as the runtime reads it, CInt(Val(text)): " 7" and "7a"
+    // read 7, "1等" 1, "abc" 0.
+    int number(int row, int column) const;
 
     // The duplicate test: whether some row holds these texts in its first keyColumns() cells (cells beyond `cells`
     // read as ""). The keys are made when first asked for and kept by every write after that.

@@ -10,7 +10,7 @@
 #include "grading/grading_state.h"
 #include "info/board_member.h"
 #include "info/infoform.h"
-#include "jump/jump_state.h"
+#include "jump/jump.h"
 #include "setlist/setlist_state.h"
 #include "shell/aboutform.h"
 #include "shell/menubar.h"
@@ -70,7 +70,6 @@ Mainform::Mainform()
     , generateState(std::make_unique<GenerateState>())
     , setListState(std::make_unique<SetListState>())
     , gradingState(std::make_unique<GradingState>())
-    , jumpState(std::make_unique<JumpState>())
 {
     const Game& g = game();
     RndNumber.assign(size_t(g.N + 1), 0);

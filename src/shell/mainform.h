@@ -13,7 +13,6 @@ namespace zelvo {
 struct GenerateState;
 struct SetListState;
 struct GradingState;
-struct JumpState;
 
 // The main window: the hub of the program. Its properties hold what the jobs share; its methods are the handlers
 // of its controls, the bodies of its four threads and the operations other windows call on it. Handlers are
@@ -148,7 +147,6 @@ public:
     std::unique_ptr<GenerateState> generateState;
     std::unique_ptr<SetListState> setListState;
     std::unique_ptr<GradingState> gradingState;
-    std::unique_ptr<JumpState> jumpState;
 
 protected:
     void Layout() override;

@@ -22,6 +22,19 @@ QStringList cells(const char* text)
     return QString::fromUtf8(text).split(QLatin1Char(','));
 }
 
+// The rows in a row store, as the main list holds them: as many columns as the longest row, shorter rows read "" beyond
+// their cells.
+rb::RowStore storeOf(const std::vector<QStringList>& rows)
+{
+    qsizetype columns = 1;
+    for (const QStringList& row : rows)
+        columns = std::max(columns, row.size());
+    rb::RowStore store(static_cast<int>(columns));
+    for (const QStringList& row : rows)
+        store.append(row);
+    return store;
+}
+
 bool validShift(const Game& g, const QStringList& copy, const QStringList& source)
 {
     if (copy.size() != g.K)
@@ -188,6 +201,12 @@ void TestJump::conditionTest_data()
                                                           << "007,12,15,20,25,30,37" << 2 << 7 << true;
     QTest::newRow("a sign is not a digit") << "zelvo7"
                                            << "+7,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("a word reads its leading number") << "zelvo7"
+                                                     << "1等,12,15,20,25,30,37" << 3 << 1 << true;
+    QTest::newRow("a long text reads its leading number") << "zelvo7"
+                                                          << "01,02,03,04,05,06,37 and more" << 4 << 37 << true;
+    QTest::newRow("a negative number meets no target") << "zelvo6"
+                                                       << "-3,02,03,04,05,06" << 2 << 3 << false;
     QTest::newRow("全て meets the last column") << "zelvo7"
                                                 << "01,02,03,04,05,06,18" << 3 << 18 << true;
     QTest::newRow("全て meets a middle column") << "zelvo6"
@@ -219,7 +238,12 @@ void TestJump::conditionTest()
     QFETCH(int, condition);
     QFETCH(int, target);
     QFETCH(bool, expected);
-    QCOMPARE(meets(test::gameByName(program), row.split(QLatin1Char(',')), condition, target), expected);
+    const Game& g = test::gameByName(program);
+    const QStringList cells = row.split(QLatin1Char(','));
+    QCOMPARE(meets(g, cells, condition, target), expected);
+    // The searches' test on the row as the list holds it: number cells as codes, other texts as words or verbatim.
+    const rb::RowStore store = storeOf({ cells });
+    QCOMPARE(meets(g, store, 0, condition, target), expected);
 }
 
 void TestJump::drawRowCoversTheList()
@@ -258,10 +282,11 @@ void TestJump::searchLandsOnAMeetingRow()
         = test::distinctSets(g, 5, condition == Smallest ? target : 0, condition == Smallest ? 0 : target, 2);
     for (int i = 0; i < 5; ++i)
         rows[size_t(17 + 120 * i)] = meeting[size_t(i)];
+    const rb::RowStore store = storeOf(rows);
     for (quint64 seed = 1; seed <= 20; ++seed) {
         ScriptedRandom random({}, seed);
         int budget = 0;
-        const Draw draw = jumpDraw(g, rows, condition, target, budget, random.source());
+        const Draw draw = jumpDraw(g, store, condition, target, budget, random.source());
         QCOMPARE(draw.end, DrawEnd::Selected);
         QVERIFY(meets(g, rows[size_t(draw.row)], condition, target));
         QCOMPARE(budget, random.taken());
@@ -290,7 +315,7 @@ void TestJump::searchThatFindsNothingIsBounded()
     QFETCH(int, condition);
     QFETCH(int, rowCount);
     const Game& g = test::gameByName(program);
-    const std::vector<QStringList> rows = test::distinctSets(g, rowCount);
+    const rb::RowStore rows = storeOf(test::distinctSets(g, rowCount));
     const int target = condition == Largest ? g.N : 1; // the rows hold neither 1 nor N
     ScriptedRandom random({}, 3);
     int budget = 0;
@@ -314,11 +339,11 @@ void TestJump::searchThatFindsNothingIsBounded()
 void TestJump::drawsWithoutASearch()
 {
     const Game& g = zelvo7Game();
-    const std::vector<QStringList> rows = test::distinctSets(g, 4);
+    const rb::RowStore rows = storeOf(test::distinctSets(g, 4));
     ScriptedRandom random({ 0.6, 0.1 });
     int budget = 74999;
     QCOMPARE(jumpDraw(g, rows, None, 0, budget, random.source()).row, 2);
-    const Draw empty = jumpDraw(g, RowNumbers(), None, 0, budget, random.source());
+    const Draw empty = jumpDraw(g, rb::RowStore(), None, 0, budget, random.source());
     QCOMPARE(empty.end, DrawEnd::Selected);
     QCOMPARE(empty.row, -1); // clears the selection
     QCOMPARE(budget, 74999);
@@ -475,7 +500,8 @@ void TestJump::runAddsTheWantedSets()
     for (int i = 0; i < 100; ++i)
         rows[size_t(20 * i)] = meeting[size_t(i)];
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 0;
     input.chosen = { rows[0].mid(0, g.K), rows[20].mid(0, g.K) };
     input.condition = condition;
@@ -510,7 +536,8 @@ void TestJump::runEndsAtTheDuplicateLimit()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 60);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 7;
     input.condition = Separator;
     input.counter = 4;
@@ -539,7 +566,8 @@ void TestJump::spentBudgetSearchesNoMore()
     for (int i = 0; i < 3; ++i)
         rows[size_t(10 + 40 * i)] = meeting[size_t(i)];
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 0;
     input.chosen = { rows[10].mid(0, g.K), rows[50].mid(0, g.K), rows[90].mid(0, g.K) };
     input.condition = Largest;
@@ -562,7 +590,8 @@ void TestJump::unmatchedSelectionIsStillAdded()
     const Game& g = zelvo5Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 80);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 3;
     input.condition = Smallest;
     input.target = 1;
@@ -584,7 +613,8 @@ void TestJump::separatorWithShiftAddsFreshCopies()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 60);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 12;
     input.condition = Separator;
     input.counter = 9;
@@ -622,7 +652,8 @@ void TestJump::runEndsWithoutASet()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, rowCount);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = selected;
     input.condition = condition;
     input.target = 18;
@@ -641,7 +672,8 @@ void TestJump::runStopsAtTheHeadOfAnAttempt()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 500);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 0;
     input.condition = None;
     input.counter = 49;
@@ -667,7 +699,8 @@ void TestJump::runGivesUpWhenTheShiftedCopyDoes()
     std::vector<QStringList> rows = test::distinctSets(g, 60);
     rows[4] = cells("40,41,42,43,44,,");
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 4;
     input.condition = Separator;
     input.counter = 4;

@@ -2,6 +2,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "choice/choiceform.h"
 #include "game/fixed.h"
 #include "game/game.h"
@@ -205,6 +207,7 @@ private slots:
     }
     void runEqualsTheWalk_data();
     void runEqualsTheWalk();
+    void acceptedDrawsCheckTheSlice();
     void stopMidRun_data() { test::addGameRows(); }
     void stopMidRun();
     void stopBeforeTheFirstAttempt_data() { test::addGameRows(); }
@@ -229,6 +232,43 @@ private slots:
     void closingDuringARun();
     void closingWhileAlreadyChosenIsShown();
 };
+
+// The yield after an accepted draw reads the clock: the selection change and the search before it (here, where few
+// rows meet the condition, thousands of draws) cost far more than a pass, so a used-up slice ends there instead of
+// running on through search after search while the yields only count down. With a slice of 0 ms every turn of the
+// event loop adds one set; a run whose yields all counted down would add all ten in a turn or two.
+void TestJumpChoiceWindow::acceptedDrawsCheckTheSlice()
+{
+    const Game& g = zelvo6Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    QList<int> meetingAt;
+    for (int i = 0; i < 12; ++i)
+        meetingAt << 1000 + 2000 * i; // 12 of 24,000 rows: about 2,000 draws a search
+    test::prepare(app, test::listWith(g, 24000, jump::Smallest, 1, meetingAt), jump::Smallest, 1);
+    pick(m.JumpChoicePop, 1); // 10 sets
+    closeDrawer();
+    rb::Scheduler::instance().setSliceMs(0);
+    rb::seedRandom(kSeed);
+    press();
+    int turnsTaken = 0;
+    int mostAddedInATurn = 0;
+    int added = 0;
+    QVERIFY(turnUntil([&] {
+        const int now = chosenList()->ListCount();
+        mostAddedInATurn = std::max(mostAddedInATurn, now - added);
+        added = now;
+        if (!m.JumpChoiceThread->IsRunning())
+            return true;
+        ++turnsTaken;
+        return false;
+    }));
+    QCOMPARE(added, 10);
+    QCOMPARE(mostAddedInATurn, 1);
+    QVERIFY(turnsTaken >= 10);
+    QVERIFY(rb::seams().messages.isEmpty());
+}
 
 void TestJumpChoiceWindow::runEqualsTheWalk_data()
 {
@@ -279,8 +319,8 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     const QList<QStringList> before = chosenSets(g);
 
     jump::RunInput input;
-    const std::vector<QStringList> rows = test::rowsOf(*m.StrGrid);
-    input.rows = rows;
+    const rb::RowStore rows = m.StrGrid->rows(); // as they stand at the press
+    input.rows = &rows;
     input.selected = m.StrGrid->ListIndex();
     input.chosen = std::vector<QStringList>(before.begin(), before.end());
     input.condition = m.JumpSelectPop->ListIndex();
@@ -322,7 +362,7 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     } else {
         // The selection as it was is added after "該当なし"; the next set finds it chosen until the duplicate limit.
         QCOMPARE(walk.end, jump::RunEnd::AlreadyChosen);
-        QCOMPARE(after, QList<QStringList> { rows[0].mid(0, g.K) });
+        QCOMPARE(after, QList<QStringList> { rows.rowCells(0).mid(0, g.K) });
         QCOMPARE(rb::seams().messages,
             (QStringList { QStringLiteral("該当なし"), QStringLiteral("該当なし"), QStringLiteral("既にチョイス") }));
     }

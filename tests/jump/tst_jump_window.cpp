@@ -143,8 +143,8 @@ void TestJumpWindow::jumpLandsOnAMeetingRow()
 
     rb::seedRandom(kSeed);
     int budget = 0;
-    const jump::Draw expected = jump::jumpDraw(
-        g, jump::RowNumbers(g, m.StrGrid->rows()), condition, target, budget, [] { return rb::Rnd(); });
+    const jump::Draw expected
+        = jump::jumpDraw(g, m.StrGrid->rows(), condition, target, budget, [] { return rb::Rnd(); });
     QCOMPARE(expected.end, jump::DrawEnd::Selected);
 
     rb::seedRandom(kSeed);

@@ -67,6 +67,8 @@ private slots:
     void keysReachRowsNotYetShown_data();
     void keysReachRowsNotYetShown();
     void disabledListIgnoresGestures();
+    void enablingRepaintsOnlyWhatItChanges_data();
+    void enablingRepaintsOnlyWhatItChanges();
     void changeThatMovesTheSelectionIsNotUndone();
     void removalLeavesNothingSelected();
     void modelAgreesWithItsSignals();
@@ -198,6 +200,66 @@ void TestListBox::disabledListIgnoresGestures()
     w.list->setListIndex(5); // code still selects
     QCOMPARE(w.seen, QList<int> { 5 });
     QCOMPARE(w.selectedRows(), QList<int> { 5 });
+}
+
+void TestListBox::enablingRepaintsOnlyWhatItChanges_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("rowPainted"); // the selected row's shown cells, by each disable and enable
+    QTest::newRow("a shown row selected") << 3 << false << true;
+    QTest::newRow("a shown row selected, the list focused") << 3 << true << true;
+    QTest::newRow("nothing selected") << -1 << false << false;
+    QTest::newRow("the selected row scrolled out of view") << 25 << true << false;
+}
+
+// Disabling or enabling a list changes only the selected row's highlight and the frame, heading and scroll bar: the
+// list paints no other cell again, and the window shows what painting every cell again would show.
+void TestListBox::enablingRepaintsOnlyWhatItChanges()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, focused);
+    QFETCH(bool, rowPainted);
+    ListWindow w;
+    QWidget other(&w.window); // takes the focus when the list is disabled
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.setGeometry(0, 180, 10, 10);
+    other.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    (focused ? static_cast<QWidget*>(w.list) : &other)->setFocus();
+    w.list->setListIndex(selected);
+    w.list->scrollToTop();
+    int shownColumns = 0;
+    for (int c = 0; c < w.list->ColumnCount(); ++c)
+        shownColumns += w.list->columnViewportPosition(c) < w.list->viewport()->width();
+    QCOMPARE(shownColumns, 2);
+    const int cellsPainted = rowPainted ? shownColumns : 0;
+    int painted = 0;
+    w.list->CellBackgroundPaint = [&painted](Graphics&, int, int) {
+        ++painted;
+        return false;
+    };
+    const auto shown = [&w] {
+        QTest::qWait(30);
+        return w.window.screen()->grabWindow(w.window.winId()).toImage();
+    };
+    const auto shownWhenAllRepainted = [&w, &shown] {
+        w.window.update();
+        w.list->viewport()->update();
+        return shown();
+    };
+    for (const bool enabled : { false, true }) {
+        shown();
+        painted = 0;
+        w.list->setEnabled(enabled);
+        const QImage image = shown();
+        if (focused && !enabled)
+            QVERIFY(!w.list->hasFocus());
+        QCOMPARE(painted, cellsPainted);
+        QCOMPARE(image, shownWhenAllRepainted());
+        QVERIFY(painted > cellsPainted); // the full repaint did paint the cells
+    }
 }
 
 // A Change that selects another row itself has the last word: the rest of the gesture does not move it back.

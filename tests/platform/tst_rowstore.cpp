@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <climits>
 #include <map>
 #include <random>
 
@@ -35,6 +36,8 @@ private slots:
     void textsReadBackAsWritten_data();
     void textsReadBackAsWritten();
     void wordTableFullKeepsTextsVerbatim();
+    void cellsReadAsNumbers_data();
+    void cellsReadAsNumbers();
     void cellWritesKeepTextsAndKeys_data();
     void cellWritesKeepTextsAndKeys();
     void sortIsStableByText_data();
@@ -83,6 +86,60 @@ void TestRowStore::wordTableFullKeepsTextsVerbatim()
     QVERIFY(store.containsSet(QStringList { "w399", "01" }));
     QVERIFY(!store.containsSet(QStringList { "w400", "01" }));
     QVERIFY(!store.containsSet(QStringList { "w3", "1" }));
+}
+
+void TestRowStore::cellsReadAsNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("two digits") << "07" << 7;
+    QTest::newRow("two digits 00") << "00" << 0;
+    QTest::newRow("two digits 99") << "99" << 99;
+    QTest::newRow("one digit") << "7" << 7;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("grade word") << "1等" << 1;
+    QTest::newRow("word without a number") << "ハズレ" << 0;
+    QTest::newRow("blank") << " " << 0;
+    QTest::newRow("leading blank") << " 7" << 7;
+    QTest::newRow("trailing letter") << "7a" << 7;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("plus sign") << "+7" << 7;
+    QTest::newRow("three digits") << "007" << 7;
+    QTest::newRow("fraction truncates") << " 7.9" << 7;
+    QTest::newRow("negative fraction truncates toward zero") << "-7.9" << -7;
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("full-width digits are no digits") << "０７" << 0;
+    QTest::newRow("long text") << "12 and a long tail" << 12;
+    QTest::newRow("beyond the integers") << "99999999999" << INT_MAX;
+}
+
+// A cell reads the number the runtime's CInt(Val(text)) gives for its text, whether the store keeps the text as a
+// number code, a word or verbatim; "" and every place outside the rows and columns read 0.
+void TestRowStore::cellsReadAsNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(CInt(Val(text)), number);
+    // As written into a fresh store (a short text becomes a word), and into one whose word table is full (any text
+    // but a number or "" is kept verbatim).
+    RowStore fresh(3);
+    RowStore full(3);
+    for (int i = 0; i < cellcode::kWords; ++i)
+        full.append(QStringList { QStringLiteral("w%1").arg(i) });
+    for (RowStore* store : { &fresh, &full }) {
+        store->append(QStringList { text, QStringLiteral("05") });
+        const int row = store->rowCount() - 1;
+        QCOMPARE(store->cell(row, 0), text);
+        QCOMPARE(store->number(row, 0), number);
+        QCOMPARE(store->number(row, 1), 5);
+        QCOMPARE(store->number(row, 2), 0); // beyond the row's cells
+        QCOMPARE(store->number(row, 3), 0); // beyond the columns
+        QCOMPARE(store->number(row, -1), 0);
+        QCOMPARE(store->number(row + 1, 0), 0); // beyond the rows
+        QCOMPARE(store->number(-1, 0), 0);
+    }
+    const CellCode kept = full.code(full.rowCount() - 1, 0);
+    QVERIFY(cellcode::numberOf(kept) >= 0 || kept == cellcode::kEmpty || kept == cellcode::kVerbatim);
 }
 
 // Rewriting a cell between every kind of text (number, word, verbatim) keeps the row's other cells, and the duplicate

@@ -15,6 +15,8 @@ class QIODevice;
 // block by block.
 namespace rb {
 
+class RowStore;
+
 // True when `path` names a regular file (or a link to one). A pipe, a device or a folder is no file to read:
 // reading a pipe could wait for ever, a device could never end.
 bool IsRegularFile(const QString& path);
@@ -86,6 +88,12 @@ QString DecodeText(QByteArrayView bytes, qint64& heapBytes);
 // fields after `count` are dropped (as NthField gives them). Each field is decoded by DecodeText; returns the bytes
 // the new texts take on the heap.
 qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, int count);
+
+// Appends a line's fields 1 .. count split at `separator` to `rows` as one row, as AppendFields splits them (count at
+// most rows.columns(); the row's cells after them are ""). A row whose fields are all "", one- or two-digit numbers
+// is kept as their codes; any other text is kept as it stands, with the rest of its row. Returns the heap bytes the
+// row takes beyond RowStore::rowBytes: nothing for a row of codes, its texts and its kept copy otherwise.
+qint64 AppendFieldsRow(RowStore& rows, QByteArrayView line, char separator, int count);
 
 // The size a writer fills a block to before it is written.
 constexpr qsizetype kWriteBlockBytes = 1 << 16;

@@ -77,7 +77,9 @@ std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint
             qint64 heap = rb::AppendFieldsRow(history.rows, line, ',', fields);
             history.drawLines.append(rb::DecodeText(line, heap));
             return heap;
-        });
+        },
+        // Every draw line's text is kept whole: a file of long lines is refused before any is read in.
+        [](QByteArrayView line) { return rb::LeastTextHeapBytes(line); });
     // A file that could not be read to the end or is too large for memory is not half loaded.
     if (read.status != rb::CountedLines::Status::Ok)
         return std::nullopt;

@@ -225,17 +225,28 @@ qint64 TextLineReader::skipLines(qint64 limit)
 
 CountedLines ReadCountedLines(QIODevice& device, qint64 lineBytes, qint64 budget,
     const std::function<qint64(const QString& countLine)>& wanted, const std::function<void(qint64 lines)>& begin,
-    const std::function<qint64(QByteArrayView line)>& take)
+    const std::function<qint64(QByteArrayView line)>& take, const std::function<qint64(QByteArrayView line)>& leastHeap)
 {
     CountedLines result;
     try {
         TextLineReader counter(device);
         counter.readLine(result.countLine);
-        const qint64 present
-            = counter.skipLines(qMin(qMax<qint64>(0, wanted(result.countLine)), budget / lineBytes + 1));
+        const qint64 limit = qMin(qMax<qint64>(0, wanted(result.countLine)), budget / lineBytes + 1);
+        qint64 present = 0;
+        qint64 counted = 0; // the least the lines counted so far will keep
+        if (leastHeap) {
+            QByteArrayView line;
+            while (present < limit && counted <= budget && counter.readRawLine(line)) {
+                counted += lineBytes + leastHeap(line);
+                ++present;
+            }
+        } else {
+            present = counter.skipLines(limit);
+            counted = present * lineBytes;
+        }
         if (counter.failed() || !device.seek(0))
             return result;
-        if (present * lineBytes > budget) {
+        if (counted > budget) {
             result.status = CountedLines::Status::TooLarge;
             return result;
         }
@@ -274,6 +285,14 @@ QString DecodeText(QByteArrayView bytes, qint64& heapBytes)
     QString text = decodeUtf8(bytes);
     heapBytes += stringHeapBytes(text.size());
     return text;
+}
+
+qint64 LeastTextHeapBytes(QByteArrayView bytes)
+{
+    // A shared number text or an empty one takes nothing; any other keeps at least a unit per (up to) three bytes.
+    if (cellcode::fixedCode(bytes) != cellcode::kVerbatim)
+        return 0;
+    return stringHeapBytes((bytes.size() + 2) / 3);
 }
 
 qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, int count)

@@ -75,14 +75,20 @@ struct CountedLines {
 // `budget`. Then `begin(lines)` runs and `take(line)` once per line with the line's bytes; it returns the heap bytes
 // it kept beyond `lineBytes`, and reading stops as soon as the total outgrows the budget. Memory running out
 // (std::bad_alloc, also in `take`) is reported as TooLarge; then the caller drops what it kept.
+// `leastHeap(line)`, when given, tells the first pass the least heap `take` will keep for a line beyond `lineBytes`
+// (a loader that keeps every line's text): lines whose texts alone outgrow the budget are refused before any is kept.
 CountedLines ReadCountedLines(QIODevice& device, qint64 lineBytes, qint64 budget,
     const std::function<qint64(const QString& countLine)>& wanted, const std::function<void(qint64 lines)>& begin,
-    const std::function<qint64(QByteArrayView line)>& take);
+    const std::function<qint64(QByteArrayView line)>& take,
+    const std::function<qint64(QByteArrayView line)>& leastHeap = {});
 
 // The text of UTF-8 bytes. A short number text ("7", "07", "37") is one shared string, so a list of millions of sets
 // keeps each number text once. `heapBytes` grows by the bytes the new text takes on the heap (nothing for a shared
 // or an empty text).
 QString DecodeText(QByteArrayView bytes, qint64& heapBytes);
+// The least heap DecodeText keeps for these bytes, known without decoding them (a UTF-16 unit for every three bytes
+// at least).
+qint64 LeastTextHeapBytes(QByteArrayView bytes);
 
 // Appends fields 1 .. count of a line's UTF-8 bytes split at `separator` to `fields`: a missing field is empty,
 // fields after `count` are dropped (as NthField gives them). Each field is decoded by DecodeText; returns the bytes

@@ -15,6 +15,8 @@ class QIODevice;
 // block by block.
 namespace rb {
 
+class RowStore;
+
 // True when `path` names a regular file (or a link to one). A pipe, a device or a folder is no file to read:
 // reading a pipe could wait for ever, a device could never end.
 bool IsRegularFile(const QString& path);
@@ -73,19 +75,31 @@ struct CountedLines {
 // `budget`. Then `begin(lines)` runs and `take(line)` once per line with the line's bytes; it returns the heap bytes
 // it kept beyond `lineBytes`, and reading stops as soon as the total outgrows the budget. Memory running out
 // (std::bad_alloc, also in `take`) is reported as TooLarge; then the caller drops what it kept.
+// `leastHeap(line)`, when given, tells the first pass the least heap `take` will keep for a line beyond `lineBytes`
+// (a loader that keeps every line's text): lines whose texts alone outgrow the budget are refused before any is kept.
 CountedLines ReadCountedLines(QIODevice& device, qint64 lineBytes, qint64 budget,
     const std::function<qint64(const QString& countLine)>& wanted, const std::function<void(qint64 lines)>& begin,
-    const std::function<qint64(QByteArrayView line)>& take);
+    const std::function<qint64(QByteArrayView line)>& take,
+    const std::function<qint64(QByteArrayView line)>& leastHeap = {});
 
 // The text of UTF-8 bytes. A short number text ("7", "07", "37") is one shared string, so a list of millions of sets
 // keeps each number text once. `heapBytes` grows by the bytes the new text takes on the heap (nothing for a shared
 // or an empty text).
 QString DecodeText(QByteArrayView bytes, qint64& heapBytes);
+// The least heap DecodeText keeps for these bytes, known without decoding them (a UTF-16 unit for every three bytes
+// at least).
+qint64 LeastTextHeapBytes(QByteArrayView bytes);
 
 // Appends fields 1 .. count of a line's UTF-8 bytes split at `separator` to `fields`: a missing field is empty,
 // fields after `count` are dropped (as NthField gives them). Each field is decoded by DecodeText; returns the bytes
 // the new texts take on the heap.
 qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, int count);
+
+// Appends a line's fields 1 .. count split at `separator` to `rows` as one row, as AppendFields splits them (count at
+// most rows.columns(); the row's cells after them are ""). A row whose fields are all "", one- or two-digit numbers
+// is kept as their codes; any other text is kept as it stands, with the rest of its row. Returns the heap bytes the
+// row takes beyond RowStore::rowBytes: nothing for a row of codes, its texts and its kept copy otherwise.
+qint64 AppendFieldsRow(RowStore& rows, QByteArrayView line, char separator, int count);
 
 // The size a writer fills a block to before it is written.
 constexpr qsizetype kWriteBlockBytes = 1 << 16;

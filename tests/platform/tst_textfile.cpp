@@ -66,6 +66,10 @@ private slots:
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void fieldsShareNumberTexts();
+    void leastTextHeap_data();
+    void leastTextHeap();
+    void countedLinesLeastHeap_data();
+    void countedLinesLeastHeap();
     void writerFailsAtAnyByte_data();
     void writerFailsAtAnyByte();
     void fileWriteFailureKeepsTheOldFile_data();
@@ -179,6 +183,73 @@ void TestTextFile::fieldsShareNumberTexts()
     const qint64 heap = AppendFields(fields, QByteArray(" 7,") + QByteArray(100, 'x'), ',', 4);
     QCOMPARE(fields, QStringList({ " 7", QString(100, QLatin1Char('x')), "", "" }));
     QVERIFY2(heap >= 2 * 16 + 2 * (2 + 100), qPrintable(QString::number(heap)));
+}
+
+void TestTextFile::leastTextHeap_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("number text") << QByteArray("07");
+    QTest::newRow("one letter") << QByteArray("x");
+    QTest::newRow("a draw line") << QByteArray("01,02,03,04,05,06,07,08,09");
+    QTest::newRow("three-byte characters") << QByteArray("ハズレハズレハズレハズレ");
+    QTest::newRow("four-byte characters") << QByteArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80");
+    QTest::newRow("invalid bytes") << QByteArray("\xF4\x90\x80\x80\xC0\x80\xE0\x80\x80\xFF");
+    QTest::newRow("cut-off character") << QByteArray("ab\xE3\x83");
+    QTest::newRow("long text") << QByteArray(1000, 'y') + "ハズレ";
+}
+
+// The least heap told before decoding is never more than what decoding keeps, so no text that fits is refused.
+void TestTextFile::leastTextHeap()
+{
+    QFETCH(QByteArray, bytes);
+    qint64 heap = 0;
+    DecodeText(bytes, heap);
+    const qint64 least = LeastTextHeapBytes(bytes);
+    QVERIFY2(least <= heap, qPrintable(QStringLiteral("%1 > %2").arg(least).arg(heap)));
+    QCOMPARE(least > 0, heap > 0);
+}
+
+void TestTextFile::countedLinesLeastHeap_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<bool>("least"); // the first pass is told each line's least heap
+    QTest::addColumn<int>("status"); // CountedLines::Status
+    QTest::addColumn<int>("taken"); // lines handed to take
+
+    // Five lines of 20 bytes, each counted with 10 bytes and, when told, its 20 bytes: 150 in all.
+    const int ok = int(CountedLines::Status::Ok);
+    const int tooLarge = int(CountedLines::Status::TooLarge);
+    QTest::newRow("texts within") << QByteArray("5") << qint64(150) << true << ok << 5;
+    QTest::newRow("texts beyond: refused before any line is kept")
+        << QByteArray("5") << qint64(149) << true << tooLarge << 0;
+    QTest::newRow("not told: the lines are read") << QByteArray("5") << qint64(149) << false << ok << 5;
+    QTest::newRow("lines beyond the count are not counted") << QByteArray("2") << qint64(60) << true << ok << 2;
+    QTest::newRow("huge count") << QByteArray("99999999999") << qint64(150) << true << ok << 5;
+}
+
+void TestTextFile::countedLinesLeastHeap()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(qint64, budget);
+    QFETCH(bool, least);
+    QFETCH(int, status);
+    QFETCH(int, taken);
+    QBuffer buffer;
+    buffer.setData(count + '\n' + QByteArray("01234567890123456789\n").repeated(5));
+    buffer.open(QIODevice::ReadOnly);
+    int takes = 0;
+    const CountedLines read = ReadCountedLines(
+        buffer, 10, budget, [](const QString& countLine) { return countLine.toLongLong(); }, [](qint64) {},
+        [&takes](QByteArrayView) {
+            ++takes;
+            return qint64(0);
+        },
+        least ? std::function<qint64(QByteArrayView)>([](QByteArrayView line) { return qint64(line.size()); })
+              : std::function<qint64(QByteArrayView)>());
+    QCOMPARE(int(read.status), status);
+    QCOMPARE(takes, taken);
 }
 
 void TestTextFile::writerFailsAtAnyByte_data()

@@ -456,7 +456,7 @@ void TestHistoryFile::memoryBudget()
         QCOMPARE(int(loaded->rowCount()), rows);
 }
 
-// 25 million short lines with a matching count (50 MB) at the machine's own budget: refused, nothing kept.
+// 25 million short lines with a matching count (50 MB) at the budget of an ordinary machine: refused, nothing kept.
 void TestHistoryFile::hugeFileIsRefused()
 {
     const Game& g = zelvo7Game();
@@ -471,6 +471,9 @@ void TestHistoryFile::hugeFileIsRefused()
         for (int i = 0; i < 25; ++i)
             file.write(block);
     }
+    // The budget of a machine of 8 GB, whatever this one has.
+    rb::seams().memoryBudget = rb::MemoryBudgetFor(qint64(8) << 30, {});
+    const auto restore = qScopeGuard([] { rb::seams().memoryBudget.reset(); });
     QVERIFY(25000000 * historyLineBytes(g) > rb::MemoryBudget());
     QVERIFY(!readHistoryFile(path, g));
     QFile::remove(path);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -86,8 +87,11 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Game& g = zelvo7Game();
     QTemporaryDir dir;
-    std::printf("memory budget %.2f GB; a set row is counted with %lld bytes, a draw line with %lld\n",
-        rb::MemoryBudget() / 1e9, listRowBytes(g.K + 2), historyLineBytes(g));
+    // The loads run with the budget of a machine of 8 GB, so the shapes that fill it are the same on every machine.
+    const qint64 budget = rb::MemoryBudgetFor(qint64(8) << 30, {});
+    std::printf(
+        "memory budget %.2f GB (a machine of 8 GB); a set row is counted with %lld bytes, a draw line with %lld\n",
+        budget / 1e9, listRowBytes(g.K + 2), historyLineBytes(g));
 
     const std::vector<Shape> shapes {
         { "history: 2,000 draws", true, {}, 2000, [&](qint64 i) { return numbersLine(i, g.K + g.B, g.N); } },
@@ -96,12 +100,12 @@ int main(int argc, char** argv)
         { "list: 25M one-character lines", false, {}, 25000000, [](qint64) { return QByteArray("1"); } },
         { "list: 50M empty lines, count 10^12", false, "1000000000000", 50000000, [](qint64) { return QByteArray(); } },
         { "list: 100 MB of sets", false, {}, 100000000 / 21, [&](qint64 i) { return numbersLine(i, g.K, g.N); } },
-        { "list: sets filling the budget", false, {}, rb::MemoryBudget() / listRowBytes(g.K + 2) - 1000,
+        { "list: sets filling the budget", false, {}, budget / listRowBytes(g.K + 2) - 1000,
             [&](qint64 i) { return numbersLine(i, g.K, g.N); } },
         { "history: 25M short lines", true, {}, 25000000, [](qint64) { return QByteArray("1"); } },
         { "history: 100 MB of draws", true, {}, 100000000 / 27,
             [&](qint64 i) { return numbersLine(i, g.K + g.B, g.N); } },
-        { "history: draws filling the budget", true, {}, rb::MemoryBudget() / (historyLineBytes(g) + 80) - 1000,
+        { "history: draws filling the budget", true, {}, budget / (historyLineBytes(g) + 80) - 1000,
             [&](qint64 i) { return numbersLine(i, g.K + g.B, g.N); } },
     };
 
@@ -129,6 +133,7 @@ int main(int argc, char** argv)
         rb::resetServices();
         rb::seams().applicationFolder = dir.path();
         rb::seams().screen = QSize(1280, 800);
+        rb::seams().memoryBudget = budget;
         startUp(g);
         Mainform& m = Mainform::instance();
         QCoreApplication::processEvents();
@@ -170,6 +175,80 @@ int main(int argc, char** argv)
         ok = ok && seconds < 5;
         QFile::remove(path);
         QFile::remove(dir.filePath(g.historyFile));
+    }
+
+    // Lists holding very long fields: the load, the selection of the row that holds them (its set is shown in the
+    // windows), then the time of one repaint of the whole set list (as a click, a scroll or the window shown again
+    // makes), which should cost what a list of short cells costs.
+    struct LongFields {
+        const char* name;
+        int fields;
+        qint64 length;
+        bool randomBytes;
+    };
+    const std::vector<LongFields> longFields {
+        { "a 10 MB field of digits", 1, 10'000'000, false },
+        { "five 10 MB fields of digits", 5, 10'000'000, false },
+        { "a 20 MB field of random bytes", 1, 20'000'000, true },
+        { "no long field", 0, 0, false },
+    };
+    std::printf("\n%-36s %7s %10s %10s %6s\n", "list with", "load s", "repaint ms", "select ms", "rows");
+    for (const LongFields& shape : longFields) {
+        if (!QString::fromUtf8(shape.name).contains(only))
+            continue;
+        const QString path = dir.filePath(QStringLiteral("long.txt"));
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return 1;
+            file.write(QByteArray::number(shape.fields + 1) + '\n');
+            std::uint64_t state = 88172645463325252ULL;
+            for (int f = 0; f < shape.fields; ++f) {
+                QByteArray field(shape.length, '0');
+                for (qint64 i = 0; i < shape.length; ++i) {
+                    state ^= state << 13;
+                    state ^= state >> 7;
+                    state ^= state << 17;
+                    const char c = shape.randomBytes ? char(state & 0xff) : char('0' + state % 10);
+                    field[i] = c == '\n' || c == '\r' ? ' ' : c;
+                }
+                file.write(field + '\n');
+            }
+            file.write(numbersLine(1, g.K, g.N) + '\n');
+        }
+        QFile::remove(dir.filePath(g.historyFile));
+        QFile::copy(
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + g.historyFile, dir.filePath(g.historyFile));
+        rb::seams().enabled = true;
+        rb::resetServices();
+        rb::seams().applicationFolder = dir.path();
+        rb::seams().screen = QSize(1280, 800);
+        startUp(g);
+        Mainform& m = Mainform::instance();
+        QCoreApplication::processEvents();
+        rb::seams().nextFileNames.push_back(path);
+        QElapsedTimer clock;
+        clock.start();
+        m.LoadButton->click();
+        QCoreApplication::processEvents();
+        const double load = clock.nsecsElapsed() / 1e9;
+        clock.restart();
+        m.StrGrid->setListIndex(0);
+        QCoreApplication::processEvents();
+        const double selectFirst = clock.nsecsElapsed() / 1e6;
+        m.StrGrid->setListIndex(m.StrGrid->ListCount() - 1);
+        double shortest = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            clock.restart();
+            m.StrGrid->viewport()->repaint();
+            shortest = std::min(shortest, clock.nsecsElapsed() / 1e6);
+        }
+        std::printf("%-36s %7.2f %10.2f %10.2f %6d\n", shape.name, load, shortest, selectFirst, m.StrGrid->ListCount());
+        ok = ok && m.StrGrid->ListCount() == shape.fields + 1 && shortest < 50;
+        shutDown();
+        QCoreApplication::processEvents();
+        rb::resetServices();
+        QFile::remove(path);
     }
     return ok ? 0 : 1;
 }

@@ -96,7 +96,10 @@ Windowed runWindowed(const Game& g, const Config& config, int sets)
 
 class BareEngine {
 public:
-    explicit BareEngine(std::uint64_t seed) : m_engine(seed) {}
+    explicit BareEngine(std::uint64_t seed)
+        : m_engine(seed)
+    {
+    }
     // A roll of 0..m (m only when the product rounds up to it).
     int roll(int m)
     {
@@ -333,18 +336,18 @@ double runBare(const Game& g, const Config& config, const QStringList& matchBase
     return clock.nsecsElapsed() / 1e9;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const Config configs[] = {
-        {"no filter"},
-        {"past five", true, false, false, false},
-        {"gap", false, false, true, false},
-        {"no consecutive", false, false, false, true},
-        {"recent-five pool (check25)", false, true, false, false},
+        { "no filter" },
+        { "past five", true, false, false, false },
+        { "gap", false, false, true, false },
+        { "no consecutive", false, false, false, true },
+        { "recent-five pool (check25)", false, true, false, false },
     };
     // Optional arguments pick one game ("zelvo6"), one filter row (0..4, -1 for all), the number of sets and the runs
     // of each, e.g. `bench_generate_bench zelvo6 2 10000 1` for a profiler or `bench_generate_bench all -1 100000`.
@@ -353,11 +356,11 @@ int main(int argc, char** argv)
     const int sets = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10000;
     const int repeats = argc > 4 ? std::max(1, std::atoi(argv[4])) : 5;
     std::printf("%d-set runs, seed %llu, the shortest of %d runs each\n", sets, static_cast<unsigned long long>(kSeed),
-                repeats);
+        repeats);
     std::printf(
         "%-7s %-28s %10s %10s %7s %14s %6s\n", "game", "filter", "window s", "bare s", "ratio", "loop wait ms", "same");
     bool ok = true;
-    for (const Game* g : {&zelvo7Game(), &zelvo6Game(), &zelvo5Game()}) {
+    for (const Game* g : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
         if (!onlyGame.isEmpty() && g->program != onlyGame)
             continue;
         for (const Config& config : configs) {
@@ -384,7 +387,7 @@ int main(int argc, char** argv)
             }
             ok = ok && same;
             std::printf("%-7s %-28s %10.4f %10.4f %7.2f %14.1f %6s\n", qPrintable(g->program), config.name, window,
-                        bare, window / bare, longestWaitMs, same ? "yes" : "NO");
+                bare, window / bare, longestWaitMs, same ? "yes" : "NO");
             std::fflush(stdout);
         }
     }

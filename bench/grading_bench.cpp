@@ -45,7 +45,7 @@ QStringList randomSet(const Game& g, std::mt19937& rng)
 // Starts the program for the game in `dir` with a small history file and the dialogs steered.
 void start(const Game& g, const QTemporaryDir& dir)
 {
-    QStringList lines {QStringLiteral("10")};
+    QStringList lines { QStringLiteral("10") };
     for (int i = 0; i < 10; ++i) {
         QStringList fields;
         for (int c = 0; c < g.K + g.B; ++c)
@@ -72,23 +72,28 @@ double confirm(const QStringList& typed)
     QElapsedTimer t;
     t.start();
     f.OKButton_Action();
-    QCoreApplication::processEvents();  // the lists announce their new rows to their views
+    QCoreApplication::processEvents(); // the lists announce their new rows to their views
     return msSince(t);
 }
 
+// The grading Matching_Func runs, without the windows: the list's rows graded and the hit rows made.
 void logicOnly()
 {
     const Game& g = zelvo7Game();
     std::mt19937 rng(7);
-    QList<QStringList> rows;
+    rb::RowStore rows(g.K + 2);
     for (int i = 0; i < 10000; ++i)
-        rows << randomSet(g, rng);
+        rows.append(randomSet(g, rng));
     QElapsedTimer t;
     t.start();
-    const grading::Grader grader(grading::gradeRule(g), {1, 3, 5, 7, 12, 20, 30}, {2, 9});
-    const grading::GradedList graded = grading::gradeRows(grader, rows);
+    const grading::Grader grader(grading::gradeRule(g), { 1, 3, 5, 7, 12, 20, 30 }, { 2, 9 });
+    const grading::GradedRows graded = grading::gradeListRows(grader, rows);
+    std::vector<grading::HitRow> hitRows;
+    hitRows.reserve(graded.hits.size());
+    for (int i : graded.hits)
+        hitRows.push_back(grader.hitRow(rows, i, grader.outcomes()[graded.outcome[size_t(i)]]));
     std::printf("logic: 10,000 sets of zelvo7 graded in %.2f ms (%lld hits)\n", msSince(t),
-                static_cast<long long>(graded.hitRows.size()));
+        static_cast<long long>(hitRows.size()));
 }
 
 void windows10000(const QTemporaryDir& dir)
@@ -104,14 +109,14 @@ void windows10000(const QTemporaryDir& dir)
     QCoreApplication::processEvents();
 
     const QStringList draw = QString::fromLatin1("1,3,5,7,12,20,30,2,9").split(QLatin1Char(','));
-    confirm(draw);  // creates the dialog and the hit list window
+    confirm(draw); // creates the dialog and the hit list window
     QElapsedTimer t;
     t.start();
     m.Matching_Func();
     const double grading = msSince(t);
     const double whole = confirm(draw);
     std::printf("windows: 10,000 sets of zelvo7: Matching_Func %.2f ms, whole confirmation %.2f ms (%d hits)\n",
-                grading, whole, HitForm::instance().StrGrid->ListCount());
+        grading, whole, HitForm::instance().StrGrid->ListCount());
     shutDown();
 }
 
@@ -119,14 +124,14 @@ void everyFiveNumberSet(const QTemporaryDir& dir)
 {
     const Game& g = zelvo5Game();
     // The list file of every combination.
-    QStringList lines {QStringLiteral("169911")};
+    QStringList lines { QStringLiteral("169911") };
     for (int a = 1; a <= 31; ++a)
         for (int b = a + 1; b <= 31; ++b)
             for (int c = b + 1; c <= 31; ++c)
                 for (int d = c + 1; d <= 31; ++d)
                     for (int e = d + 1; e <= 31; ++e)
-                        lines << QStringList {Game::numberText(a), Game::numberText(b), Game::numberText(c),
-                                              Game::numberText(d), Game::numberText(e)}
+                        lines << QStringList { Game::numberText(a), Game::numberText(b), Game::numberText(c),
+                            Game::numberText(d), Game::numberText(e) }
                                      .join(QLatin1Char(','));
     const QString path = dir.filePath(QStringLiteral("all5.txt"));
     rb::WriteTextLines(path, lines, false);
@@ -185,10 +190,10 @@ void everyFiveNumberSet(const QTemporaryDir& dir)
     const double plainRead = msSince(t);
 
     std::printf("zelvo5, all 169,911 sets: load %.1f ms (%s, %d rows; a plain read and split takes %.1f ms)\n", load,
-                how, m.StrGrid->ListCount(), plainRead);
+        how, m.StrGrid->ListCount(), plainRead);
     std::printf("zelvo5, all 169,911 sets: Matching_Func %.1f ms (%d hits), hit list fill %.2f ms, whole "
                 "confirmation through \"O.K\" %.1f ms\n",
-                grading, hits, fill, whole);
+        grading, hits, fill, whole);
     std::printf("zelvo5, all 169,911 sets: load + confirmation %.1f ms (target under 1000 ms)\n", load + whole);
     shutDown();
 }
@@ -203,7 +208,7 @@ void everySixNumberSet(const QTemporaryDir& dir)
     std::vector<std::array<std::uint8_t, 6>> sets;
     {
         rb::RowStore store(m.StrGrid->ColumnCount());
-        std::array<int, 6> n {1, 2, 3, 4, 5, 6};
+        std::array<int, 6> n { 1, 2, 3, 4, 5, 6 };
         for (;;) {
             std::array<rb::CellCode, 6> codes {};
             std::array<std::uint8_t, 6> set {};
@@ -238,7 +243,8 @@ void everySixNumberSet(const QTemporaryDir& dir)
 
     // Plain C++: a mask of the drawn numbers, a count per set, the hits' positions collected.
     t.restart();
-    const std::uint64_t mainMask = (1ULL << 1) | (1ULL << 7) | (1ULL << 13) | (1ULL << 22) | (1ULL << 31) | (1ULL << 43);
+    const std::uint64_t mainMask
+        = (1ULL << 1) | (1ULL << 7) | (1ULL << 13) | (1ULL << 22) | (1ULL << 31) | (1ULL << 43);
     const std::uint64_t bonusMask = 1ULL << 9;
     std::vector<std::uint8_t> outcome(sets.size());
     std::vector<int> plainHits;
@@ -256,11 +262,11 @@ void everySixNumberSet(const QTemporaryDir& dir)
     const double plain = msSince(t);
     std::printf("zelvo6, all %zu sets: Matching_Func %.1f ms (%d hits), whole confirmation through \"O.K\" %.1f ms; "
                 "plain C++ grading %.1f ms (%zu hits)\n",
-                sets.size(), grading, hits, whole, plain, plainHits.size());
+        sets.size(), grading, hits, whole, plain, plainHits.size());
     shutDown();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,10 +1,12 @@
 // Figures of the jumps, pressed through the real main window (offscreen), each beside the same work through the jump
 // logic alone and the fastest plain C++ form of it (numbers in one flat array, the engine called directly, no Qt
 // strings), with the longest time the event loop waited during the press.
-// - The single jump that finds nothing (74,999 draws) on a 100,000-set list. The first press after the list changed
-//   also reads the list's numbers; later presses find them read.
+// - The single jump that finds nothing (74,999 draws) on a 100,000-set list, the first press after the load and later
+//   ones. "Logic" is the search over the list's own rows, with no window.
 // - A 50-set Jump & Choice on a 10,000-set list under each condition with its default target (rows that meet it are
 //   present), into an empty chosen list, plain and shifted.
+// - On a list of 1,000,000 sets loaded from a list file: the first jump after the load, later jumps, and Jump & Choice
+//   presses, with the time the press's handler took and the event loop's longest wait.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +23,7 @@
 #include "game/fixed.h"
 #include "game/game.h"
 #include "jump/jump.h"
+#include "platform/random.h"
 #include "platform/rb.h"
 #include "shell/mainform.h"
 #include "shell/startup.h"
@@ -76,18 +79,28 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The same search over one flat array of numbers, K per row, with the engine called directly.
-int plainSearch(const std::vector<int>& cells, int K, int rows, int condition, int target, std::mt19937_64& engine)
+// The numbers of the sets a byte each, K per row.
+std::vector<std::uint8_t> byteNumbers(const std::vector<std::vector<int>>& sets)
 {
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<std::uint8_t> bytes;
+    for (const std::vector<int>& set : sets)
+        bytes.insert(bytes.end(), set.begin(), set.end());
+    return bytes;
+}
+
+// The same search over one flat array of numbers, a byte each and K per row, with the runtime's engine called
+// directly: the list's row store keeps a byte a cell as well, and two more cells a row.
+int plainSearch(
+    const std::vector<std::uint8_t>& cells, int K, int rows, int condition, int target, rb::RandomEngine& engine)
+{
     for (int budget = 1; budget <= fixed::kJumpDraws; ++budget) {
-        int r = int(unit(engine) * rows);
+        int r = int(engine.nextDouble() * rows);
         if (r >= rows)
             r = rows - 1;
-        const int* row = cells.data() + size_t(r) * size_t(K);
-        const bool hit = condition == jump::Smallest  ? row[0] == target
-                         : condition == jump::Largest ? row[K - 1] == target
-                                                      : std::find(row, row + K, target) != row + K;
+        const std::uint8_t* row = cells.data() + size_t(r) * size_t(K);
+        const bool hit = condition == jump::Smallest ? row[0] == target
+            : condition == jump::Largest             ? row[K - 1] == target
+                                                     : std::find(row, row + K, target) != row + K;
         if (hit)
             return r;
     }
@@ -112,7 +125,7 @@ bool meetsPlain(const int* row, int K, int condition, int target)
 // as numbers: per set a budget of searches, the duplicate test against every chosen set, the copy or the shifted
 // copy. Returns the sets added.
 int plainJumpChoice(const std::vector<int>& cells, int K, int N, int rows, int condition, int target, int wanted,
-                    bool shift, std::mt19937_64& engine)
+    bool shift, std::mt19937_64& engine)
 {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<int> chosen;
@@ -169,7 +182,7 @@ int plainJumpChoice(const std::vector<int>& cells, int K, int N, int rows, int c
 // Writes a history file and a list file of `sets` into `dir`, starts the game and loads the list.
 Mainform& startWithList(const Game& g, const QTemporaryDir& dir, const std::vector<std::vector<int>>& sets)
 {
-    QStringList lines{QString::number(sets.size())};
+    QStringList lines { QString::number(sets.size()) };
     for (const std::vector<int>& set : sets) {
         QStringList fields;
         for (int n : set)
@@ -182,7 +195,7 @@ Mainform& startWithList(const Game& g, const QTemporaryDir& dir, const std::vect
     rb::seams().screen = QSize(1280, 800);
     rb::Scheduler::instance().reopen();
     const QString drawLine = QStringList(g.K + g.B, QStringLiteral("01")).join(QLatin1Char(','));
-    rb::WriteTextLines(dir.filePath(g.historyFile), {QStringLiteral("1"), drawLine});
+    rb::WriteTextLines(dir.filePath(g.historyFile), { QStringLiteral("1"), drawLine });
     rb::WriteTextLines(dir.filePath(QStringLiteral("list.txt")), lines);
     startUp(g);
     Mainform& m = Mainform::instance();
@@ -235,22 +248,22 @@ bool benchJumpChoice()
         int condition;
         bool shift;
     };
-    const Case cases[] = {{"なし", jump::None, false},        {"最小 1", jump::Smallest, false},
-                          {"全て default", jump::Any, false}, {"最大 N", jump::Largest, false},
-                          {"なし shifted", jump::None, true}, {"最大 N shifted", jump::Largest, true}};
+    const Case cases[] = { { "なし", jump::None, false }, { "最小 1", jump::Smallest, false },
+        { "全て default", jump::Any, false }, { "最大 N", jump::Largest, false }, { "なし shifted", jump::None, true },
+        { "最大 N shifted", jump::Largest, true } };
     std::printf("\n50-set Jump & Choice on %d sets, default targets, into an empty chosen list, median of %d\n",
-                kChoiceSets, kChoiceRepeats);
-    std::printf("%-7s %-15s %10s %10s %10s %14s\n", "game", "condition", "window ms", "walk ms", "plain ms",
-                "loop wait ms");
+        kChoiceSets, kChoiceRepeats);
+    std::printf(
+        "%-7s %-15s %10s %10s %10s %14s\n", "game", "condition", "window ms", "walk ms", "plain ms", "loop wait ms");
     bool ok = true;
-    for (const Game* g : {&zelvo7Game(), &zelvo6Game(), &zelvo5Game()}) {
+    for (const Game* g : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
         // Every number 1 .. N possible, as a generation run gives them: each default target is met by some rows.
         const std::vector<std::vector<int>> sets = distinctSets(*g, kChoiceSets, 1, g->N, kSeed + 1);
         const std::vector<int> flat = flatNumbers(sets);
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
-        const std::vector<QStringList> rows = rowsOf(*m.StrGrid);
-        ok = ok && int(rows.size()) == kChoiceSets && m.JumpChoiceButton->isEnabled();
+        const rb::RowStore& rows = m.StrGrid->rows();
+        ok = ok && rows.rowCount() == kChoiceSets && m.JumpChoiceButton->isEnabled();
         m.JumpChoicePop->setListIndex(3);
         ok = ok && m.JumpChoiceCounter == 49;
         for (const Case& c : cases) {
@@ -269,7 +282,7 @@ bool benchJumpChoice()
                 ok = ok && ChoiceForm::instance().StrGrid->ListCount() == 50 && rb::seams().messages.isEmpty();
 
                 jump::RunInput input;
-                input.rows = rows;
+                input.rows = &rows;
                 input.selected = 0;
                 input.condition = c.condition;
                 input.target = target;
@@ -284,13 +297,13 @@ bool benchJumpChoice()
 
                 std::mt19937_64 engine(seed);
                 clock.restart();
-                const int added =
-                    plainJumpChoice(flat, g->K, g->N, kChoiceSets, c.condition, target, 50, c.shift, engine);
+                const int added
+                    = plainJumpChoice(flat, g->K, g->N, kChoiceSets, c.condition, target, 50, c.shift, engine);
                 plain.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && added == 50;
             }
             std::printf("%-7s %-15s %10.1f %10.2f %10.2f %14.1f\n", qPrintable(g->program), c.name, median(window),
-                        median(walk), median(plain), longestWait);
+                median(walk), median(plain), longestWait);
         }
         endProgram();
     }
@@ -301,21 +314,21 @@ bool benchJumpChoice()
 
 bool benchSingleJump()
 {
-    const Condition conditions[] = {{"最小 1", jump::Smallest}, {"全て N", jump::Any}, {"最大 N", jump::Largest}};
+    const Condition conditions[]
+        = { { "最小 1", jump::Smallest }, { "全て N", jump::Any }, { "最大 N", jump::Largest } };
     std::printf("single jump that finds nothing on %d sets, median of %d\n", kSets, kRepeats);
-    std::printf("%-7s %-10s %12s %10s %10s %10s %14s\n", "game", "condition", "1st press ms", "press ms",
-                "logic ms", "plain ms", "loop wait ms");
+    std::printf("%-7s %-10s %12s %10s %10s %10s %14s\n", "game", "condition", "1st press ms", "press ms", "logic ms",
+        "plain ms", "loop wait ms");
     bool ok = true;
-    for (const Game* g : {&zelvo7Game(), &zelvo6Game(), &zelvo5Game()}) {
+    for (const Game* g : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
         // None holds 1 or N, so no row meets a target of 1 or N.
         const std::vector<std::vector<int>> sets = distinctSets(*g, kSets, 2, g->N - 1, kSeed);
-        const std::vector<int> flat = flatNumbers(sets);
+        const std::vector<std::uint8_t> flat = byteNumbers(sets);
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
-        const std::vector<QStringList> rows = rowsOf(*m.StrGrid);
-        ok = ok && int(rows.size()) == kSets;
+        const rb::RowStore& rows = m.StrGrid->rows();
+        ok = ok && rows.rowCount() == kSets;
 
-        const jump::RowNumbers numbers(*g, rows);
         bool first = true;
         for (const Condition& condition : conditions) {
             m.JumpSelectPop->setListIndex(condition.index);
@@ -344,25 +357,154 @@ bool benchSingleJump()
                 QElapsedTimer clock;
                 clock.start();
                 int budget = 0;
-                const jump::Draw draw =
-                    jump::jumpDraw(*g, numbers, condition.index, target, budget, [] { return rb::Rnd(); });
+                const jump::Draw draw
+                    = jump::jumpDraw(*g, rows, condition.index, target, budget, RandomSource::runtime());
                 logic.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && draw.end == jump::DrawEnd::NoMatch;
 
-                std::mt19937_64 engine(kSeed + std::uint64_t(i));
+                rb::RandomEngine engine(kSeed + std::uint64_t(i));
                 clock.restart();
                 const int found = plainSearch(flat, g->K, kSets, condition.index, target, engine);
                 plain.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && found == -1;
             }
             std::printf("%-7s %-10s %12s %10.1f %10.1f %10.1f %14.1f\n", qPrintable(g->program), condition.name,
-                        firstPress > 0 ? qPrintable(QString::number(firstPress, 'f', 1)) : "", median(window),
-                        median(logic), median(plain), longestWait);
+                firstPress > 0 ? qPrintable(QString::number(firstPress, 'f', 1)) : "", median(window), median(logic),
+                median(plain), longestWait);
         }
         endProgram();
     }
     if (!ok)
         std::printf("a search found a row or showed no message\n");
+    return ok;
+}
+
+// One press of a button whose body runs from the event loop: how long the press's own handler took, how long until
+// the body ended, and the longest the event loop waited meanwhile.
+struct WatchedPress {
+    double handlerMs = 0;
+    double ms = 0;
+    double waitMs = 0;
+};
+
+WatchedPress pressWatched(QAbstractButton* button, const rb::Thread* thread)
+{
+    WatchedPress press;
+    LoopWatch watch;
+    settle();
+    QElapsedTimer clock;
+    clock.start();
+    button->click();
+    press.handlerMs = clock.nsecsElapsed() / 1e6;
+    while (thread->IsRunning())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    press.ms = clock.nsecsElapsed() / 1e6;
+    settle();
+    press.waitMs = watch.longestMs();
+    return press;
+}
+
+void printPresses(const Game& g, const char* what, const std::vector<WatchedPress>& presses)
+{
+    std::vector<double> handler, ms, wait;
+    for (const WatchedPress& p : presses) {
+        handler.push_back(p.handlerMs);
+        ms.push_back(p.ms);
+        wait.push_back(p.waitMs);
+    }
+    std::printf("%-7s %-40s %10.1f %10.1f %10.1f %10.1f\n", qPrintable(g.program), what, median(handler), median(ms),
+        median(wait), *std::max_element(wait.begin(), wait.end()));
+}
+
+constexpr int kMillionSets = 1000000;
+
+constexpr int kMillionMeetingSmallest = 300; // sets of the million that hold 1, so meet "最小 1"
+
+// The jumps on a list of 1,000,000 sets loaded from a list file through the load button, every figure with the
+// event loop's longest wait: the first "ジャンプ" after the load and later ones, under "全て" with a target no set
+// meets (every search makes its 74,999 draws); "ジャンプ&チョイス" presses under that target (5 sets: the first
+// attempt's search gives up), under "全て" with its default target (50 sets, found at once), and under "最小 1",
+// which only 300 sets meet (50 sets, each search thousands of draws); the first press after a load of the list and
+// later ones. A message box runs the event loop while it is shown: the seam that stands for it here lets the loop run
+// for 5 ms. zelvo5 has fewer sets than that.
+bool benchMillionSets()
+{
+    std::printf("\njumps on %d sets loaded from a list file; press: the button's handler; ms: until the body ended\n",
+        kMillionSets);
+    std::printf("%-7s %-40s %10s %10s %10s %10s\n", "game", "case", "press ms", "ms", "wait ms", "worst ms");
+    bool ok = true;
+    for (const Game* g : { &zelvo7Game(), &zelvo6Game() }) {
+        // None holds N, so no row meets "全て N"; a few hold 1.
+        std::vector<std::vector<int>> sets = distinctSets(*g, kMillionSets, 2, g->N - 1, kSeed + 2);
+        for (int i = 0; i < kMillionMeetingSmallest; ++i)
+            sets[size_t(7 + i * (kMillionSets / kMillionMeetingSmallest))].front() = 1;
+        QTemporaryDir dir;
+        Mainform& m = startWithList(*g, dir, sets);
+        rb::seams().onMessage = [](const QString&) { settle(); };
+        ok = ok && m.StrGrid->ListCount() == kMillionSets;
+        const auto reload = [&] {
+            rb::seams().nextFileNames.push_back(dir.filePath(QStringLiteral("list.txt")));
+            m.LoadButton->click();
+            ok = ok && m.StrGrid->ListCount() == kMillionSets && m.StrGrid->ListIndex() == 0;
+        };
+        const auto noneMeets = [&] {
+            m.JumpSelectPop->setListIndex(jump::Any);
+            m.JumpMathPop->setListIndex(m.JumpMathPop->ListCount() - 1);
+            ok = ok && m.JumpMath == g->N;
+        };
+
+        // Each jump finds nothing and shows "該当なし".
+        noneMeets();
+        const auto jumpOnce = [&](std::uint64_t seed) {
+            const qsizetype messages = rb::seams().messages.size();
+            rb::seedRandom(seed);
+            const WatchedPress press = pressWatched(m.JumpButton, m.JumpThread);
+            ok = ok && rb::seams().messages.size() == messages + 1;
+            return press;
+        };
+        printPresses(*g, "ジャンプ 全て N, first after the load", { jumpOnce(kSeed) });
+        std::vector<WatchedPress> later;
+        for (int i = 1; i <= kRepeats; ++i)
+            later.push_back(jumpOnce(kSeed + std::uint64_t(i)));
+        printPresses(*g, "ジャンプ 全て N, later", later);
+
+        // Jump & Choice from row 0 into an empty chosen list. Where no set meets the target, a 5-set run adds the
+        // selection after its first "該当なし" and ends with "既にチョイス" once the second set's search gave up and
+        // its duplicates ran out.
+        const auto jumpChoice = [&](int countItem, std::uint64_t seed, int added) {
+            ChoiceForm::instance().ResetButton->click();
+            m.StrGrid->setListIndex(0);
+            m.JumpChoicePop->setListIndex(countItem);
+            rb::seams().messages.clear();
+            rb::seedRandom(seed);
+            const WatchedPress press = pressWatched(m.JumpChoiceButton, m.JumpChoiceThread);
+            ok = ok && ChoiceForm::instance().StrGrid->ListCount() == added;
+            return press;
+        };
+        const auto laterJumpChoices = [&](const char* what, int countItem, int added) {
+            std::vector<WatchedPress> presses;
+            for (int i = 1; i <= kRepeats; ++i)
+                presses.push_back(jumpChoice(countItem, kSeed + std::uint64_t(i), added));
+            printPresses(*g, what, presses);
+        };
+        jumpChoice(0, kSeed, 1); // the chosen list's window is shown for the first time: not counted
+        laterJumpChoices("J&C 5 全て N (none meets), later", 0, 1);
+        m.JumpSelectPop->setListIndex(jump::Any);
+        laterJumpChoices("J&C 50 全て default, later", 3, 50);
+        m.JumpSelectPop->setListIndex(jump::Smallest);
+        ok = ok && m.JumpMath == 1;
+        laterJumpChoices("J&C 50 最小 1 (300 sets meet), later", 3, 50);
+
+        noneMeets();
+        reload();
+        printPresses(*g, "J&C 5 全て N, first after the load", { jumpChoice(0, kSeed, 1) });
+        m.JumpSelectPop->setListIndex(jump::Any);
+        reload();
+        printPresses(*g, "J&C 50 全て default, first after the load", { jumpChoice(3, kSeed, 50) });
+        endProgram();
+    }
+    if (!ok)
+        std::printf("a jump on %d sets did not end as expected\n", kMillionSets);
     return ok;
 }
 
@@ -516,8 +658,8 @@ bool benchDuplicatePhase()
             const std::vector<int> flat = flatNumbers(c.sets);
             QTemporaryDir dir;
             Mainform& m = startWithList(*g, dir, c.sets);
-            const std::vector<QStringList> rows = rowsOf(*m.StrGrid);
-            const int rowCount = int(rows.size());
+            const rb::RowStore& rows = m.StrGrid->rows();
+            const int rowCount = rows.rowCount();
             ok = ok && rowCount == int(c.sets.size()) && m.JumpChoiceButton->isEnabled();
             m.JumpChoicePop->setListIndex(c.countItem);
             m.JumpSelectPop->setListIndex(c.condition);
@@ -552,7 +694,7 @@ bool benchDuplicatePhase()
                 added = choice.StrGrid->ListCount() - int(chosenBefore.size());
 
                 jump::RunInput input;
-                input.rows = rows;
+                input.rows = &rows;
                 input.selected = 0;
                 input.chosen = chosenBefore;
                 input.condition = c.condition;
@@ -589,7 +731,7 @@ bool benchDuplicatePhase()
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -597,6 +739,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const bool jumps = benchSingleJump();
     const bool choices = benchJumpChoice();
+    const bool million = benchMillionSets();
     const bool duplicates = benchDuplicatePhase();
-    return jumps && choices && duplicates ? 0 : 1;
+    return jumps && choices && million && duplicates ? 0 : 1;
 }

@@ -162,8 +162,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    std::printf("memory budget %.2f GB; a row of the set list (K + 2 cells) is counted with %lld bytes in zelvo7\n",
-        rb::MemoryBudget() / 1e9, listRowBytes(zelvo7Game().K + 2));
+    // The programs run with the budget of a machine of 8 GB, on which every list here must load.
+    const qint64 budget = rb::MemoryBudgetFor(qint64(8) << 30, {});
+    std::printf("memory budget %.2f GB (a machine of 8 GB); a row of the set list (K + 2 cells) is counted with %lld "
+                "bytes in zelvo7\n",
+        budget / 1e9, listRowBytes(zelvo7Game().K + 2));
     std::printf("%-7s %8s | %7s %7s %8s %6s %6s | %7s %7s %8s %6s | %7s %7s | %4s\n", "game", "sets", "load s",
         "save s", "peak MB", "peakB", "keptB", "choice", "save s", "peak MB", "keptB", "bare ld", "bare sv", "same");
 
@@ -174,6 +177,7 @@ int main(int argc, char** argv)
         { &zelvo6Game(), 10000, false },
         { &zelvo6Game(), 100000, false },
         { &zelvo6Game(), 6096454, true },
+        { &zelvo7Game(), 10295472, true },
         { &zelvo5Game(), 10000, false },
         { &zelvo5Game(), 100000, false },
     };
@@ -196,6 +200,7 @@ int main(int argc, char** argv)
             rb::resetServices();
             rb::seams().applicationFolder = dir.path();
             rb::seams().screen = QSize(1280, 800);
+            rb::seams().memoryBudget = budget;
             startUp(g);
             QCoreApplication::processEvents();
         };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what building and running Zelvo needs on Debian: compiler, CMake, Ninja, Qt 6 Widgets and a Japanese font.
+# Installs what building and running Zelvo needs on Debian: compiler, CMake, Ninja, Qt 6 Widgets, a Japanese font, and
+# clang-format 14, which the test command holds the sources to.
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev fonts-noto-cjk "$@")
+packages=(g++ cmake ninja-build qt6-base-dev fonts-noto-cjk clang-format-14 "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

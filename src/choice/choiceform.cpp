@@ -95,7 +95,7 @@ void ChoiceForm::CreateControls()
     StrGrid = new rb::ListBox(content());
     rb::placeControl(StrGrid, this, QStringLiteral("StrGrid"), kListLeft, kListTop, l.listWidth, kListHeight);
     StrGrid->setColumnCount(g.K + 2);
-    StrGrid->setKeyColumns(g.K);  // the duplicate test of the choice button and Jump & Choice
+    StrGrid->setKeyColumns(g.K); // the duplicate test of the choice button and Jump & Choice
     StrGrid->setColumnWidths(QString::fromLatin1(l.StrGridWidths));
     StrGrid->setHasHeading(true);
     StrGrid->setScrollBarVertical(true);

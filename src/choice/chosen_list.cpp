@@ -40,7 +40,8 @@ bool sameSet(const QStringList& a, const QStringList& b, int K)
 }
 
 SetMatch::SetMatch(const QStringList& set, int K)
-    : m_set(set.mid(0, K)), m_K(K)
+    : m_set(set.mid(0, K))
+    , m_K(K)
 {
     while (m_set.size() < K)
         m_set.append(QString());
@@ -58,7 +59,7 @@ bool SetMatch::matches(const rb::RowStore& rows, int row) const
         return false;
     for (int c = 0; c < m_K; ++c) {
         const bool same = m_coded && c < rows.columns() ? rows.code(row, c) == m_codes[size_t(c)]
-                                                         : rows.cell(row, c) == m_set.at(c);
+                                                        : rows.cell(row, c) == m_set.at(c);
         if (!same)
             return false;
     }

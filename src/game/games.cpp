@@ -10,31 +10,33 @@ namespace zelvo {
 
 namespace {
 
-const Game* g_current = nullptr;
+    const Game* g_current = nullptr;
 
-Game make(int K, int N, int B, int pool, int lowestTier, const char* digit, const char* name, const char* resultsDir)
-{
-    Game g;
-    g.program = QStringLiteral("zelvo%1").arg(digit);
-    g.gameName = QString::fromUtf8(name);
-    g.K = K;
-    g.N = N;
-    g.B = B;
-    g.D = K;
-    g.poolSize = pool;
-    g.lowestTier = lowestTier;
-    g.historyFile = QStringLiteral("match%1.txt").arg(digit);
-    g.missingHistoryMessage = QStringLiteral("matxh%1.txtがありません").arg(digit);
-    g.listFile = g.program + QStringLiteral(".txt");
-    g.choiceFile = g.program + QStringLiteral("チョイス.txt");
-    g.hitFile = g.program + QStringLiteral("ヒット.txt");
-    g.resultsPath = QStringLiteral("/takarakuji/loto/%1/index.html").arg(QString::fromLatin1(resultsDir));
-    g.menuTagline = g.gameName + QStringLiteral(" セット作成");
-    g.aboutVersion = QStringLiteral("バージョン ") + QString(B, QLatin1Char('o')) + QLatin1Char('.') + QString(K, QLatin1Char('o'));
-    return g;
-}
+    Game make(
+        int K, int N, int B, int pool, int lowestTier, const char* digit, const char* name, const char* resultsDir)
+    {
+        Game g;
+        g.program = QStringLiteral("zelvo%1").arg(digit);
+        g.gameName = QString::fromUtf8(name);
+        g.K = K;
+        g.N = N;
+        g.B = B;
+        g.D = K;
+        g.poolSize = pool;
+        g.lowestTier = lowestTier;
+        g.historyFile = QStringLiteral("match%1.txt").arg(digit);
+        g.missingHistoryMessage = QStringLiteral("matxh%1.txtがありません").arg(digit);
+        g.listFile = g.program + QStringLiteral(".txt");
+        g.choiceFile = g.program + QStringLiteral("チョイス.txt");
+        g.hitFile = g.program + QStringLiteral("ヒット.txt");
+        g.resultsPath = QStringLiteral("/takarakuji/loto/%1/index.html").arg(QString::fromLatin1(resultsDir));
+        g.menuTagline = g.gameName + QStringLiteral(" セット作成");
+        g.aboutVersion = QStringLiteral("バージョン ") + QString(B, QLatin1Char('o')) + QLatin1Char('.')
+            + QString(K, QLatin1Char('o'));
+        return g;
+    }
 
-}  // namespace
+} // namespace
 
 const Game& game()
 {
@@ -101,4 +103,4 @@ const Game& zelvo5Game()
     return g;
 }
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -9,8 +9,8 @@ struct GradingLayout {
     // The draw entry dialog.
     int width = 0;
     int height = 130;
-    std::vector<int> mainLefts;   // matchEdit1 .. matchEditK
-    std::vector<int> bonusLefts;  // bonus1Edit, bonus2Edit / bonusEdit
+    std::vector<int> mainLefts; // matchEdit1 .. matchEditK
+    std::vector<int> bonusLefts; // bonus1Edit, bonus2Edit / bonusEdit
     int okLeft = 0;
     int cancelLeft = 0;
     int buttonWidth = 80;
@@ -22,4 +22,4 @@ extern const GradingLayout kGradingLayout7;
 extern const GradingLayout kGradingLayout6;
 extern const GradingLayout kGradingLayout5;
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -16,7 +16,7 @@ namespace {
             control->setEnabled(enabled);
     }
 
-}  // namespace
+} // namespace
 
 void setColour(rb::StaticText* label, unsigned rgb)
 {
@@ -66,7 +66,7 @@ void setAscendingSort(Mainform& m)
 QString countText(int listIndex, int listCount)
 {
     return QStringLiteral("セット数：") + QString::number(listIndex + 1) + QStringLiteral(" / ")
-           + QString::number(listCount);
+        + QString::number(listCount);
 }
 
-}  // namespace zelvo::controls
+} // namespace zelvo::controls

@@ -15,4 +15,4 @@ struct GenerateState {
     long long shownSeconds = -1;
 };
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -19,263 +19,267 @@ using namespace controls;
 
 namespace {
 
-bool generatorBodyAlive(const Mainform& m)
-{
-    return m.Generate->IsRunning() || m.Gen25->IsRunning();
-}
-
-// The idle state of the commands that the stop and the run end share, by the list's row count.
-void setListCommands(Mainform& m, bool hasRows)
-{
-    setCommand(m.ResetButton, m.ResetText, hasRows);
-    setCommand(m.ChoiceButton, m.ChoiceText, hasRows);
-    setCommand(m.matchButton, m.matchText, hasRows);
-    setCommand(m.SaveButton, m.SaveText, hasRows);
-}
-
-// QProgressBar paints itself at once whenever a step becomes visible, and painting at once flushes everything else
-// the window has pending: inside a generator slice that is many paints of the whole window per second. The bar is
-// painted with the rest of the window when the body gives way instead.
-void setBarValue(rb::ProgressBar* bar, int value)
-{
-    if (bar->Value() == value)
-        return;
-    bar->setUpdatesEnabled(false);
-    bar->setValue(value);
-    bar->setUpdatesEnabled(true);
-}
-
-// Switching the scroll bar on again lays the list's parts out anew each time; the restart points do it at every set.
-void showVerticalScrollBar(rb::ListBox* list)
-{
-    if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn)
-        list->setScrollBarVertical(true);
-}
-
-// The recent-five pool, read again only when the history loader has replaced or changed matchBase_List since the
-// last restart point (a copy shares the list's data until either side changes).
-class PoolSnapshot {
-public:
-    const RecentPool& at(const Game& g, const QStringList& matchBase)
+    bool generatorBodyAlive(const Mainform& m)
     {
-        if (!m_valid || !m_source.isSharedWith(matchBase)) {
-            m_source = matchBase;
-            m_pool = RecentPool(g, m_source);
-            m_valid = true;
-        }
-        return m_pool;
+        return m.Generate->IsRunning() || m.Gen25->IsRunning();
     }
 
-private:
-    QStringList m_source;
-    RecentPool m_pool;
-    bool m_valid = false;
-};
-
-// The remaining-count label, the count label, the progress bar and the scratch board change with every set, while
-// the window is only painted when the body gives way to the event loop, every few milliseconds; painting them that
-// often would cost more than the draws. So they are shown some 25 times a second (kIntervalMs), from the state of the
-// latest set, and always for the first set and when the body ends. A write held back is made as soon as the
-// interval has passed, also while the next set is still being drawn: a set that takes long to find never leaves the
-// labels behind the list.
-class ProgressDisplay {
-public:
-    static constexpr qint64 kIntervalMs = 40;
-
-    explicit ProgressDisplay(Mainform& m) : m_m(m) {}
-
-    // The head of set i.
-    void setHead(int i)
+    // The idle state of the commands that the stop and the run end share, by the list's row count.
+    void setListCommands(Mainform& m, bool hasRows)
     {
-        m_head = i;
-        m_headPending = true;
-        showIfDue();
+        setCommand(m.ResetButton, m.ResetText, hasRows);
+        setCommand(m.ChoiceButton, m.ChoiceText, hasRows);
+        setCommand(m.matchButton, m.matchText, hasRows);
+        setCommand(m.SaveButton, m.SaveText, hasRows);
     }
-    // Set i has been appended.
-    void setDone(int i)
-    {
-        m_done = i;
-        m_donePending = true;
-        m_doneEpoch = m_m.setListState->listEpoch;
-        showIfDue();
-    }
-    // The board's values were set without a repaint.
-    void boardChanged() { m_boardPending = true; }
 
-    // At every attempt and set: makes a write that was held back once it is due. The clock is read at every 64th
-    // call only (and at the first, which shows the first set at once); 64 attempts or sets take well under a frame.
-    void showIfDue()
+    // QProgressBar paints itself at once whenever a step becomes visible, and painting at once flushes everything else
+    // the window has pending: inside a generator slice that is many paints of the whole window per second. The bar is
+    // painted with the rest of the window when the body gives way instead.
+    void setBarValue(rb::ProgressBar* bar, int value)
     {
-        if (!(m_headPending || m_donePending || m_boardPending) || (m_calls++ & 63) != 0)
+        if (bar->Value() == value)
             return;
-        if (due())
-            show();
+        bar->setUpdatesEnabled(false);
+        bar->setValue(value);
+        bar->setUpdatesEnabled(true);
     }
 
-    void show()
+    // Switching the scroll bar on again lays the list's parts out anew each time; the restart points do it at every
+    // set.
+    void showVerticalScrollBar(rb::ListBox* list)
     {
-        if (m_headPending) {
-            const QString text = QStringLiteral("セット中（残") + QString::number(m_m.GenerateCounter + 1 - m_head)
-                                 + QStringLiteral("）");
-            if (m_m.SettingLabel->Text() != text)
-                m_m.SettingLabel->setText(text);
-        }
-        // A set shown for a list that was emptied or replaced since is not shown any more.
-        if (m_donePending && m_doneEpoch == m_m.setListState->listEpoch) {
-            setBarValue(m_m.SetBar, m_done);
-            const QString text = countText(m_m.StrGrid->ListIndex(), m_m.StrGrid->ListCount());
-            if (m_m.CountLabel->Text() != text)
-                m_m.CountLabel->setText(text);
-        }
-        if (m_boardPending) {
-            for (rb::BevelButton* b : m_m.SelectNumberButton)
-                b->update();
-        }
-        m_headPending = false;
-        m_donePending = false;
-        m_boardPending = false;
-        m_clock.start();
+        if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn)
+            list->setScrollBarVertical(true);
     }
 
-private:
-    bool due() const { return !m_clock.isValid() || m_clock.elapsed() >= kIntervalMs; }
-
-    Mainform& m_m;
-    QElapsedTimer m_clock;
-    int m_head = 0;
-    int m_done = 0;
-    unsigned m_calls = 0;
-    bool m_headPending = false;
-    bool m_donePending = false;
-    bool m_boardPending = false;
-    quint64 m_doneEpoch = 0;
-};
-
-// The view learns of appended rows in batches; when a run ends it shows every row at once, with the last counts.
-void endRun(Mainform& m, ProgressDisplay& display)
-{
-    m.StrGrid->Flush();
-    display.show();
-}
-
-// The body of both generator threads; they differ only in the draw.
-rb::Task generatorBody(Mainform& m, GenerationMode mode)
-{
-    const Game& g = game();
-    SetListState& list = *m.setListState;
-    SetGenerator gen(g, RandomSource::runtime());
-    PoolSnapshot poolSnapshot;
-    ProgressDisplay display(m);
-    bool firstSet = true;
-
-    // The rows and their keys get their room at once: growing them on the way would move a large list inside one
-    // slice and hold the event loop up.
-    m.StrGrid->ReserveRows(m.StrGrid->ListCount() + m.GenerateCounter + 1);
-    const std::vector<rb::BevelButton*> board(m.SelectNumberButton.begin(), m.SelectNumberButton.end());
-    m.SetBar->setMaximum(m.GenerateCounter);
-    setBarValue(m.SetBar, 0);
-    m.SetBar->show();
-    // The scratch board's captions are empty; nothing but this body writes them.
-    if (mode == GenerationMode::Positions) {
-        for (rb::BevelButton* b : m.SelectNumberButton)
-            b->setCaption(QString());
-    }
-
-    for (int i = 0; i <= m.GenerateCounter; ++i) {
-        display.setHead(i);
-
-        bool appended = false;
-        while (!appended) {
-            // Restart point: the only place the stop request is read.
-            m.SetCountTime_Func();
-            gen.restart();
-            m.OverFlow_Counter = 0;
-            showVerticalScrollBar(m.StrGrid);
-            if (m.Generate_Flag) {
-                endRun(m, display);
-                co_return;
+    // The recent-five pool, read again only when the history loader has replaced or changed matchBase_List since the
+    // last restart point (a copy shares the list's data until either side changes).
+    class PoolSnapshot {
+    public:
+        const RecentPool& at(const Game& g, const QStringList& matchBase)
+        {
+            if (!m_valid || !m_source.isSharedWith(matchBase)) {
+                m_source = matchBase;
+                m_pool = RecentPool(g, m_source);
+                m_valid = true;
             }
-            const quint64 epoch = list.listEpoch;
-            const RecentPool& pool = poolSnapshot.at(g, m.matchBase_List);
+            return m_pool;
+        }
 
-            quint64 boardRead = 0;
-            bool boardKnown = false;
-            if (mode == GenerationMode::Positions) {
-                // The scratch board holds the position flags; it is painted with the labels.
-                gen.drawPositions();
-                const quint64 before = rb::BevelButton::ValueChanges();
-                quint64 written = 0;
-                // A pass a member with a yield after each, made as stretches of the passes whose yields would only
-                // count down: the last yield of a stretch is the one that may give way.
-                for (int p = 0; p < g.N;) {
-                    const int stretch = std::min(g.N - p, rb::QuickYieldsLeft() + 1);
-                    written += quint64(rb::BevelButton::setValuesUnpainted(
-                        std::span<rb::BevelButton* const>(board).subspan(size_t(p), size_t(stretch)),
-                        gen.flags().data() + p));
-                    p += stretch;
-                    co_await rb::Yields(stretch);
+    private:
+        QStringList m_source;
+        RecentPool m_pool;
+        bool m_valid = false;
+    };
+
+    // The remaining-count label, the count label, the progress bar and the scratch board change with every set, while
+    // the window is only painted when the body gives way to the event loop, every few milliseconds; painting them that
+    // often would cost more than the draws. So they are shown some 25 times a second (kIntervalMs), from the state of
+    // the latest set, and always for the first set and when the body ends. A write held back is made as soon as the
+    // interval has passed, also while the next set is still being drawn: a set that takes long to find never leaves the
+    // labels behind the list.
+    class ProgressDisplay {
+    public:
+        static constexpr qint64 kIntervalMs = 40;
+
+        explicit ProgressDisplay(Mainform& m)
+            : m_m(m)
+        {
+        }
+
+        // The head of set i.
+        void setHead(int i)
+        {
+            m_head = i;
+            m_headPending = true;
+            showIfDue();
+        }
+        // Set i has been appended.
+        void setDone(int i)
+        {
+            m_done = i;
+            m_donePending = true;
+            m_doneEpoch = m_m.setListState->listEpoch;
+            showIfDue();
+        }
+        // The board's values were set without a repaint.
+        void boardChanged() { m_boardPending = true; }
+
+        // At every attempt and set: makes a write that was held back once it is due. The clock is read at every 64th
+        // call only (and at the first, which shows the first set at once); 64 attempts or sets take well under a frame.
+        void showIfDue()
+        {
+            if (!(m_headPending || m_donePending || m_boardPending) || (m_calls++ & 63) != 0)
+                return;
+            if (due())
+                show();
+        }
+
+        void show()
+        {
+            if (m_headPending) {
+                const QString text = QStringLiteral("セット中（残") + QString::number(m_m.GenerateCounter + 1 - m_head)
+                    + QStringLiteral("）");
+                if (m_m.SettingLabel->Text() != text)
+                    m_m.SettingLabel->setText(text);
+            }
+            // A set shown for a list that was emptied or replaced since is not shown any more.
+            if (m_donePending && m_doneEpoch == m_m.setListState->listEpoch) {
+                setBarValue(m_m.SetBar, m_done);
+                const QString text = countText(m_m.StrGrid->ListIndex(), m_m.StrGrid->ListCount());
+                if (m_m.CountLabel->Text() != text)
+                    m_m.CountLabel->setText(text);
+            }
+            if (m_boardPending) {
+                for (rb::BevelButton* b : m_m.SelectNumberButton)
+                    b->update();
+            }
+            m_headPending = false;
+            m_donePending = false;
+            m_boardPending = false;
+            m_clock.start();
+        }
+
+    private:
+        bool due() const { return !m_clock.isValid() || m_clock.elapsed() >= kIntervalMs; }
+
+        Mainform& m_m;
+        QElapsedTimer m_clock;
+        int m_head = 0;
+        int m_done = 0;
+        unsigned m_calls = 0;
+        bool m_headPending = false;
+        bool m_donePending = false;
+        bool m_boardPending = false;
+        quint64 m_doneEpoch = 0;
+    };
+
+    // The view learns of appended rows in batches; when a run ends it shows every row at once, with the last counts.
+    void endRun(Mainform& m, ProgressDisplay& display)
+    {
+        m.StrGrid->Flush();
+        display.show();
+    }
+
+    // The body of both generator threads; they differ only in the draw.
+    rb::Task generatorBody(Mainform& m, GenerationMode mode)
+    {
+        const Game& g = game();
+        SetListState& list = *m.setListState;
+        SetGenerator gen(g, RandomSource::runtime());
+        PoolSnapshot poolSnapshot;
+        ProgressDisplay display(m);
+        bool firstSet = true;
+
+        // The rows and their keys get their room at once: growing them on the way would move a large list inside one
+        // slice and hold the event loop up.
+        m.StrGrid->ReserveRows(m.StrGrid->ListCount() + m.GenerateCounter + 1);
+        const std::vector<rb::BevelButton*> board(m.SelectNumberButton.begin(), m.SelectNumberButton.end());
+        m.SetBar->setMaximum(m.GenerateCounter);
+        setBarValue(m.SetBar, 0);
+        m.SetBar->show();
+        // The scratch board's captions are empty; nothing but this body writes them.
+        if (mode == GenerationMode::Positions) {
+            for (rb::BevelButton* b : m.SelectNumberButton)
+                b->setCaption(QString());
+        }
+
+        for (int i = 0; i <= m.GenerateCounter; ++i) {
+            display.setHead(i);
+
+            bool appended = false;
+            while (!appended) {
+                // Restart point: the only place the stop request is read.
+                m.SetCountTime_Func();
+                gen.restart();
+                m.OverFlow_Counter = 0;
+                showVerticalScrollBar(m.StrGrid);
+                if (m.Generate_Flag) {
+                    endRun(m, display);
+                    co_return;
                 }
-                display.boardChanged();
-                // When no value changed but the ones written here, the board holds the flags as they are.
-                boardKnown = rb::BevelButton::ValueChanges() == before + written;
-                boardRead = rb::BevelButton::ValueChanges();
-            }
+                const quint64 epoch = list.listEpoch;
+                const RecentPool& pool = poolSnapshot.at(g, m.matchBase_List);
 
-            for (;;) {
-                if (mode == GenerationMode::Positions
-                    && (!boardKnown || boardRead != rb::BevelButton::ValueChanges())) {
-                    // Every attempt takes its positions from the board as it stands: it is read again whenever a
-                    // button's value changed since it was last read.
-                    for (int p = 0; p < g.N; ++p)
-                        gen.flags()[size_t(p)] = board[size_t(p)]->Value() ? 1 : 0;
+                quint64 boardRead = 0;
+                bool boardKnown = false;
+                if (mode == GenerationMode::Positions) {
+                    // The scratch board holds the position flags; it is painted with the labels.
+                    gen.drawPositions();
+                    const quint64 before = rb::BevelButton::ValueChanges();
+                    quint64 written = 0;
+                    // A pass a member with a yield after each, made as stretches of the passes whose yields would only
+                    // count down: the last yield of a stretch is the one that may give way.
+                    for (int p = 0; p < g.N;) {
+                        const int stretch = std::min(g.N - p, rb::QuickYieldsLeft() + 1);
+                        written += quint64(rb::BevelButton::setValuesUnpainted(
+                            std::span<rb::BevelButton* const>(board).subspan(size_t(p), size_t(stretch)),
+                            gen.flags().data() + p));
+                        p += stretch;
+                        co_await rb::Yields(stretch);
+                    }
+                    display.boardChanged();
+                    // When no value changed but the ones written here, the board holds the flags as they are.
+                    boardKnown = rb::BevelButton::ValueChanges() == before + written;
                     boardRead = rb::BevelButton::ValueChanges();
-                    boardKnown = true;
                 }
-                const SetGenerator::Outcome outcome =
-                    mode == GenerationMode::Positions ? gen.positionAttempt() : gen.poolAttempt(pool);
-                m.OverFlow_Counter = gen.attempts();
-                display.showIfDue();
-                co_await rb::Yield();
-                // A reset or a load while this body waited replaced the list it was drawing for: the set in
-                // progress is dropped, and the restart point meets the stop request the reset left.
-                if (list.listEpoch != epoch || outcome == SetGenerator::Outcome::LimitExceeded)
+
+                for (;;) {
+                    if (mode == GenerationMode::Positions
+                        && (!boardKnown || boardRead != rb::BevelButton::ValueChanges())) {
+                        // Every attempt takes its positions from the board as it stands: it is read again whenever a
+                        // button's value changed since it was last read.
+                        for (int p = 0; p < g.N; ++p)
+                            gen.flags()[size_t(p)] = board[size_t(p)]->Value() ? 1 : 0;
+                        boardRead = rb::BevelButton::ValueChanges();
+                        boardKnown = true;
+                    }
+                    const SetGenerator::Outcome outcome
+                        = mode == GenerationMode::Positions ? gen.positionAttempt() : gen.poolAttempt(pool);
+                    m.OverFlow_Counter = gen.attempts();
+                    display.showIfDue();
+                    co_await rb::Yield();
+                    // A reset or a load while this body waited replaced the list it was drawing for: the set in
+                    // progress is dropped, and the restart point meets the stop request the reset left.
+                    if (list.listEpoch != epoch || outcome == SetGenerator::Outcome::LimitExceeded)
+                        break;
+                    if (outcome == SetGenerator::Outcome::Dropped)
+                        continue;
+
+                    // The boxes are read at every candidate: one switched after a stop takes effect at once.
+                    const GenerationFilters filters { m.old5Check->Value(), m.JumpNumberCheck->Value(),
+                        m.DoubleNumberCheck->Value() };
+                    if (checkCandidate(g, gen.candidate(), filters, pool, m.StrGrid->rows()) != CheckResult::Accepted)
+                        continue;
+
+                    // The set's number cells; the grade and marker cells stay empty.
+                    m.StrGrid->AddRowCodes(gen.candidate().cellCodes());
+                    m.color_flag1 = true;
+                    appended = true;
                     break;
-                if (outcome == SetGenerator::Outcome::Dropped)
-                    continue;
-
-                // The boxes are read at every candidate: one switched after a stop takes effect at once.
-                const GenerationFilters filters{m.old5Check->Value(), m.JumpNumberCheck->Value(),
-                                                m.DoubleNumberCheck->Value()};
-                if (checkCandidate(g, gen.candidate(), filters, pool, m.StrGrid->rows()) != CheckResult::Accepted)
-                    continue;
-
-                // The set's number cells; the grade and marker cells stay empty.
-                m.StrGrid->AddRowCodes(gen.candidate().cellCodes());
-                m.color_flag1 = true;
-                appended = true;
-                break;
+                }
             }
-        }
 
-        // Per-set display.
-        m.color_flag1 = true;
-        display.setDone(i);
-        setCommand(m.ChoiceButton, m.ChoiceText, true);
-        setJumpControls(m, true);
-        if (m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows)
-            setJumpChoiceControls(m, true);
-        if (firstSet) {
-            // The count label reads the selection before row 0 is selected, as after every set.
-            display.show();
-            m.StrGrid->setListIndex(0);
-            firstSet = false;
+            // Per-set display.
+            m.color_flag1 = true;
+            display.setDone(i);
+            setCommand(m.ChoiceButton, m.ChoiceText, true);
+            setJumpControls(m, true);
+            if (m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows)
+                setJumpChoiceControls(m, true);
+            if (firstSet) {
+                // The count label reads the selection before row 0 is selected, as after every set.
+                display.show();
+                m.StrGrid->setListIndex(0);
+                firstSet = false;
+            }
+            co_await rb::Yield();
         }
-        co_await rb::Yield();
+        endRun(m, display);
     }
-    endRun(m, display);
-}
 
-}  // namespace
+} // namespace
 
 void Mainform::SetButton_Action()
 {
@@ -445,4 +449,4 @@ void Mainform::SetCountTime_Func()
     TimerLabel->setText(elapsedTimeText(elapsed));
 }
 
-}  // namespace zelvo
+} // namespace zelvo

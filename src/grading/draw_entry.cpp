@@ -10,13 +10,13 @@ namespace zelvo::grading {
 
 namespace {
 
-// Decimal text as the runtime's Str writes a whole number: no leading zero, sign or blank.
-QString decimalText(int value)
-{
-    return QString::number(value);
-}
+    // Decimal text as the runtime's Str writes a whole number: no leading zero, sign or blank.
+    QString decimalText(int value)
+    {
+        return QString::number(value);
+    }
 
-}  // namespace
+} // namespace
 
 QStringList idleResultCaptions(const Game& g, const QString& bonusMark)
 {
@@ -106,4 +106,4 @@ DrawEntry confirmDraw(const Game& g, const QStringList& fields)
     return entry;
 }
 
-}  // namespace zelvo::grading
+} // namespace zelvo::grading

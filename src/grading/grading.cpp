@@ -11,19 +11,19 @@ namespace zelvo::grading {
 
 namespace {
 
-const QString& blank()
-{
-    static const QString text = QStringLiteral(" ");
-    return text;
-}
+    const QString& blank()
+    {
+        static const QString text = QStringLiteral(" ");
+        return text;
+    }
 
-const QString& noPrize()
-{
-    static const QString text = QStringLiteral("ハズレ");
-    return text;
-}
+    const QString& noPrize()
+    {
+        static const QString text = QStringLiteral("ハズレ");
+        return text;
+    }
 
-}  // namespace
+} // namespace
 
 GradeRule gradeRule(const Game& g)
 {
@@ -62,20 +62,11 @@ Grader::Grader(const GradeRule& rule, const QList<int>& mainNumbers, const QList
     m_rule.K = std::clamp(m_rule.K, 0, kMaxNumbers);
     // A drawn value outside the game's range can never be a set's number; leaving it out keeps empty and
     // non-numeric cells (which read as 0) from matching anything.
-    const auto drawable = [this](int v) { return v >= 1 && v <= m_rule.N; };
-    for (int v : mainNumbers) {
-        if (drawable(v) && !m_main.contains(v))
-            m_main.append(v);
-    }
-    for (int v : bonusNumbers) {
-        if (drawable(v) && !m_bonus.contains(v))
-            m_bonus.append(v);
-    }
-
-    for (int v : m_main)
-        m_mainBits |= v < 64 ? std::uint64_t(1) << v : 0;
-    for (int v : m_bonus)
-        m_bonusBits |= v < 64 ? std::uint64_t(1) << v : 0;
+    const auto drawable = [this](int v) { return v >= 1 && v <= m_rule.N && v < 64; };
+    for (int v : mainNumbers)
+        m_mainBits |= drawable(v) ? std::uint64_t(1) << v : 0;
+    for (int v : bonusNumbers)
+        m_bonusBits |= drawable(v) ? std::uint64_t(1) << v : 0;
 
     // Every (main matches, bonus condition) pair gets its texts once, so grading a row allocates nothing.
     m_outcomes.resize(2 * (m_rule.K + 1));
@@ -101,55 +92,9 @@ Grader Grader::fromLists(const Game& g, const QStringList& R_List, const QString
     return Grader(gradeRule(g), mainNumbers, bonusNumbers);
 }
 
-int Grader::readCells(const QStringList& cells, Values& values) const
-{
-    const int count = int(std::min<qsizetype>(cells.size(), m_rule.K));
-    for (int c = 0; c < count; ++c)
-        values[c] = rb::CInt(rb::Val(cells[c]));
-    return count;
-}
-
-int Grader::countMain(const Values& values, int count) const
-{
-    // Counted per drawn number, not per cell: a number repeated in the cells matches once.
-    int m = 0;
-    for (int drawn : m_main) {
-        for (int c = 0; c < count; ++c) {
-            if (values[c] == drawn) {
-                ++m;
-                break;
-            }
-        }
-    }
-    return m;
-}
-
-bool Grader::anyBonus(const Values& values, int count) const
-{
-    for (int drawn : m_bonus) {
-        for (int c = 0; c < count; ++c) {
-            if (values[c] == drawn)
-                return true;
-        }
-    }
-    return false;
-}
-
-int Grader::mainMatches(const QStringList& cells) const
-{
-    Values values {};
-    return countMain(values, readCells(cells, values));
-}
-
-bool Grader::bonusHolds(const QStringList& cells) const
-{
-    Values values {};
-    return anyBonus(values, readCells(cells, values));
-}
-
 int Grader::outcomeOf(const rb::RowStore& rows, int row) const
 {
-    // The row's numbers as bits: a number repeated in the cells counts once, as in grade().
+    // The row's numbers as bits: a number repeated in the cells counts once.
     std::uint64_t held = 0;
     const int count = std::min(m_rule.K, rows.columns());
     const rb::CellCode* codes = rows.rowCodes(row);
@@ -164,52 +109,17 @@ int Grader::outcomeOf(const rb::RowStore& rows, int row) const
     return 2 * std::popcount(held & m_mainBits) + ((held & m_bonusBits) != 0 ? 1 : 0);
 }
 
-const Grade& Grader::grade(const QStringList& cells) const
+HitRow Grader::hitRow(const rb::RowStore& rows, int row, const Grade& grade) const
 {
-    Values values {};
-    const int count = readCells(cells, values);
-    return m_outcomes[2 * countMain(values, count) + (anyBonus(values, count) ? 1 : 0)];
-}
-
-namespace {
-
-// The set's cells 0 .. K-1 as they stand, the grade text, "" and the 1-based position.
-template <class CellAt>
-HitRow makeHitRow(int K, CellAt cellAt, const Grade& grade, int row)
-{
+    // The set's cells 0 .. K-1 as they stand, the grade text, "" and the 1-based position.
     HitRow hit;
-    hit.reserve(K + 3);
-    for (int c = 0; c < K; ++c)
-        hit.append(cellAt(c));
+    hit.reserve(m_rule.K + 3);
+    for (int c = 0; c < m_rule.K; ++c)
+        hit.append(rows.cell(row, c));
     hit.append(grade.text);
     hit.append(QString());
     hit.append(QString::number(row + 1));
     return hit;
-}
-
-}  // namespace
-
-HitRow Grader::hitRow(const QStringList& cells, const Grade& grade, int row) const
-{
-    return makeHitRow(m_rule.K, [&](int c) { return cells.value(c); }, grade, row);
-}
-
-HitRow Grader::hitRow(const rb::RowStore& rows, int row, const Grade& grade) const
-{
-    return makeHitRow(m_rule.K, [&](int c) { return rows.cell(row, c); }, grade, row);
-}
-
-GradedList gradeRows(const Grader& grader, const QList<QStringList>& rows)
-{
-    GradedList result;
-    result.grades.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const Grade& g = grader.grade(rows[i]);
-        result.grades.append(g);
-        if (g.hit)
-            result.hitRows.append(grader.hitRow(rows[i], g, int(i)));
-    }
-    return result;
 }
 
 GradedRows gradeListRows(const Grader& grader, const rb::RowStore& rows)
@@ -227,4 +137,4 @@ GradedRows gradeListRows(const Grader& grader, const rb::RowStore& rows)
     return result;
 }
 
-}  // namespace zelvo::grading
+} // namespace zelvo::grading

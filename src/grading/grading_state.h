@@ -11,4 +11,4 @@ struct GradingState {
     quint64 gradedRevision = 0;
 };
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -53,4 +53,4 @@ void Mainform::Matching_Func()
     h.StrGrid->setListIndex(0);
 }
 
-}  // namespace zelvo
+} // namespace zelvo

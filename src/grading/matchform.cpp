@@ -10,11 +10,12 @@ namespace zelvo {
 
 namespace {
 
-const QString kNoDrawMark = QStringLiteral("★");
+    const QString kNoDrawMark = QStringLiteral("★");
 
-}  // namespace
+} // namespace
 
-matchForm::matchForm() : rb::Window(QString::fromLatin1(kClassName))
+matchForm::matchForm()
+    : rb::Window(QString::fromLatin1(kClassName))
 {
     const Game& g = game();
     R_List = QStringList(g.K + 1, QString());
@@ -47,9 +48,8 @@ void matchForm::CreateControls()
 {
     const Game& g = game();
     const GradingLayout& s = *g.grading;
-    const auto bonusName = [&g](int i) {
-        return g.B == 1 ? QStringLiteral("bonusEdit") : QStringLiteral("bonus%1Edit").arg(i + 1);
-    };
+    const auto bonusName
+        = [&g](int i) { return g.B == 1 ? QStringLiteral("bonusEdit") : QStringLiteral("bonus%1Edit").arg(i + 1); };
 
     // Created as the designer made them: six main fields, the first bonus field and the buttons, then a seventh
     // main field and a second bonus field where the game has them.
@@ -103,7 +103,7 @@ void matchForm::clearGrades()
     rb::ListBox* list = Mainform::instance().StrGrid;
     const int K = game().K;
     // A column at a time: a list may hold millions of sets.
-    const QString blank[] = {QString()};
+    const QString blank[] = { QString() };
     const std::vector<std::uint8_t> everyRow(size_t(list->ListCount()), 0);
     list->SetColumn(K, blank, everyRow);
     list->SetColumn(K + 1, blank, everyRow);
@@ -169,4 +169,4 @@ void matchForm::OKButton_Action()
     h.Show();
 }
 
-}  // namespace zelvo
+} // namespace zelvo

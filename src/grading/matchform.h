@@ -20,15 +20,15 @@ public:
 
     // --- The entered draw --------------------------------------------------------------------------------------
     // match[1] .. match[K] and bonus[1] .. bonus[B] as typed; 0 after an invalid entry. Element 0 is unused.
-    std::array<int, 8> match{};
-    std::array<int, 3> bonus{};
+    std::array<int, 8> match {};
+    std::array<int, 3> bonus {};
     // Element 0 empty; the draw's number texts in ascending order from element 1 on; empty after an invalid entry.
     QStringList R_List;
     QStringList B_List;
 
     // --- Controls ----------------------------------------------------------------------------------------------
-    std::vector<rb::EditField*> matchEdit;  // matchEdit1 .. matchEditK
-    std::vector<rb::EditField*> bonusEdit;  // bonus1Edit, bonus2Edit / bonusEdit
+    std::vector<rb::EditField*> matchEdit; // matchEdit1 .. matchEditK
+    std::vector<rb::EditField*> bonusEdit; // bonus1Edit, bonus2Edit / bonusEdit
     rb::PushButton* OKButton = nullptr;
     rb::PushButton* CancelButton = nullptr;
 
@@ -45,4 +45,4 @@ private:
     void clearGrades();
 };
 
-}  // namespace zelvo
+} // namespace zelvo

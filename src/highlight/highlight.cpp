@@ -39,7 +39,7 @@ QList<Field> matchingFields(const Game& g, const QStringList& matchBase_List, co
         return fields;
     for (int row = 0; row < g.D; ++row) {
         for (int position = 0; position < g.K; ++position) {
-            const Field field {row, position};
+            const Field field { row, position };
             const int index = tableIndex(g, field);
             if (index >= matchBase_List.size())
                 return fields;
@@ -82,4 +82,4 @@ QList<QRgb> setColours(const Game& g, const QStringList& matchBase_List, const Q
     return colours;
 }
 
-}  // namespace zelvo::highlight
+} // namespace zelvo::highlight

@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 
 #include <QBuffer>
+#include <QStringEncoder>
 
 #include <cmath>
 #include <limits>
@@ -28,33 +29,39 @@ std::optional<int> numberColumn(const QString& text, int highest)
 
 QString HistoryFile::cell(qsizetype row, qsizetype column) const
 {
-    if (row < 0 || row >= rows.size())
+    // Checked before the store's int indexes see them, so a far index cannot wrap onto a draw.
+    if (row < 0 || row >= rowCount() || column < 0 || column >= rows.columns())
         return QString();
-    return rows.at(row).value(column);
+    return rows.cell(int(row), int(column));
 }
 
 HistoryFile parseHistory(const QStringList& lines, const Game& game)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    rb::WriteTextLines(buffer, lines);
-    buffer.close();
+    // The bytes of the lines as a saved file holds them: UTF-8 (a lone surrogate as U+FFFD), each line ended by LF.
+    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes.append(QByteArray(toUtf8.encode(line))).append('\n');
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return readHistory(buffer, game, std::numeric_limits<qint64>::max()).value_or(HistoryFile {});
 }
 
 qint64 historyLineBytes(const Game& game)
 {
-    // The fields' array as the allocator rounds it, and 24-byte slots: the draw lines and the rows read (lists that
-    // may have doubled while growing), the history list's rows (handed over and kept) and the line buffer's element
-    // (copied once while the new buffer is made aside).
-    return (16 + 24 * qint64(game.K + game.B) + 8 + 15) / 16 * 16 + 8 * 24;
+    // What the history list's store keeps for the row (rb::RowStore::rowBytes, which also covers a duplicate-test
+    // key the history list never makes; a row holding texts other than numbers counts its copy and texts beside
+    // this), and four 24-byte slots: the draw line's among the draw lines (reserved for the lines counted) and up to
+    // three of the line buffer, which grows by one element per line (its array doubling, the old one held while it
+    // is copied). The store is handed to the history list whole, so no row is counted twice.
+    return rb::RowStore::rowBytes(game.K + game.B) + 4 * 24;
 }
 
 std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint64 budget)
 {
     HistoryFile history;
     const int fields = game.K + game.B;
+    history.rows = rb::RowStore(fields);
     const rb::CountedLines read = rb::ReadCountedLines(
         device, historyLineBytes(game), budget,
         [&history](const QString& countLine) {
@@ -67,14 +74,12 @@ std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint
             history.rows.reserve(lines);
         },
         [&](QByteArrayView line) {
-            qint64 heap = 0;
-            QStringList row;
-            row.reserve(fields);
-            heap += rb::AppendFields(row, line, ',', fields);
+            qint64 heap = rb::AppendFieldsRow(history.rows, line, ',', fields);
             history.drawLines.append(rb::DecodeText(line, heap));
-            history.rows.append(std::move(row));
             return heap;
-        });
+        },
+        // Every draw line's text is kept whole: a file of long lines is refused before any is read in.
+        [](QByteArrayView line) { return rb::LeastTextHeapBytes(line); });
     // A file that could not be read to the end or is too large for memory is not half loaded.
     if (read.status != rb::CountedLines::Status::Ok)
         return std::nullopt;

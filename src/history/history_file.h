@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rowstore.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,9 +28,11 @@ struct HistoryFile {
     QString countLine; // line 1 exactly as written
     int count = 0; // what the count line says; may be 0 or less, or more than the lines present
     QStringList drawLines; // draw line i at index i - 1, whole, exactly as written
-    QList<QStringList> rows; // the history list: one row per draw line, K + B fields each
+    // The history list: one row per draw line, K + B cells each (the history list's columns, so it is put in place
+    // as it is).
+    rb::RowStore rows = rb::RowStore(1);
 
-    qsizetype rowCount() const { return rows.size(); }
+    qsizetype rowCount() const { return rows.rowCount(); }
     // Cell of the history list; "" outside its rows or columns, so a missing draw reads as empty.
     QString cell(qsizetype row, qsizetype column) const;
 };
@@ -49,8 +53,8 @@ std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game
 // The same from an open, seekable device at its start: the draw lines are counted before any is kept.
 std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint64 budget);
 
-// The memory one draw line is counted with against the budget, beside its texts: the array of its fields, its slots
-// in the history's containers, in the history list and in the line buffer.
+// The memory one draw line is counted with against the budget, beside its texts: its row in the history list's store,
+// its slots among the draw lines and in the line buffer.
 qint64 historyLineBytes(const Game& game);
 
 // The recent-draw table: element 0 the count line, main number c of recent draw r at mainElement(r, c), bonus

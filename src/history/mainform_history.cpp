@@ -34,13 +34,13 @@ void Mainform::RLoad_Func()
     try {
         table = matchBase_List;
         loadRecentTable(table, *history, g);
-        if (!history->rows.isEmpty())
-            last = history->rows.constLast();
+        if (history->rows.rowCount() > 0)
+            last = history->rows.rowCells(history->rows.rowCount() - 1);
     } catch (const std::bad_alloc&) {
         return refuse();
     }
-    if (!rb::ReplaceAllRows(*matchGrid, std::move(history->rows)))
-        return refuse();
+    // The rows have the history list's columns: putting them in place allocates nothing and cannot fail.
+    matchGrid->ReplaceRows(std::move(history->rows));
     history.reset();
     matchBase_List = std::move(table);
 

@@ -5,11 +5,12 @@
 #include "game/layout_hit.h"
 #include "grading/grading_state.h"
 #include "hits/hit_file.h"
+#include "hits/hit_jump.h"
 #include "info/board_member.h"
 #include "info/number_board.h"
-#include "shell/mainform.h"
-#include "shell/filetypes.h"
 #include "setlist/row_stripes.h"
+#include "shell/filetypes.h"
+#include "shell/mainform.h"
 
 #include <QHeaderView>
 
@@ -17,25 +18,27 @@ namespace zelvo {
 
 namespace {
 
-const QString kNoHits = QStringLiteral("ヒット数：0");
+    const QString kNoHits = QStringLiteral("ヒット数：0");
 
-// The number whose bonus text ("( 05 )") `text` is exactly, or 0. The boards take only two-digit number texts, here as
-// for the main numbers: "7", " 07" or "00" show nothing.
-int numberOfBonusText(const QString& text, int N)
-{
-    if (text.size() != 6 || !text.startsWith(QLatin1String("( ")) || !text.endsWith(QLatin1String(" )")))
-        return 0;
-    return twoDigitNumber(text.mid(2, 2), N);
-}
+    // The number whose bonus text ("( 05 )") `text` is exactly, or 0. The boards take only two-digit number texts, here
+    // as for the main numbers: "7", " 07" or "00" show nothing.
+    int numberOfBonusText(const QString& text, int N)
+    {
+        if (text.size() != 6 || !text.startsWith(QLatin1String("( ")) || !text.endsWith(QLatin1String(" )")))
+            return 0;
+        return twoDigitNumber(text.mid(2, 2), N);
+    }
 
-}  // namespace
+} // namespace
 
-HitBoardButton::HitBoardButton(int index, QWidget* parent) : rb::BevelButton(parent)
+HitBoardButton::HitBoardButton(int index, QWidget* parent)
+    : rb::BevelButton(parent)
 {
     setProperty("Index", index);
 }
 
-HitForm::HitForm() : rb::Window(QString::fromLatin1(kClassName))
+HitForm::HitForm()
+    : rb::Window(QString::fromLatin1(kClassName))
 {
     DataBase_List.append(QString());
 }
@@ -66,18 +69,18 @@ void HitForm::CreateControls()
     StrGrid->setTextSize(8);
 
     // Both boards: member i is number i + 1, in columns of ten. The hit board is made from its last member down.
-    const auto board = [this, &g](rb::ControlArray<HitBoardButton>& array, const QString& name, int left,
-                                  bool downward) {
-        std::vector<HitBoardButton*> members(size_t(g.N), nullptr);
-        for (int k = 0; k < g.N; ++k) {
-            const int i = downward ? g.N - 1 - k : k;
-            auto* b = new HitBoardButton(i, content());
-            placeBoardMember(b, this, name, QPoint(left, 20), i);
-            members[size_t(i)] = b;
-        }
-        for (HitBoardButton* b : members)
-            array.add(b);
-    };
+    const auto board
+        = [this, &g](rb::ControlArray<HitBoardButton>& array, const QString& name, int left, bool downward) {
+              std::vector<HitBoardButton*> members(size_t(g.N), nullptr);
+              for (int k = 0; k < g.N; ++k) {
+                  const int i = downward ? g.N - 1 - k : k;
+                  auto* b = new HitBoardButton(i, content());
+                  placeBoardMember(b, this, name, QPoint(left, 20), i);
+                  members[size_t(i)] = b;
+              }
+              for (HitBoardButton* b : members)
+                  array.add(b);
+          };
     board(Number, QStringLiteral("Number"), s.numberX, true);
 
     matchGrid = new rb::ListBox(content());
@@ -117,13 +120,11 @@ void HitForm::CreateControls()
     setTabOrder(StrGrid, WindowCloseButton);
     setTabOrder(WindowCloseButton, matchGrid);
 
-    StrGrid->CellBackgroundPaint = [this](rb::Graphics& gr, int r, int c) {
-        return StrGrid_CellBackgroundPaint(gr, r, c);
-    };
+    StrGrid->CellBackgroundPaint
+        = [this](rb::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
     StrGrid->Change = [this] { StrGrid_Change(); };
-    matchGrid->CellBackgroundPaint = [this](rb::Graphics& gr, int r, int c) {
-        return matchGrid_CellBackgroundPaint(gr, r, c);
-    };
+    matchGrid->CellBackgroundPaint
+        = [this](rb::Graphics& gr, int r, int c) { return matchGrid_CellBackgroundPaint(gr, r, c); };
     matchGrid->Change = [this] { matchGrid_Change(); };
     WindowCloseButton->Action = [this] { WindowCloseButton_Action(); };
     CountLabel->MouseDown = [this](int x, int y) { return CountLabel_MouseDown(x, y); };
@@ -150,7 +151,7 @@ void HitForm::showGradedHits()
     }
     // The count shows the selection as it stands before the first hit is selected, which then rewrites it.
     CountLabel->setText(QStringLiteral("ヒット数：") + QString::number(StrGrid->ListIndex() + 1)
-                        + QString::fromLatin1(game().grading->hitCountSeparator) + QString::number(hits));
+        + QString::fromLatin1(game().grading->hitCountSeparator) + QString::number(hits));
     JumpButton->setEnabled(true);
     StrGrid->setListIndex(0);
     StrGrid->SetFocus();
@@ -172,10 +173,10 @@ void HitForm::StrGrid_Change()
     if (StrGrid->ListCount() == 0)
         return;
     if (StrGrid->ListIndex() == -1)
-        StrGrid->setListIndex(0);  // runs this handler again for row 0
+        StrGrid->setListIndex(0); // runs this handler again for row 0
     const int row = StrGrid->ListIndex();
-    CountLabel->setText(QStringLiteral("セット数：") + QString::number(row + 1) + QStringLiteral(" / ") +
-                        QString::number(StrGrid->ListCount()));
+    CountLabel->setText(QStringLiteral("セット数：") + QString::number(row + 1) + QStringLiteral(" / ")
+        + QString::number(StrGrid->ListCount()));
     for (HitBoardButton* b : Number)
         b->setValue(false);
     for (int c = 0; c < g.K; ++c) {
@@ -229,50 +230,15 @@ bool HitForm::CountLabel_MouseDown(int, int)
 
 void HitForm::JumpButton_Action()
 {
-    const Game& g = game();
     Mainform& m = Mainform::instance();
     rb::ListBox* sets = m.StrGrid;
     const int hit = StrGrid->ListIndex();
     if (hit < 0)
         return;
-    const int position = rb::CInt(rb::Val(StrGrid->Cell(hit, g.K + 2)) - 1.0);
-    // A recorded position the list no longer reaches (a reset, a shorter list loaded) goes nowhere.
-    if (position < 0 || position >= sets->ListCount())
-        return;
-
-    if (sets->Revision() == m.gradingState->gradedRevision) {
-        // The list is as it was graded: the recorded position names the set.
-        sets->setListIndex(position);
-        return;
-    }
-
-    // The list was sorted, reloaded or regenerated since: the position may now hold another set, so go to the row
-    // that holds the hit's numbers, and nowhere when no row does.
-    const QStringList& hitCells = StrGrid->RowCells(hit);
-    int wanted[8] = {};
-    for (int c = 0; c < g.K && c < 8; ++c)
-        wanted[c] = rb::CInt(rb::Val(hitCells.value(c)));
-    const rb::RowStore& rows = sets->rows();
-    const auto holdsHit = [&](int row) {
-        for (int c = 0; c < g.K && c < 8; ++c) {
-            if (rb::CInt(rows.value(row, c)) != wanted[c])
-                return false;
-        }
-        return row >= 0 && row < rows.rowCount();
-    };
-    int row = -1;
-    if (holdsHit(position)) {
-        row = position;
-    } else {
-        for (int r = 0; r < sets->ListCount(); ++r) {
-            if (holdsHit(r)) {
-                row = r;
-                break;
-            }
-        }
-    }
+    const int row = hits::setRowOfHit(
+        game(), StrGrid->RowCells(hit), sets->rows(), sets->Revision() == m.gradingState->gradedRevision);
     if (row >= 0)
         sets->setListIndex(row);
 }
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -23,12 +23,12 @@ public:
     static HitForm& instance() { return rb::Window::instance<HitForm>(); }
     HitForm();
 
-    QStringList DataBase_List;  // line buffer of the hit list file
+    QStringList DataBase_List; // line buffer of the hit list file
 
-    rb::ListBox* StrGrid = nullptr;    // the hit list
-    rb::ListBox* matchGrid = nullptr;  // the draw row
-    rb::ControlArray<HitBoardButton> Number;   // the selected hit
-    rb::ControlArray<HitBoardButton> mNumber;  // the draw panel
+    rb::ListBox* StrGrid = nullptr; // the hit list
+    rb::ListBox* matchGrid = nullptr; // the draw row
+    rb::ControlArray<HitBoardButton> Number; // the selected hit
+    rb::ControlArray<HitBoardButton> mNumber; // the draw panel
     rb::PushButton* WindowCloseButton = nullptr;
     rb::StaticText* CountLabel = nullptr;
     rb::BevelButton* JumpButton = nullptr;
@@ -50,4 +50,4 @@ protected:
     void Event_Open() override;
 };
 
-}  // namespace zelvo
+} // namespace zelvo

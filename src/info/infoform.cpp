@@ -13,8 +13,8 @@
 #include "info/board_member.h"
 #include "info/gap_colouring.h"
 #include "info/number_board.h"
-#include "shell/mainform.h"
 #include "setlist/row_stripes.h"
+#include "shell/mainform.h"
 
 namespace zelvo {
 
@@ -51,8 +51,8 @@ namespace {
     }
 
     // balls[1] .. balls[K] as the main window and the chosen-list window keep them.
-    void paintGapCell(rb::Graphics& g, const std::array<int, 8>& balls, bool flag, int row, int column,
-                      StripBackground background)
+    void paintGapCell(
+        rb::Graphics& g, const std::array<int, 8>& balls, bool flag, int row, int column, StripBackground background)
     {
         const std::span<const int> shown = std::span<const int>(balls).subspan(1, size_t(game().K));
         const GapCell cell = gapCell(shown, flag, row, column, background);

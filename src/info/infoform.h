@@ -78,7 +78,11 @@ private:
 // it, since the two may overlap (the chosen-list window docks where the winning-numbers window stands).
 class InfoHidden {
 public:
-    explicit InfoHidden(rb::Window* front = nullptr) : m_front(front) { infoForm::instance().Hide(); }
+    explicit InfoHidden(rb::Window* front = nullptr)
+        : m_front(front)
+    {
+        infoForm::instance().Hide();
+    }
     ~InfoHidden()
     {
         infoForm::instance().Show();

@@ -12,41 +12,41 @@ namespace zelvo::jump {
 
 namespace {
 
-// The targets a condition offers, lowest to highest.
-struct TargetRange {
-    int first = 0;
-    int last = 0;
-};
+    // The targets a condition offers, lowest to highest.
+    struct TargetRange {
+        int first = 0;
+        int last = 0;
+    };
 
-std::optional<TargetRange> targetRange(const Game& g, int condition)
-{
-    switch (condition) {
-    case Smallest:
-        return TargetRange{1, fixed::kJumpSmallestLast};
-    case Any:
-        return TargetRange{1, g.N};
-    case Largest:
-        return TargetRange{g.jumpLargestFrom, g.N};
-    default:
-        return std::nullopt;
+    std::optional<TargetRange> targetRange(const Game& g, int condition)
+    {
+        switch (condition) {
+        case Smallest:
+            return TargetRange { 1, fixed::kJumpSmallestLast };
+        case Any:
+            return TargetRange { 1, g.N };
+        case Largest:
+            return TargetRange { g.jumpLargestFrom, g.N };
+        default:
+            return std::nullopt;
+        }
     }
-}
 
-// A cell without copying it; a cell beyond a short row reads "", as it does in the list.
-const QString& cellOf(const QStringList& row, int column)
-{
-    static const QString empty;
-    return column < row.size() ? row.at(column) : empty;
-}
+    // A cell without copying it; a cell beyond a short row reads "", as it does in the list.
+    const QString& cellOf(const QStringList& row, int column)
+    {
+        static const QString empty;
+        return column < row.size() ? row.at(column) : empty;
+    }
 
-}  // namespace
+} // namespace
 
 TargetList targetList(const Game& g, int condition)
 {
     TargetList list;
     if (condition == None) {
         list.refill = true;
-        list.items = QStringList{QStringLiteral(" ")};
+        list.items = QStringList { QStringLiteral(" ") };
         return list;
     }
     const std::optional<TargetRange> range = targetRange(g, condition);
@@ -80,101 +80,93 @@ int drawRow(int rowCount, const RandomSource& random)
 {
     double u = random();
     if (!(u >= 0.0))
-        u = 0.0;  // a source straying below [0, 1) still gives a row
+        u = 0.0; // a source straying below [0, 1) still gives a row
     const int row = int(std::min(u * rowCount, double(rowCount)));
     return row >= rowCount ? rowCount - 1 : row;
 }
 
 int cellNumber(const QString& text)
 {
-    // Number texts as the lists hold them ("07", "7") are read here at once: the numbers of a whole list are read
-    // before a jump. Every other text is read as the runtime reads it, which gives the same for these.
-    const qsizetype size = text.size();
-    if (size == 1 || size == 2) {
-        const QChar* d = text.constData();
-        const auto digit = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
-        if (size == 1 && digit(d[0]))
-            return d[0].unicode() - u'0';
-        if (size == 2 && digit(d[0]) && digit(d[1]))
-            return (d[0].unicode() - u'0') * 10 + (d[1].unicode() - u'0');
-    }
     return rb::CInt(rb::Val(text));
 }
 
-RowNumbers::RowNumbers(const Game& g, std::span<const QStringList> rows)
-    : m_columns(g.K), m_rowCount(int(rows.size())), m_numbers(rows.size() * size_t(g.K))
-{
-    int* out = m_numbers.data();
-    for (const QStringList& row : rows) {
-        for (int c = 0; c < g.K; ++c)
-            *out++ = cellNumber(cellOf(row, c));
-    }
-}
+namespace {
 
-RowNumbers::RowNumbers(const Game& g, const rb::RowStore& rows)
-    : m_columns(g.K), m_rowCount(rows.rowCount()), m_numbers(size_t(rows.rowCount()) * size_t(g.K))
-{
-    int* out = m_numbers.data();
-    for (int r = 0; r < m_rowCount; ++r) {
-        for (int c = 0; c < g.K; ++c) {
-            // Number cells read without a text; anything else as cellNumber reads it.
-            const int n = rb::cellcode::numberOf(rows.code(r, c));
-            *out++ = n >= 0 ? n : cellNumber(rows.cell(r, c));
+    // The condition test on cells 0 .. K-1 read as numbers by `numberAt(column)`, each read only when the condition
+    // looks at it.
+    template <typename NumberAt>
+    Q_ALWAYS_INLINE bool meetsNumbers(const Game& g, int condition, int target, NumberAt numberAt)
+    {
+        switch (condition) {
+        case None:
+            return true;
+        case Smallest:
+            return numberAt(0) == target;
+        case Any:
+            for (int c = 0; c < g.K; ++c) {
+                if (numberAt(c) == target)
+                    return true;
+            }
+            return false;
+        case Largest:
+            return numberAt(g.K - 1) == target;
+        default:
+            return false;
         }
     }
-}
 
-bool meets(const Game& g, const int* numbers, int condition, int target)
-{
-    switch (condition) {
-    case None:
-        return true;
-    case Smallest:
-        return numbers[0] == target;
-    case Any:
-        return std::find(numbers, numbers + g.K, target) != numbers + g.K;
-    case Largest:
-        return numbers[g.K - 1] == target;
-    default:
-        return false;
+    // The test of a row of the store, inlined into the search: a search is tens of thousands of these, each waiting
+    // for its row to come from memory.
+    Q_ALWAYS_INLINE bool meetsRow(const Game& g, const rb::RowStore& rows, int row, int condition, int target)
+    {
+        const bool inside = row >= 0 && row < rows.rowCount();
+        if (!inside || rows.columns() < g.K)
+            return meetsNumbers(g, condition, target, [&](int c) { return rows.number(row, c); });
+        // A number cell is read from its code at once; anything else (a word, a verbatim text) as the store reads
+        // its number.
+        const rb::CellCode* codes = rows.rowCodes(row);
+        return meetsNumbers(g, condition, target, [&](int c) {
+            const int n = rb::cellcode::numberOf(codes[c]);
+            return n >= 0 ? n : rows.number(row, c);
+        });
     }
+
+} // namespace
+
+bool meets(const Game& g, const rb::RowStore& rows, int row, int condition, int target)
+{
+    return meetsRow(g, rows, row, condition, target);
 }
 
 bool meets(const Game& g, const QStringList& row, int condition, int target)
 {
-    return meets(g, sourceNumbers(g, row).data(), condition, target);
+    return meetsNumbers(g, condition, target, [&](int c) { return cellNumber(cellOf(row, c)); });
 }
 
-Draw jumpDraw(const Game& g, const RowNumbers& rows, int condition, int target, int& budget,
-              const RandomSource& random)
+Draw jumpDraw(
+    const Game& g, const rb::RowStore& rows, int condition, int target, int& budget, const RandomSource& random)
 {
     const int rowCount = rows.rowCount();
     switch (condition) {
     case None:
-        return {DrawEnd::Selected, drawRow(rowCount, random)};
+        return { DrawEnd::Selected, drawRow(rowCount, random) };
     case Smallest:
     case Any:
     case Largest: {
         const int giveUp = fixed::kJumpDraws + 1;
         if (budget >= giveUp)
-            return {DrawEnd::Spent, -1};
+            return { DrawEnd::Spent, -1 };
         for (;;) {
             if (++budget >= giveUp)
-                return {DrawEnd::NoMatch, -1};
+                return { DrawEnd::NoMatch, -1 };
             const int row = drawRow(rowCount, random);
-            if (row >= 0 && meets(g, rows.row(row), condition, target))
-                return {DrawEnd::Selected, row};
+            if (row >= 0 && meetsRow(g, rows, row, condition, target))
+                return { DrawEnd::Selected, row };
         }
     }
     default:
-        return {DrawEnd::NoDraw, -1};
+        return { DrawEnd::NoDraw, -1 };
     }
-}
-
-Draw jumpDraw(const Game& g, std::span<const QStringList> rows, int condition, int target, int& budget,
-              const RandomSource& random)
-{
-    return jumpDraw(g, RowNumbers(g, rows), condition, target, budget, random);
 }
 
 bool SetCounters::addDuplicate()
@@ -246,8 +238,9 @@ RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSourc
     RunResult result;
     result.selected = input.selected;
     std::vector<QStringList> chosen = input.chosen;
-    const RowNumbers numbers(g, input.rows);
-    const int rowCount = numbers.rowCount();
+    static const rb::RowStore noRows;
+    const rb::RowStore& rows = input.rows ? *input.rows : noRows;
+    const int rowCount = rows.rowCount();
     for (int set = 0; set <= input.counter; ++set) {
         SetCounters counters;
         for (;;) {
@@ -260,7 +253,7 @@ RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSourc
                 return result;
             }
             ++result.attempts;
-            const Draw draw = jumpDraw(g, numbers, input.condition, input.target, counters.budget, random);
+            const Draw draw = jumpDraw(g, rows, input.condition, input.target, counters.budget, random);
             if (draw.end == DrawEnd::NoMatch)
                 result.messages << kNoMatch;
             if (draw.end == DrawEnd::Selected)
@@ -269,7 +262,7 @@ RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSourc
                 result.end = RunEnd::NoSet;
                 return result;
             }
-            const QStringList& row = input.rows[size_t(result.selected)];
+            const QStringList row = rows.rowCells(result.selected);
             if (choice::holdsSet(chosen, row, g.K)) {
                 if (counters.addDuplicate()) {
                     result.messages << kAlreadyChosen;
@@ -292,4 +285,4 @@ RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSourc
     return result;
 }
 
-}  // namespace zelvo::jump
+} // namespace zelvo::jump

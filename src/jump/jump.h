@@ -5,178 +5,158 @@
 
 #include <functional>
 #include <optional>
-#include <span>
-
-#include "platform/rowstore.h"
 #include <vector>
 
 #include "generate/generator.h"
+#include "platform/rowstore.h"
 
 namespace zelvo {
 
 // Widget-free logic of the jump selection. The handlers and the two jump bodies read their controls, call these
-// functions and write what they return into the controls. Rows are read through a span, so the main list's rows
-// and plain vectors in tests and benchmarks go through the same code.
+// functions and write what they return into the controls. The searches read the main list's rows where they are,
+// in its row store, and only the cells of the rows they draw; tests build a row store of their own rows.
 namespace jump {
 
-// Random numbers come from a RandomSource (uniform reals in [0, 1)), as the generator's do.
+    // Random numbers come from a RandomSource (uniform reals in [0, 1)), as the generator's do.
 
-// The jump condition: the index of the condition pop-up.
-enum Condition : int {
-    None = 0,       // "なし": any row
-    Separator = 1,  // the separator line: no condition, no draw
-    Smallest = 2,   // "最小": cell 0
-    Any = 3,        // "全て": any of cells 0 .. K-1
-    Largest = 4,    // "最大 ": cell K-1
-};
+    // The jump condition: the index of the condition pop-up.
+    enum Condition : int {
+        None = 0, // "なし": any row
+        Separator = 1, // the separator line: no condition, no draw
+        Smallest = 2, // "最小": cell 0
+        Any = 3, // "全て": any of cells 0 .. K-1
+        Largest = 4, // "最大 ": cell K-1
+    };
 
-inline const QString kNoMatch = QStringLiteral("該当なし");
-inline const QString kAlreadyChosen = QStringLiteral("既にチョイス");
-// The Jump & Choice label's two texts: the button tells a start from a stop by them. Both are stored with "&&".
-inline const QString kJumpChoiceIdle = QStringLiteral("ジャンプ&&チョイス");
-inline const QString kJumpChoiceRunning = QStringLiteral("ジャンプ&&チョイス ストップ");
+    inline const QString kNoMatch = QStringLiteral("該当なし");
+    inline const QString kAlreadyChosen = QStringLiteral("既にチョイス");
+    // The Jump & Choice label's two texts: the button tells a start from a stop by them. Both are stored with "&&".
+    inline const QString kJumpChoiceIdle = QStringLiteral("ジャンプ&&チョイス");
+    inline const QString kJumpChoiceRunning = QStringLiteral("ジャンプ&&チョイス ストップ");
 
-// --- Condition controls ----------------------------------------------------------------------------------------
+    // --- Condition controls ----------------------------------------------------------------------------------------
 
-// What choosing a condition does to the target pop-up.
-struct TargetList {
-    bool refill = false;  // false: the pop-up keeps its items and selection (separator, no selection)
-    QStringList items;    // the new items: " " under "なし", number texts under the others
-    int selected = 0;     // the item the refill selects
-};
-TargetList targetList(const Game& g, int condition);
+    // What choosing a condition does to the target pop-up.
+    struct TargetList {
+        bool refill = false; // false: the pop-up keeps its items and selection (separator, no selection)
+        QStringList items; // the new items: " " under "なし", number texts under the others
+        int selected = 0; // the item the refill selects
+    };
+    TargetList targetList(const Game& g, int condition);
 
-// The target number for item `item` of the target pop-up under `condition`, or nullopt where the target stays as
-// it is ("なし", the separator, an item outside the list such as -1 while the items are replaced).
-std::optional<int> targetOf(const Game& g, int condition, int item);
+    // The target number for item `item` of the target pop-up under `condition`, or nullopt where the target stays as
+    // it is ("なし", the separator, an item outside the list such as -1 while the items are replaced).
+    std::optional<int> targetOf(const Game& g, int condition, int item);
 
-// Jump & Choice counter (count minus one) for item `item` of the count pop-up, or nullopt outside its items.
-std::optional<int> choiceCounterOf(int item);
+    // Jump & Choice counter (count minus one) for item `item` of the count pop-up, or nullopt outside its items.
+    std::optional<int> choiceCounterOf(int item);
 
-// --- Draw, condition test, search --------------------------------------------------------------------------------
+    // --- Draw, condition test, search --------------------------------------------------------------------------------
 
-// One random row index of a list of `rowCount` rows: the integer part of u x rowCount, a result equal to the row
-// count taken as the last row. Always takes one number of the source; an empty list gives -1.
-int drawRow(int rowCount, const RandomSource& random);
+    // One random row index of a list of `rowCount` rows: the integer part of u x rowCount, a result equal to the row
+    // count taken as the last row. Always takes one number of the source; an empty list gives -1.
+    int drawRow(int rowCount, const RandomSource& random);
 
-// Cell text read as a number the way the jumps compare it: "07" and "7" both read 7, a text with no number 0.
-int cellNumber(const QString& text);
+    // Cell text read as a number the way the jumps compare it, as the row store reads a cell (rb::RowStore::number):
+    // "07" and "7" both read 7, a text with no number 0.
+    int cellNumber(const QString& text);
 
-// Cells 0 .. K-1 of set rows read as numbers (cellNumber), K per row in one flat array. The searches read this
-// rather than the rows' texts: one draw then touches one small block of memory instead of three scattered ones,
-// which is what keeps a search of 74,999 draws on a list of 100,000 rows short.
-class RowNumbers {
-public:
-    RowNumbers() = default;
-    RowNumbers(const Game& g, std::span<const QStringList> rows);
-    RowNumbers(const Game& g, const rb::RowStore& rows);
+    // Whether row `row` of the set rows meets the condition with the target, reading only the cells the condition
+    // looks at. "なし" is met by every row; the separator and any other value by none. Cells missing from a short row
+    // read as no number, which meets no target (targets are 1 or more).
+    bool meets(const Game& g, const rb::RowStore& rows, int row, int condition, int target);
+    // The same test on a row's texts.
+    bool meets(const Game& g, const QStringList& row, int condition, int target);
 
-    int rowCount() const { return m_rowCount; }
-    // The K numbers of row r.
-    const int* row(int r) const { return m_numbers.data() + size_t(r) * size_t(m_columns); }
+    enum class DrawEnd {
+        Selected, // `row` is to be selected (under "なし" -1 on an empty list, which clears the selection)
+        NoDraw, // nothing drawn: separator or no condition; the selection stays
+        NoMatch, // the search gave up at this count: show "該当なし"; the selection stays
+        Spent, // the budget had given up before: no draw and no message; the selection stays
+    };
 
-private:
-    int m_columns = 0;
-    int m_rowCount = 0;
-    std::vector<int> m_numbers;
-};
+    struct Draw {
+        DrawEnd end = DrawEnd::NoDraw;
+        int row = -1;
+    };
 
-// Whether a set row meets the condition with the target. "なし" is met by every row; the separator and any other
-// value by none. Cells missing from a short row read as no number, which meets no target (targets are 1 or more).
-bool meets(const Game& g, const QStringList& row, int condition, int target);
-// The same test on the numbers of cells 0 .. K-1.
-bool meets(const Game& g, const int* numbers, int condition, int target);
+    // The draw of one jump, or of one Jump & Choice attempt, under `condition`:
+    //   "なし": one draw, selected at once; the budget is not counted.
+    //   "最小", "全て", "最大 ": the jump search. `budget` counts the passes of the searches of one jump, or of one
+    //       wanted set in Jump & Choice; each pass raises it by one, and the pass that brings it to
+    //       fixed::kJumpDraws + 1 gives up without a draw, so at most fixed::kJumpDraws draws are made. A budget
+    //       already at or beyond that count is spent: no draw and no second message, so a set never searches again
+    //       after its "該当なし" and never searches without bound.
+    //   otherwise: no draw.
+    // The search neither yields nor looks at a stop request: it is one uninterrupted piece of work. It reads nothing
+    // of the list up front, only the cells of the rows it draws, so a first search on a list just loaded costs what
+    // any other does.
+    Draw jumpDraw(
+        const Game& g, const rb::RowStore& rows, int condition, int target, int& budget, const RandomSource& random);
 
-enum class DrawEnd {
-    Selected,  // `row` is to be selected (under "なし" -1 on an empty list, which clears the selection)
-    NoDraw,    // nothing drawn: separator or no condition; the selection stays
-    NoMatch,   // the search gave up at this count: show "該当なし"; the selection stays
-    Spent,     // the budget had given up before: no draw and no message; the selection stays
-};
+    // --- Jump & Choice ---------------------------------------------------------------------------------------------
 
-struct Draw {
-    DrawEnd end = DrawEnd::NoDraw;
-    int row = -1;
-};
+    // Counters of one wanted set, zeroed when a set begins and kept across its attempts.
+    struct SetCounters {
+        int budget = 0; // passes of the set's searches (see jumpDraw)
+        int duplicates = 0; // attempts whose set was chosen already
+        // Counts one duplicate; true at the one that ends the run with "既にチョイス".
+        bool addDuplicate();
+    };
 
-// The draw of one jump, or of one Jump & Choice attempt, under `condition`:
-//   "なし": one draw, selected at once; the budget is not counted.
-//   "最小", "全て", "最大 ": the jump search. `budget` counts the passes of the searches of one jump, or of one
-//       wanted set in Jump & Choice; each pass raises it by one, and the pass that brings it to
-//       fixed::kJumpDraws + 1 gives up without a draw, so at most fixed::kJumpDraws draws are made. A budget
-//       already at or beyond that count is spent: no draw and no second message, so a set never searches again
-//       after its "該当なし" and never searches without bound.
-//   otherwise: no draw.
-// The search neither yields nor looks at a stop request: it is one uninterrupted piece of work.
-Draw jumpDraw(const Game& g, const RowNumbers& rows, int condition, int target, int& budget,
-              const RandomSource& random);
-// The same over set rows (their numbers are read first).
-Draw jumpDraw(const Game& g, std::span<const QStringList> rows, int condition, int target, int& budget,
-              const RandomSource& random);
+    // The duplicate test against the chosen rows is the chosen list's own (choice::sameSet, choice::holdsSet).
 
-// --- Jump & Choice ---------------------------------------------------------------------------------------------
+    // The shift of one ball: t = integer part of u x 8, 0 counted as 1 and 8 as 7, shift t - 4. So -3 comes twice as
+    // often as each other shift; that bias is kept.
+    int drawShift(const RandomSource& random);
+    // Cells 0 .. K-1 of the source row read as numbers (cellNumber).
+    std::vector<int> sourceNumbers(const Game& g, const QStringList& row);
+    // Whether shifted numbers all lie in 1 .. N and differ from each other.
+    bool shiftFits(const Game& g, const std::vector<int>& numbers);
+    // The chosen row of numbers that fit: two-digit texts in ascending text order.
+    QStringList shiftedTexts(const std::vector<int>& numbers);
 
-// Counters of one wanted set, zeroed when a set begins and kept across its attempts.
-struct SetCounters {
-    int budget = 0;      // passes of the set's searches (see jumpDraw)
-    int duplicates = 0;  // attempts whose set was chosen already
-    // Counts one duplicate; true at the one that ends the run with "既にチョイス".
-    bool addDuplicate();
-};
+    // A shifted copy of the source row: shift tries (the source numbers read, every ball shifted in ball order) until
+    // one fits, or nullopt after fixed::kShiftTries failed tries: a row whose numbers can never fit 1 .. N with
+    // distinct numbers (only a hand-edited list brings one) would otherwise be redrawn for ever. The copy is compared
+    // with nothing: it may equal a chosen row or the source.
+    std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const RandomSource& random);
 
-// The duplicate test against the chosen rows is the chosen list's own (choice::sameSet, choice::holdsSet).
+    // The copy a plain add makes: cells 0 .. K-1 exactly as they are (missing cells as "").
+    QStringList plainCopy(const Game& g, const QStringList& source);
 
-// The shift of one ball: t = integer part of u x 8, 0 counted as 1 and 8 as 7, shift t - 4. So -3 comes twice as
-// often as each other shift; that bias is kept.
-int drawShift(const RandomSource& random);
-// Cells 0 .. K-1 of the source row read as numbers (cellNumber).
-std::vector<int> sourceNumbers(const Game& g, const QStringList& row);
-// Whether shifted numbers all lie in 1 .. N and differ from each other.
-bool shiftFits(const Game& g, const std::vector<int>& numbers);
-// The chosen row of numbers that fit: two-digit texts in ascending text order.
-QStringList shiftedTexts(const std::vector<int>& numbers);
+    // How a Jump & Choice run ends.
+    enum class RunEnd {
+        Completed, // every wanted set added: finish, then end block
+        AlreadyChosen, // the duplicate limit of one set: "既にチョイス", finish, then end block
+        Stopped, // the stop request seen at the head of an attempt: end block only
+        NoSet, // an empty main list, or no selected row to test or add: end block only, no message
+        ShiftGaveUp, // the shifted copy gave up: nothing added for that set, end block only, no message
+    };
 
-// A shifted copy of the source row: shift tries (the source numbers read, every ball shifted in ball order) until
-// one fits, or nullopt after fixed::kShiftTries failed tries: a row whose numbers can never fit 1 .. N with
-// distinct numbers (only a hand-edited list brings one) would otherwise be redrawn for ever. The copy is compared
-// with nothing: it may equal a chosen row or the source.
-std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const RandomSource& random);
+    struct RunInput {
+        const rb::RowStore* rows = nullptr; // the main list's rows (none: an empty list)
+        int selected = -1; // the main list's selection when the run starts
+        std::vector<QStringList> chosen; // the chosen list when the run starts
+        int condition = None;
+        int target = 0;
+        int counter = 0; // wanted sets minus one
+        bool shift = false;
+        std::function<bool()> stopRequested; // polled at the head of every attempt; empty: never
+    };
 
-// The copy a plain add makes: cells 0 .. K-1 exactly as they are (missing cells as "").
-QStringList plainCopy(const Game& g, const QStringList& source);
+    struct RunResult {
+        RunEnd end = RunEnd::Completed;
+        std::vector<QStringList> added; // rows appended to the chosen list, in order
+        QStringList messages; // "該当なし" and "既にチョイス", in the order they are shown
+        int selected = -1; // the main list's selection when the run ends
+        int attempts = 0;
+    };
 
-// How a Jump & Choice run ends.
-enum class RunEnd {
-    Completed,      // every wanted set added: finish, then end block
-    AlreadyChosen,  // the duplicate limit of one set: "既にチョイス", finish, then end block
-    Stopped,        // the stop request seen at the head of an attempt: end block only
-    NoSet,          // an empty main list, or no selected row to test or add: end block only, no message
-    ShiftGaveUp,    // the shifted copy gave up: nothing added for that set, end block only, no message
-};
+    // One whole Jump & Choice run with no window and no yield: the walk the body makes, attempt by attempt, reading
+    // the rows as the body does and taking every random number where the body takes it. A body run with the same seed
+    // over the same rows must add the same rows and end the same way.
+    RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSource& random);
 
-struct RunInput {
-    std::span<const QStringList> rows;  // the main list
-    int selected = -1;                  // the main list's selection when the run starts
-    std::vector<QStringList> chosen;    // the chosen list when the run starts
-    int condition = None;
-    int target = 0;
-    int counter = 0;                    // wanted sets minus one
-    bool shift = false;
-    std::function<bool()> stopRequested;  // polled at the head of every attempt; empty: never
-};
-
-struct RunResult {
-    RunEnd end = RunEnd::Completed;
-    std::vector<QStringList> added;  // rows appended to the chosen list, in order
-    QStringList messages;            // "該当なし" and "既にチョイス", in the order they are shown
-    int selected = -1;               // the main list's selection when the run ends
-    int attempts = 0;
-};
-
-// One whole Jump & Choice run over plain rows, with no window and no yield: the walk the body makes, attempt by
-// attempt, taking every random number where the body takes it. A body run with the same seed over the same rows
-// must add the same rows and end the same way.
-RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSource& random);
-
-}  // namespace jump
-}  // namespace zelvo
+} // namespace jump
+} // namespace zelvo

@@ -4,7 +4,6 @@
 #include "game/game.h"
 #include "generate/control_states.h"
 #include "jump/jump.h"
-#include "jump/jump_state.h"
 #include "setlist/setlist_state.h"
 #include "shell/mainform.h"
 
@@ -20,7 +19,7 @@ void Mainform::JumpSelectPop_Change()
     JumpMathPop->DeleteAllRows();
     for (const QString& item : list.items)
         JumpMathPop->AddRow(item);
-    JumpMathPop->setListIndex(list.selected);  // its change handling sets the condition's default target
+    JumpMathPop->setListIndex(list.selected); // its change handling sets the condition's default target
 }
 
 void Mainform::JumpMathPop_Change()
@@ -45,8 +44,8 @@ rb::Task Mainform::JumpThread_Run()
 {
     // The whole search runs here without a yield, so the list, the condition and the target cannot change under it.
     int budget = 0;
-    const jump::Draw draw = jump::jumpDraw(game(), jumpState->rowNumbers(*StrGrid), JumpSelectPop->ListIndex(),
-                                           JumpMath, budget, RandomSource::runtime());
+    const jump::Draw draw = jump::jumpDraw(
+        game(), StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, budget, RandomSource::runtime());
     if (draw.end == jump::DrawEnd::NoMatch)
         rb::MsgBox(jump::kNoMatch);
     else if (draw.end == jump::DrawEnd::Selected)
@@ -60,7 +59,7 @@ void Mainform::JumpChoiceButton_Action()
     if (state == jump::kJumpChoiceIdle) {
         JumpChoiceText->setText(jump::kJumpChoiceRunning);
         setColour(JumpChoiceText, kPink);
-        JumpChoiceText->repaint();  // the running label shows before the run's first slice
+        JumpChoiceText->repaint(); // the running label shows before the run's first slice
         StrGrid->setEnabled(false);
         JumpChoice_Flag = false;
         // A stopped run that has not reached the head of its next attempt ends here, without its end block.
@@ -85,138 +84,138 @@ void Mainform::JumpChoiceButton_Action()
 
 namespace {
 
-// Whether the program is closing: a body that comes back from a message box then touches no window any more.
-bool closing()
-{
-    return rb::Scheduler::instance().shutDown();
-}
+    // Whether the program is closing: a body that comes back from a message box then touches no window any more.
+    bool closing()
+    {
+        return rb::Scheduler::instance().shutDown();
+    }
 
-// How the duplicate test and the add step of an attempt come out. Both take the set list's epoch from the head of
-// the attempt: a reset or a load since then means the attempt's set came from rows that are gone.
-enum class Step {
-    Done,       // the test found no chosen row that holds the set / the add step added it
-    Duplicate,  // the test found a chosen row that holds the set
-    Replaced,   // the main list was reset or loaded while the run waited: the attempt is dropped, and the run goes
-                // on at the head of the next attempt, which reads the stop request a reset leaves
-    NoSet,      // the main list has no selected row: the run ends, with no message
-    GaveUp,     // the shifted copy found no fit: the run ends, nothing added, no message
-};
+    // How the duplicate test and the add step of an attempt come out. Both take the set list's epoch from the head of
+    // the attempt: a reset or a load since then means the attempt's set came from rows that are gone.
+    enum class Step {
+        Done, // the test found no chosen row that holds the set / the add step added it
+        Duplicate, // the test found a chosen row that holds the set
+        Replaced, // the main list was reset or loaded while the run waited: the attempt is dropped, and the run goes
+                  // on at the head of the next attempt, which reads the stop request a reset leaves
+        NoSet, // the main list has no selected row: the run ends, with no message
+        GaveUp, // the shifted copy found no fit: the run ends, nothing added, no message
+    };
 
-// The duplicate test of one attempt: the main list's selected set against every chosen row, compared as text,
-// with a yield after every chosen row that differs. The chosen list's row count is read again before every row.
-// Positions do not survive a yield: when the set under test (the main list's selection, read again after every
-// yield) or the chosen list's rows changed while the run waited, the test starts again from the first chosen row
-// with what the lists hold then, so a set is never added beside a chosen row it was not compared with.
-rb::Task testAgainstChosen(Mainform& m, quint64 epoch, Step& result)
-{
-    const Game& g = game();
-    for (;;) {
-        const int selected = m.StrGrid->ListIndex();
-        if (selected < 0) {
-            result = Step::NoSet;
+    // The duplicate test of one attempt: the main list's selected set against every chosen row, compared as text,
+    // with a yield after every chosen row that differs. The chosen list's row count is read again before every row.
+    // Positions do not survive a yield: when the set under test (the main list's selection, read again after every
+    // yield) or the chosen list's rows changed while the run waited, the test starts again from the first chosen row
+    // with what the lists hold then, so a set is never added beside a chosen row it was not compared with.
+    rb::Task testAgainstChosen(Mainform& m, quint64 epoch, Step& result)
+    {
+        const Game& g = game();
+        for (;;) {
+            const int selected = m.StrGrid->ListIndex();
+            if (selected < 0) {
+                result = Step::NoSet;
+                co_return;
+            }
+            const QStringList set = m.StrGrid->RowCells(selected);
+            rb::ListBox* chosen = ChoiceForm::instance().StrGrid;
+            const quint64 chosenRevision = chosen->Revision();
+            const choice::SetMatch match(set, g.K);
+            bool changed = false;
+            for (int r = 0; r < chosen->ListCount(); ++r) {
+                if (match.matches(chosen->rows(), r)) {
+                    result = Step::Duplicate;
+                    co_return;
+                }
+                co_await rb::Yield();
+                if (m.setListState->listEpoch != epoch) {
+                    result = Step::Replaced;
+                    co_return;
+                }
+                chosen = ChoiceForm::instance().StrGrid;
+                const int now = m.StrGrid->ListIndex();
+                if (now < 0 || !choice::sameSet(set, m.StrGrid->RowCells(now), g.K)
+                    || chosen->Revision() != chosenRevision) {
+                    changed = true;
+                    break;
+                }
+            }
+            if (!changed) {
+                result = Step::Done;
+                co_return;
+            }
+        }
+    }
+
+    // The add step: the main list's selected set, plain or shifted by ShiftCheck, appended to the chosen list, then the
+    // closing steps it shares with the choice button.
+    rb::Task addSelectedSet(Mainform& m, quint64 epoch, const RandomSource& random, Step& result)
+    {
+        const Game& g = game();
+        if (!m.ShiftCheck->Value()) {
+            // No yield since the duplicate test: the selection is the set it tested.
+            ChoiceForm::instance().addSet(jump::plainCopy(g, m.StrGrid->RowCells(m.StrGrid->ListIndex())));
+            m.finishChoiceAdd();
+            result = Step::Done;
             co_return;
         }
-        const QStringList set = m.StrGrid->RowCells(selected);
-        rb::ListBox* chosen = ChoiceForm::instance().StrGrid;
-        const quint64 chosenRevision = chosen->Revision();
-        const choice::SetMatch match(set, g.K);
-        bool changed = false;
-        for (int r = 0; r < chosen->ListCount(); ++r) {
-            if (match.matches(chosen->rows(), r)) {
-                result = Step::Duplicate;
+        // Shift tries as the walk makes them (jump::shiftedCopy), with a yield after every ball's shift and after every
+        // ball of the two-digit pass. Every try reads the selected set afresh.
+        int failed = 0;
+        for (;;) {
+            const int selected = m.StrGrid->ListIndex();
+            if (selected < 0) {
+                result = Step::NoSet;
                 co_return;
             }
-            co_await rb::Yield();
-            if (m.setListState->listEpoch != epoch) {
-                result = Step::Replaced;
-                co_return;
+            std::vector<int> numbers = jump::sourceNumbers(g, m.StrGrid->RowCells(selected));
+            for (int& n : numbers) {
+                n += jump::drawShift(random);
+                co_await rb::Yield();
+                if (m.setListState->listEpoch != epoch) {
+                    result = Step::Replaced;
+                    co_return;
+                }
             }
-            chosen = ChoiceForm::instance().StrGrid;
-            const int now = m.StrGrid->ListIndex();
-            if (now < 0 || !choice::sameSet(set, m.StrGrid->RowCells(now), g.K)
-                || chosen->Revision() != chosenRevision) {
-                changed = true;
-                break;
+            if (!jump::shiftFits(g, numbers)) {
+                // A row no shift can fit (only a hand-edited list brings one) would be tried for ever.
+                if (++failed >= fixed::kShiftTries) {
+                    result = Step::GaveUp;
+                    co_return;
+                }
+                continue;
             }
-        }
-        if (!changed) {
+            for (int k = 0; k < g.K; ++k) {
+                co_await rb::Yield();
+                if (m.setListState->listEpoch != epoch) {
+                    result = Step::Replaced;
+                    co_return;
+                }
+            }
+            ChoiceForm::instance().addSet(jump::shiftedTexts(numbers));
+            m.finishChoiceAdd();
             result = Step::Done;
             co_return;
         }
     }
-}
 
-// The add step: the main list's selected set, plain or shifted by ShiftCheck, appended to the chosen list, then the
-// closing steps it shares with the choice button.
-rb::Task addSelectedSet(Mainform& m, quint64 epoch, const RandomSource& random, Step& result)
-{
-    const Game& g = game();
-    if (!m.ShiftCheck->Value()) {
-        // No yield since the duplicate test: the selection is the set it tested.
-        ChoiceForm::instance().addSet(jump::plainCopy(g, m.StrGrid->RowCells(m.StrGrid->ListIndex())));
-        m.finishChoiceAdd();
-        result = Step::Done;
-        co_return;
+    // After the last set and after "既にチョイス": the chosen-list window shown with its commands, docked.
+    void finishJumpChoice(Mainform& m)
+    {
+        ChoiceForm& choice = ChoiceForm::instance();
+        rb::ListBox* chosen = choice.StrGrid;
+        // With no rows there is nothing to select (the list may have been emptied while the run waited).
+        if (chosen->ListIndex() == -1 && chosen->ListCount() > 0)
+            chosen->setListIndex(0);
+        choice.CountLabel->setText(countText(chosen->ListIndex(), chosen->ListCount()));
+        setCommand(choice.ResetButton, choice.ResetText, true);
+        setCommand(choice.EraseButton, choice.EraseText, true);
+        setCommand(choice.SaveButton, choice.SaveText, true);
+        choice.Show();
+        chosen->Refresh();
+        m.Drawer_flag = true;
+        m.DrawerButton->setValue(true);
     }
-    // Shift tries as the walk makes them (jump::shiftedCopy), with a yield after every ball's shift and after every
-    // ball of the two-digit pass. Every try reads the selected set afresh.
-    int failed = 0;
-    for (;;) {
-        const int selected = m.StrGrid->ListIndex();
-        if (selected < 0) {
-            result = Step::NoSet;
-            co_return;
-        }
-        std::vector<int> numbers = jump::sourceNumbers(g, m.StrGrid->RowCells(selected));
-        for (int& n : numbers) {
-            n += jump::drawShift(random);
-            co_await rb::Yield();
-            if (m.setListState->listEpoch != epoch) {
-                result = Step::Replaced;
-                co_return;
-            }
-        }
-        if (!jump::shiftFits(g, numbers)) {
-            // A row no shift can fit (only a hand-edited list brings one) would be tried for ever.
-            if (++failed >= fixed::kShiftTries) {
-                result = Step::GaveUp;
-                co_return;
-            }
-            continue;
-        }
-        for (int k = 0; k < g.K; ++k) {
-            co_await rb::Yield();
-            if (m.setListState->listEpoch != epoch) {
-                result = Step::Replaced;
-                co_return;
-            }
-        }
-        ChoiceForm::instance().addSet(jump::shiftedTexts(numbers));
-        m.finishChoiceAdd();
-        result = Step::Done;
-        co_return;
-    }
-}
 
-// After the last set and after "既にチョイス": the chosen-list window shown with its commands, docked.
-void finishJumpChoice(Mainform& m)
-{
-    ChoiceForm& choice = ChoiceForm::instance();
-    rb::ListBox* chosen = choice.StrGrid;
-    // With no rows there is nothing to select (the list may have been emptied while the run waited).
-    if (chosen->ListIndex() == -1 && chosen->ListCount() > 0)
-        chosen->setListIndex(0);
-    choice.CountLabel->setText(countText(chosen->ListIndex(), chosen->ListCount()));
-    setCommand(choice.ResetButton, choice.ResetText, true);
-    setCommand(choice.EraseButton, choice.EraseText, true);
-    setCommand(choice.SaveButton, choice.SaveText, true);
-    choice.Show();
-    chosen->Refresh();
-    m.Drawer_flag = true;
-    m.DrawerButton->setValue(true);
-}
-
-}  // namespace
+} // namespace
 
 rb::Task Mainform::JumpChoiceThread_Run()
 {
@@ -234,8 +233,8 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 co_return;
             const quint64 epoch = setListState->listEpoch;
             // The condition and the target are read again at every attempt; the search does not yield.
-            const jump::Draw draw = jump::jumpDraw(g, jumpState->rowNumbers(*StrGrid), JumpSelectPop->ListIndex(),
-                                                   JumpMath, counters.budget, random);
+            const jump::Draw draw
+                = jump::jumpDraw(g, StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, counters.budget, random);
             if (draw.end == jump::DrawEnd::NoMatch) {
                 // The attempt goes on with the selection as it was.
                 rb::MsgBox(jump::kNoMatch);
@@ -244,15 +243,19 @@ rb::Task Mainform::JumpChoiceThread_Run()
             } else if (draw.end == jump::DrawEnd::Selected) {
                 StrGrid->setListIndex(draw.row);
                 // The wait of the list's change handling, which runs to its end here: every accepted draw gives the
-                // windows a turn, also when it proves a duplicate at the first chosen row.
-                co_await rb::Yield();
+                // windows a turn once the slice is used up, also when it proves a duplicate at the first chosen row.
+                // This yield makes the full check, reading the clock: the selection change just made (with every
+                // display it updates) and the search before it (thousands of draws on a long list where few rows
+                // meet the condition) cost as much as hundreds of passes, and a slice that counted them as one yield
+                // ran on well past its time.
+                co_await rb::Yields(rb::QuickYieldsLeft() + 1);
             }
 
             Step tested = Step::Replaced;
             if (setListState->listEpoch == epoch)
                 co_await testAgainstChosen(*this, epoch, tested);
             if (tested == Step::Replaced) {
-                counters = {};  // a set in progress for rows that are gone starts afresh on the rows there are
+                counters = {}; // a set in progress for rows that are gone starts afresh on the rows there are
                 continue;
             }
             if (tested == Step::NoSet)
@@ -302,4 +305,4 @@ void Mainform::JumpChoiceThread_End()
     choice.CountLabel->setText(countText(chosen->ListIndex(), chosen->ListCount()));
 }
 
-}  // namespace zelvo
+} // namespace zelvo

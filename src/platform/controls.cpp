@@ -12,8 +12,8 @@
 
 namespace rb {
 
-void placeControl(QWidget* control, Window* window, const QString& name, int left, int top, int width, int height,
-                  int index)
+void placeControl(
+    QWidget* control, Window* window, const QString& name, int left, int top, int width, int height, int index)
 {
     control->setParent(window->content());
     control->setObjectName(name);
@@ -34,7 +34,8 @@ void setTextSize(QWidget* control, int size, bool bold)
 
 // --- BevelButton ---------------------------------------------------------------------------------------------
 
-BevelButton::BevelButton(QWidget* parent) : Control<QAbstractButton>(parent)
+BevelButton::BevelButton(QWidget* parent)
+    : Control<QAbstractButton>(parent)
 {
     setCheckable(false);
     setFocusPolicy(Qt::NoFocus);
@@ -72,10 +73,10 @@ void BevelButton::paintEvent(QPaintEvent*)
     QColor edge = down ? QColor(0x23, 0x4A, 0x8F) : QColor(0x9A, 0x9A, 0x9A);
     QPainterPath path;
     switch (Bevel) {
-    case 5:  // round ball
+    case 5: // round ball
         path.addRoundedRect(r, r.height() / 2, r.height() / 2);
         break;
-    case 6:  // large bevel
+    case 6: // large bevel
         path.addRoundedRect(r, 6, 6);
         break;
     case 3:
@@ -101,7 +102,8 @@ void BevelButton::paintEvent(QPaintEvent*)
 
 // --- StaticText ----------------------------------------------------------------------------------------------
 
-StaticText::StaticText(QWidget* parent) : Control<QLabel>(parent)
+StaticText::StaticText(QWidget* parent)
+    : Control<QLabel>(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -121,7 +123,7 @@ void StaticText::setMultiline(bool on)
     setWordWrap(on);
     const int base = property("textPixelSize").toInt();
     if (on && base > 0 && font().pixelSize() != base) {
-        QFont f = font();  // a wrapped text keeps its size: undo a fit made while it was one line
+        QFont f = font(); // a wrapped text keeps its size: undo a fit made while it was one line
         f.setPixelSize(base);
         setFont(f);
     }
@@ -189,7 +191,8 @@ void StaticText::mousePressEvent(QMouseEvent* e)
 
 // --- CheckBox ------------------------------------------------------------------------------------------------
 
-CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent)
+CheckBox::CheckBox(QWidget* parent)
+    : Control<QCheckBox>(parent)
 {
     connect(this, &QCheckBox::clicked, this, [this] {
         if (Action)
@@ -204,7 +207,8 @@ void CheckBox::setValue(bool v)
 
 // --- PopupMenu -----------------------------------------------------------------------------------------------
 
-PopupMenu::PopupMenu(QWidget* parent) : Control<QComboBox>(parent)
+PopupMenu::PopupMenu(QWidget* parent)
+    : Control<QComboBox>(parent)
 {
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { userPicked(i); });
 }
@@ -219,7 +223,7 @@ void PopupMenu::showIndex()
 void PopupMenu::AddRow(const QString& text)
 {
     addItem(text);
-    showIndex();  // a combo box would select its first row by itself
+    showIndex(); // a combo box would select its first row by itself
 }
 
 void PopupMenu::AddSeparator()
@@ -257,9 +261,13 @@ void PopupMenu::userPicked(int index)
 
 // --- EditField, PushButton, ProgressBar ----------------------------------------------------------------------
 
-EditField::EditField(QWidget* parent) : Control<QLineEdit>(parent) {}
+EditField::EditField(QWidget* parent)
+    : Control<QLineEdit>(parent)
+{
+}
 
-PushButton::PushButton(QWidget* parent) : Control<QPushButton>(parent)
+PushButton::PushButton(QWidget* parent)
+    : Control<QPushButton>(parent)
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
@@ -280,7 +288,8 @@ void PushButton::setCancelButton(bool on)
         setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
-ProgressBar::ProgressBar(QWidget* parent) : Control<QProgressBar>(parent)
+ProgressBar::ProgressBar(QWidget* parent)
+    : Control<QProgressBar>(parent)
 {
     setTextVisible(false);
     setMinimum(0);
@@ -288,7 +297,8 @@ ProgressBar::ProgressBar(QWidget* parent) : Control<QProgressBar>(parent)
 
 // --- ProgressWheel -------------------------------------------------------------------------------------------
 
-ProgressWheel::ProgressWheel(QWidget* parent) : Control<QWidget>(parent)
+ProgressWheel::ProgressWheel(QWidget* parent)
+    : Control<QWidget>(parent)
 {
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -324,7 +334,10 @@ void ProgressWheel::hideEvent(QHideEvent*)
 
 // --- Canvas, Separator ---------------------------------------------------------------------------------------
 
-Canvas::Canvas(QWidget* parent) : Control<QWidget>(parent) {}
+Canvas::Canvas(QWidget* parent)
+    : Control<QWidget>(parent)
+{
+}
 
 void Canvas::setBackdrop(const QPixmap* picture)
 {
@@ -348,10 +361,11 @@ void Canvas::mousePressEvent(QMouseEvent* e)
     }
 }
 
-Separator::Separator(QWidget* parent) : Control<QFrame>(parent)
+Separator::Separator(QWidget* parent)
+    : Control<QFrame>(parent)
 {
     setFrameShape(QFrame::HLine);
     setFrameShadow(QFrame::Sunken);
 }
 
-}  // namespace rb
+} // namespace rb

@@ -22,14 +22,13 @@ class Window;
 
 // Puts a control into a window's content area at its exact geometry, under its name (and index for a member of
 // a control array). Designer values are applied by the caller before any handler is bound.
-void placeControl(QWidget* control, Window* window, const QString& name, int left, int top, int width, int height,
-                  int index = -1);
+void placeControl(
+    QWidget* control, Window* window, const QString& name, int left, int top, int width, int height, int index = -1);
 // Font of a control: the platform's TextSize in pixels (0 = the default size).
 void setTextSize(QWidget* control, int size, bool bold = false);
 
 // Geometry accessors every control shares: where it sits in its window's content, and its size.
-template <class Base>
-class Control : public Base {
+template <class Base> class Control : public Base {
 public:
     using Base::Base;
     int Left() const { return this->x(); }
@@ -72,7 +71,11 @@ public:
     // when this moved.
     static quint64 ValueChanges() { return s_valueChanges; }
     int Bevel = 0;
-    void setBevel(int b) { Bevel = b; update(); }
+    void setBevel(int b)
+    {
+        Bevel = b;
+        update();
+    }
     QSize sizeHint() const override { return size(); }
 
 protected:
@@ -99,7 +102,7 @@ public:
     void setTextColor(unsigned rgb);
     void setTextColor(const QColor& c);
     int TextAlign() const { return m_align; }
-    void setTextAlign(int align);  // 0 left, 1 centre, 2 right
+    void setTextAlign(int align); // 0 left, 1 centre, 2 right
     void setMultiline(bool on);
 
 protected:
@@ -110,7 +113,7 @@ private:
     void fitText();
     QString m_text;
     QColor m_color = Qt::black;
-    unsigned m_rgb = 0x000000;  // m_color as 0xRRGGBB, or kNoRgb for a colour that is not opaque
+    unsigned m_rgb = 0x000000; // m_color as 0xRRGGBB, or kNoRgb for a colour that is not opaque
     static constexpr unsigned kNoRgb = 0xFFFFFFFFu;
     int m_align = 0;
 };
@@ -119,7 +122,7 @@ class CheckBox : public Control<QCheckBox> {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent = nullptr);
-    std::function<void()> Action;  // a user's click
+    std::function<void()> Action; // a user's click
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
     bool Value() const { return isChecked(); }
@@ -224,8 +227,7 @@ public:
 };
 
 // Members of a control array share one name and are told apart by Index.
-template <class C>
-class ControlArray {
+template <class C> class ControlArray {
 public:
     void add(C* member) { m_members.push_back(member); }
     C* operator()(int index) const
@@ -240,4 +242,4 @@ private:
     std::vector<C*> m_members;
 };
 
-}  // namespace rb
+} // namespace rb

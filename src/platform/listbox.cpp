@@ -1,5 +1,7 @@
 #include "listbox.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,31 +16,52 @@ namespace rb {
 
 namespace {
 
-quint64 cellKey(int row, int column)
-{
-    return (quint64(quint32(row)) << 32) | quint32(column);
-}
-
-class CellDelegate : public QStyledItemDelegate {
-public:
-    explicit CellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    quint64 cellKey(int row, int column)
     {
-        m_list->paintCell(painter, option.rect, index.row(), index.column(),
-                          option.state.testFlag(QStyle::State_Selected));
+        return (quint64(quint32(row)) << 32) | quint32(column);
     }
 
-private:
-    ListBox* m_list;
-};
+    // The start of a cell's text that can reach into a cell `width` pixels wide. Laying out a text costs its whole
+    // length, and a loaded list may hold a field of millions of characters: every printing character advances the pen
+    // by a pixel at least, so no more than a character a pixel is ever laid out. A surrogate pair is not split.
+    QStringView visiblePart(const QString& text, int width)
+    {
+        qsizetype length = std::max(width, 0) + 1;
+        if (text.size() <= length)
+            return text;
+        if (text.at(length - 1).isHighSurrogate())
+            ++length;
+        return QStringView(text).left(length);
+    }
 
-}  // namespace
+    class CellDelegate : public QStyledItemDelegate {
+    public:
+        explicit CellDelegate(ListBox* list)
+            : QStyledItemDelegate(list)
+            , m_list(list)
+        {
+        }
+        void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            m_list->paintCell(
+                painter, option.rect, index.row(), index.column(), option.state.testFlag(QStyle::State_Selected));
+        }
+
+    private:
+        ListBox* m_list;
+    };
+
+} // namespace
 
 // One input event of the view. Qt's view may pass one gesture to the selection model more than once (a key sets the
 // current row and then selects it): only its first request moves ListIndex, so Change runs once per gesture, and a
 // Change that moves the selection elsewhere is not undone by the rest of the gesture.
 struct ListBox::Gesture {
-    explicit Gesture(ListBox* list) : m_list(list), m_outer(std::exchange(list->m_gesture, this)) {}
+    explicit Gesture(ListBox* list)
+        : m_list(list)
+        , m_outer(std::exchange(list->m_gesture, this))
+    {
+    }
     ~Gesture() { m_list->m_gesture = m_outer; }
     Gesture(const Gesture&) = delete;
     Gesture& operator=(const Gesture&) = delete;
@@ -52,7 +75,11 @@ private:
 // While the list tells the view of changed rows, the view's own repairs of its selection (it selects a neighbour of
 // a removed row) are no gesture: they are dropped, and the list shows ListIndex's row once the rows are in place.
 struct ListBox::RowChange {
-    explicit RowChange(ListBox* list) : m_list(list), m_outer(std::exchange(list->m_changingRows, true)) {}
+    explicit RowChange(ListBox* list)
+        : m_list(list)
+        , m_outer(std::exchange(list->m_changingRows, true))
+    {
+    }
     ~RowChange() { m_list->m_changingRows = m_outer; }
     RowChange(const RowChange&) = delete;
     RowChange& operator=(const RowChange&) = delete;
@@ -66,7 +93,11 @@ private:
 // the view (a gesture) and is handed to the list, which selects the row or drops the request.
 class ListSelection : public QItemSelectionModel {
 public:
-    ListSelection(ListModel* model, ListBox* list) : QItemSelectionModel(model, list), m_list(list) {}
+    ListSelection(ListModel* model, ListBox* list)
+        : QItemSelectionModel(model, list)
+        , m_list(list)
+    {
+    }
 
     using QItemSelectionModel::select;
     void select(const QItemSelection& selection, SelectionFlags command) override
@@ -146,7 +177,10 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return QVariant();
 }
 
-ListBox::ListBox(QWidget* parent) : QTableView(parent), m_model(new ListModel(this)), m_flushTimer(new QTimer(this))
+ListBox::ListBox(QWidget* parent)
+    : QTableView(parent)
+    , m_model(new ListModel(this))
+    , m_flushTimer(new QTimer(this))
 {
     m_model->setParent(this);
     m_flushTimer->setSingleShot(true);
@@ -155,12 +189,12 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), m_model(new ListModel(th
     QItemSelectionModel* plain = selectionModel();
     setSelectionModel(new ListSelection(m_model, this));
     delete plain;
-    setTabKeyNavigation(false);  // Tab moves the focus on, not along the cells
+    setTabKeyNavigation(false); // Tab moves the focus on, not along the cells
     setItemDelegate(new CellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(false);  // the delegate draws grid lines and cell borders
+    setShowGrid(false); // the delegate draws grid lines and cell borders
     setWordWrap(false);
     setCornerButtonEnabled(false);
     verticalHeader()->hide();
@@ -186,7 +220,7 @@ void ListBox::setColumnCount(int count)
     m_columns = std::max(1, count);
     m_store.setColumns(m_columns);
     m_model->endResetModel();
-    showSelection();  // the reset cleared the view's selection, not ListIndex
+    showSelection(); // the reset cleared the view's selection, not ListIndex
 }
 
 void ListBox::setColumnWidths(const QString& widths)
@@ -271,7 +305,7 @@ void ListBox::flushRows()
 
 void ListBox::AddRow(const QString& first)
 {
-    m_store.append(QStringList{first});
+    m_store.append(QStringList { first });
     scheduleFlush();
 }
 
@@ -309,7 +343,7 @@ void ListBox::ReplaceRows(RowStore&& rows)
     m_model->endResetModel();
     m_listIndex = -1;
     showSelection();
-    rows = RowStore();  // the old rows go now, not with the caller's store
+    rows = RowStore(); // the old rows go now, not with the caller's store
 }
 
 void ListBox::RemoveRow(int row)
@@ -352,7 +386,7 @@ void ListBox::setCell(int row, int column, const QString& text)
         return;
     if (row < m_model->m_shownRows) {
         QModelIndex idx = m_model->index(row, column);
-        emit m_model->dataChanged(idx, idx, {Qt::DisplayRole});
+        emit m_model->dataChanged(idx, idx, { Qt::DisplayRole });
     }
 }
 
@@ -362,8 +396,8 @@ void ListBox::SetColumn(int column, std::span<const QString> texts, std::span<co
         return;
     m_store.setColumn(column, texts, choice);
     if (m_model->m_shownRows > 0)
-        emit m_model->dataChanged(m_model->index(0, column), m_model->index(m_model->m_shownRows - 1, column),
-                                  {Qt::DisplayRole});
+        emit m_model->dataChanged(
+            m_model->index(0, column), m_model->index(m_model->m_shownRows - 1, column), { Qt::DisplayRole });
 }
 
 QStringList ListBox::RowCells(int row) const
@@ -426,8 +460,46 @@ bool ListBox::event(QEvent* e)
 
 bool ListBox::viewportEvent(QEvent* e)
 {
+    // Enabled or disabled, the cells read and look the same but for the selected row's highlight, which the list's
+    // own change repaints: the viewport does not paint every row again (a Jump & Choice run disables the list at its
+    // start and enables it at its end).
+    if (e->type() == QEvent::EnabledChange)
+        return true;
     Gesture gesture(this);
     return QTableView::viewportEvent(e);
+}
+
+void ListBox::changeEvent(QEvent* e)
+{
+    if (e->type() != QEvent::EnabledChange) {
+        QTableView::changeEvent(e);
+        return;
+    }
+    // The list's own area holds the viewport: only the frame around it is painted again here. The heading and the
+    // scroll bar are enabled or disabled with the list and paint themselves.
+    update(QRegion(rect()).subtracted(viewport()->geometry()));
+    showEnabledState();
+#if QT_CONFIG(accessibility)
+    QAccessible::State state;
+    state.disabled = true;
+    QAccessibleStateChangeEvent changed(this, state);
+    QAccessible::updateAccessibility(&changed);
+#endif
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e)
+{
+    // The item view paints every row again when it loses the focus, for a focus frame this list does not draw: the
+    // rows look the same with and without the focus. A list that is disabled while it has the focus loses it.
+    QAbstractScrollArea::focusOutEvent(e);
+}
+
+void ListBox::showEnabledState()
+{
+    if (m_listIndex < 0 || m_listIndex >= m_model->m_shownRows)
+        return;
+    const QRect row = visualRect(m_model->index(m_listIndex, 0));
+    viewport()->update(QRect(0, row.top(), viewport()->width(), row.height()));
 }
 
 int ListBox::rowsPerPage() const
@@ -437,11 +509,11 @@ int ListBox::rowsPerPage() const
 
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
 {
-    flushRows();  // a key may go to rows appended since the view was last told of them
+    flushRows(); // a key may go to rows appended since the view was last told of them
     const int last = ListCount() - 1;
     if (last < 0)
         return QModelIndex();
-    const int from = m_listIndex;  // -1: nothing selected yet, so Down and PageDown count from before row 0
+    const int from = m_listIndex; // -1: nothing selected yet, so Down and PageDown count from before row 0
     int to = from;
     switch (action) {
     case MoveUp:
@@ -462,7 +534,7 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     case MoveEnd:
         to = last;
         break;
-    default:  // Left, Right, Next, Previous: the row stays
+    default: // Left, Right, Next, Previous: the row stays
         break;
     }
     return m_model->index(std::clamp(to, 0, last), 0);
@@ -549,12 +621,13 @@ void ListBox::paintCell(QPainter* painter, const QRect& rect, int row, int colum
         // Most cells of long lists are short numbers and many are blank: skip the blank ones and draw the rest
         // at a computed baseline, without the layout pass of a rectangle-aligned text.
         const QString text = m_store.cell(row, column);
-        if (!text.trimmed().isEmpty()) {
+        const QStringView shown = visiblePart(text, rect.width());
+        if (!shown.trimmed().isEmpty()) {
             painter->setPen(selected ? Qt::white : Qt::black);
             painter->setFont(font());
             const QFontMetrics fm(font());
             const int baseline = (rect.height() + fm.ascent() - fm.descent()) / 2;
-            painter->drawText(QPoint(2, baseline), text);
+            painter->drawText(QPoint(2, baseline), shown.toString());
         }
     }
     if (m_gridH || m_gridV) {
@@ -566,7 +639,7 @@ void ListBox::paintCell(QPainter* painter, const QRect& rect, int row, int colum
             painter->fillRect(rect.width() - 1, 0, 1, rect.height(), gridColor);
     }
     int left = m_borderLeft.value(cellKey(row, column), 0);
-    if (left > 1)  // inside the cell: a line on its edge would lose half its width to the clip
+    if (left > 1) // inside the cell: a line on its edge would lose half its width to the clip
         painter->fillRect(0, 0, left >= 3 ? 2 : 1, rect.height(), Qt::black);
     int bottom = m_borderBottom.value(cellKey(row, column), 0);
     if (bottom > 1) {
@@ -576,4 +649,4 @@ void ListBox::paintCell(QPainter* painter, const QRect& rect, int row, int colum
     painter->restore();
 }
 
-}  // namespace rb
+} // namespace rb

@@ -22,14 +22,19 @@ namespace rb {
 // The drawing surface of one cell, in the cell's own coordinates.
 class Graphics {
 public:
-    Graphics(QPainter* painter, int width, int height) : m_painter(painter), m_width(width), m_height(height) {}
+    Graphics(QPainter* painter, int width, int height)
+        : m_painter(painter)
+        , m_width(width)
+        , m_height(height)
+    {
+    }
     void setForeColor(unsigned rgb);
     void setForeColor(const QColor& c) { m_color = c; }
     QColor ForeColor() const { return m_color; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     void FillRect(int x, int y, int width, int height);
-    QPainter* painter() const { return m_painter; }  // null in tests that paint into nothing
+    QPainter* painter() const { return m_painter; } // null in tests that paint into nothing
 
 private:
     QPainter* m_painter;
@@ -43,7 +48,11 @@ class ListBox;
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ListModel(ListBox* owner) : QAbstractTableModel(), m_owner(owner) {}
+    explicit ListModel(ListBox* owner)
+        : QAbstractTableModel()
+        , m_owner(owner)
+    {
+    }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -52,7 +61,7 @@ public:
 private:
     friend class ListBox;
     ListBox* m_owner;
-    int m_shownRows = 0;  // rows the view has been told of; appended rows are announced in batches
+    int m_shownRows = 0; // rows the view has been told of; appended rows are announced in batches
 };
 
 // A list of text cells. Setting ListIndex from code runs Change at once, every time; a user's gesture runs Change
@@ -87,7 +96,7 @@ public:
 
     void setColumnCount(int count);
     int ColumnCount() const { return m_columns; }
-    void setColumnWidths(const QString& widths);  // "25,25,30"
+    void setColumnWidths(const QString& widths); // "25,25,30"
     void setHasHeading(bool on);
     void setHeading(int column, const QString& text);
     QString Heading(int column) const { return m_headings.value(column); }
@@ -118,7 +127,7 @@ public:
     void setCell(int row, int column, const QString& text);
     // Cell `column` of every row becomes texts[choice[row]], with one notification of the view.
     void SetColumn(int column, std::span<const QString> texts, std::span<const std::uint8_t> choice);
-    QStringList RowCells(int row) const;  // all cells of a row (an empty list outside the rows)
+    QStringList RowCells(int row) const; // all cells of a row (an empty list outside the rows)
     // The rows as logic reads them; every write goes through the list.
     const RowStore& rows() const { return m_store; }
     // The duplicate test of rows().containsSet covers the first `count` cells.
@@ -153,6 +162,8 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     friend class ListModel;
@@ -165,6 +176,8 @@ private:
     void userRequested(int row);
     void userSelected(int row);
     void headingClicked(int column);
+    // Repaints what being enabled or disabled changes in the list: its frame and the selected row.
+    void showEnabledState();
     int rowsPerPage() const;
 
     ListModel* m_model;
@@ -174,16 +187,16 @@ private:
     bool m_gridH = true;
     bool m_gridV = true;
     int m_listIndex = -1;
-    QTimer* m_flushTimer;  // runs while new rows wait to be shown
+    QTimer* m_flushTimer; // runs while new rows wait to be shown
     QElapsedTimer m_sinceFlush;
-    bool m_updatingSelection = false;  // the list itself writes the view's selection
-    Gesture* m_gesture = nullptr;      // the input event being handled, if any
-    bool m_changingRows = false;       // the list is telling the view of changed rows
+    bool m_updatingSelection = false; // the list itself writes the view's selection
+    Gesture* m_gesture = nullptr; // the input event being handled, if any
+    bool m_changingRows = false; // the list is telling the view of changed rows
     QHash<quint64, int> m_borderLeft;
     QHash<quint64, int> m_borderBottom;
     QHash<int, int> m_sortDirections;
     int m_sortedColumn = -1;
-    quint64 m_revisionBase = 0;  // revisions of the stores that rows were replaced from
+    quint64 m_revisionBase = 0; // revisions of the stores that rows were replaced from
 };
 
-}  // namespace rb
+} // namespace rb

@@ -53,7 +53,7 @@ private:
     std::uint64_t m_state[4];
 };
 
-// The engine behind Rnd and RandomInRange, seeded from the system at start (seedRandom seeds it again).
+// The engine behind Rnd, seeded from the system at start (seedRandom seeds it again).
 RandomEngine& randomEngine();
 
 } // namespace rb

@@ -3,7 +3,6 @@
 // The runtime layer the windows are written against.
 #include "platform/controls.h"
 #include "platform/listbox.h"
-#include "platform/listrows.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "platform/thread.h"

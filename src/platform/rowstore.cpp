@@ -3,8 +3,8 @@
 #include "services.h"
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <numeric>
 
 namespace rb {
@@ -27,7 +27,10 @@ namespace cellcode {
 
     } // namespace
 
-    const QString& fixedText(CellCode code) { return fixedTexts()[code]; }
+    const QString& fixedText(CellCode code)
+    {
+        return fixedTexts()[code];
+    }
 
     int fixedUtf8(CellCode code, char* out)
     {
@@ -202,6 +205,17 @@ double RowStore::value(int row, int column) const
     if (c == cellcode::kEmpty)
         return 0;
     return Val(cell(row, column));
+}
+
+int RowStore::number(int row, int column) const
+{
+    const CellCode c = code(row, column);
+    const int v = cellcode::numberOf(c);
+    if (v >= 0)
+        return v;
+    if (c == cellcode::kEmpty)
+        return 0;
+    return CInt(Val(cell(row, column)));
 }
 
 CellCode RowStore::encode(const QString& text)
@@ -399,8 +413,8 @@ std::vector<int> RowStore::sort(int column, bool descending)
         auto textOf = [this](int c) -> const QString& {
             return c < cellcode::kWordFirst ? cellcode::fixedText(CellCode(c)) : wordText(CellCode(c));
         };
-        std::stable_sort(codes.begin(), codes.end(),
-            [&](int a, int b) { return QString::compare(textOf(a), textOf(b)) < 0; });
+        std::stable_sort(
+            codes.begin(), codes.end(), [&](int a, int b) { return QString::compare(textOf(a), textOf(b)) < 0; });
         int r = 0;
         for (size_t i = 0; i < codes.size(); ++i) {
             if (i > 0 && QString::compare(textOf(codes[i - 1]), textOf(codes[i])) != 0)

@@ -29,7 +29,10 @@ namespace cellcode {
     constexpr int kWords = kVerbatim - kWordFirst;
 
     // The code of a number 0..99 written with two digits ("07").
-    constexpr CellCode twoDigit(int value) { return CellCode(kTwoDigitFirst + value); }
+    constexpr CellCode twoDigit(int value)
+    {
+        return CellCode(kTwoDigitFirst + value);
+    }
     // The value of a number code ("07" and "7" are 7); -1 for any other code.
     constexpr int numberOf(CellCode code)
     {
@@ -41,8 +44,7 @@ namespace cellcode {
     }
     // The code of "", a one-digit or a two-digit number text; kVerbatim for any other text (words are the store's).
     // Inline: a list file's loader asks it for every cell of millions of lines.
-    template <typename Unit>
-    constexpr CellCode fixedCodeOf(const Unit* data, qsizetype size)
+    template <typename Unit> constexpr CellCode fixedCodeOf(const Unit* data, qsizetype size)
     {
         auto digit = [](Unit c) { return c >= Unit('0') && c <= Unit('9'); };
         if (size == 0)
@@ -53,8 +55,14 @@ namespace cellcode {
             return twoDigit((data[0] - Unit('0')) * 10 + (data[1] - Unit('0')));
         return kVerbatim;
     }
-    inline CellCode fixedCode(QStringView text) { return fixedCodeOf(text.utf16(), text.size()); }
-    inline CellCode fixedCode(QByteArrayView utf8) { return fixedCodeOf(utf8.data(), utf8.size()); }
+    inline CellCode fixedCode(QStringView text)
+    {
+        return fixedCodeOf(text.utf16(), text.size());
+    }
+    inline CellCode fixedCode(QByteArrayView utf8)
+    {
+        return fixedCodeOf(utf8.data(), utf8.size());
+    }
     // The shared text of a fixed code (empty, numbers); empty for any other code.
     const QString& fixedText(CellCode code);
     // The UTF-8 bytes of a fixed code's text: two, one or no bytes written to `out`; returns the count.
@@ -161,6 +169,10 @@ public:
     const CellCode* rowCodes(int row) const { return m_codes.data() + size_t(row) * size_t(m_columns); }
     // The value of a cell as the runtime's Val reads it (0 for "", text and outside the rows).
     double value(int row, int column) const;
+    // The number a cell holds: a number code's value at once ("07" and "7" are 7), 0 for "" and outside the rows,
+    // and any other text (a word, a verbatim text) read as the runtime reads it, CInt(Val(text)): " 7" and "7a"
+    // read 7, "1等" 1, "abc" 0.
+    int number(int row, int column) const;
 
     // The duplicate test: whether some row holds these texts in its first keyColumns() cells (cells beyond `cells`
     // read as ""). The keys are made when first asked for and kept by every write after that.

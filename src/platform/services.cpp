@@ -2,24 +2,25 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QCursor>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
-#include <QDir>
 
 #include <chrono>
 #include <climits>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <exception>
+#include <limits>
 #include <random>
 
 #include "textfile.h"
@@ -33,65 +34,67 @@ namespace rb {
 
 namespace {
 
-bool g_quitRequested = false;
-int g_quitCode = 0;
+    bool g_quitRequested = false;
+    int g_quitCode = 0;
 
-QString dialogFilter(const QString& fileType)
-{
-    // The only type the program hands to a dialog is plain text.
-    if (fileType == QLatin1String("text/plain"))
-        return QStringLiteral("テキスト (*.txt)");
-    return QString();
-}
+    QString dialogFilter(const QString& fileType)
+    {
+        // The only type the program hands to a dialog is plain text.
+        if (fileType == QLatin1String("text/plain"))
+            return QStringLiteral("テキスト (*.txt)");
+        return QString();
+    }
 
-// A number from the first line of a small system file; 0 when there is none ("max" says: no limit).
-qint64 numberInFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    bool ok = false;
-    const qint64 value = file.readLine(64).trimmed().toLongLong(&ok);
-    return ok && value > 0 ? value : 0;
-}
+    // A number from the first line of a small system file; 0 when there is none ("max" says: no limit).
+    qint64 numberInFile(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        bool ok = false;
+        const qint64 value = file.readLine(64).trimmed().toLongLong(&ok);
+        return ok && value > 0 ? value : 0;
+    }
 
-// The memory the program can have: the machine's physical memory, or less when a memory limit of its control group
-// (a container, a service) holds it to less.
-qint64 availableMemory()
-{
-    qint64 memory = 0;
+    // The limits of the memory groups the program runs in (its own control group, v2 then v1, and the group seen as the
+    // root inside a container); 0 for a group without a limit.
+    QList<qint64> groupMemoryLimits()
+    {
+        QList<qint64> limits;
 #ifdef Q_OS_UNIX
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-        memory = qint64(pages) * pageSize;
-    // The limits of the process's own group (v2, then v1) and of the group seen as the root inside a container.
-    QStringList limitFiles{QStringLiteral("/sys/fs/cgroup/memory.max"),
-                           QStringLiteral("/sys/fs/cgroup/memory/memory.limit_in_bytes")};
-    QFile groups(QStringLiteral("/proc/self/cgroup"));
-    if (groups.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : groups.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.split(':');
-            if (parts.size() < 3)
-                continue;
-            const QString group = QString::fromUtf8(parts.at(2).trimmed());
-            if (parts.at(1).isEmpty())
-                limitFiles << QStringLiteral("/sys/fs/cgroup%1/memory.max").arg(group);
-            else if (parts.at(1).split(',').contains("memory"))
-                limitFiles << QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes").arg(group);
+        QStringList limitFiles { QStringLiteral("/sys/fs/cgroup/memory.max"),
+            QStringLiteral("/sys/fs/cgroup/memory/memory.limit_in_bytes") };
+        QFile groups(QStringLiteral("/proc/self/cgroup"));
+        if (groups.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : groups.readAll().split('\n')) {
+                const QList<QByteArray> parts = line.split(':');
+                if (parts.size() < 3)
+                    continue;
+                const QString group = QString::fromUtf8(parts.at(2).trimmed());
+                if (parts.at(1).isEmpty())
+                    limitFiles << QStringLiteral("/sys/fs/cgroup%1/memory.max").arg(group);
+                else if (parts.at(1).split(',').contains("memory"))
+                    limitFiles << QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes").arg(group);
+            }
         }
-    }
-    for (const QString& path : limitFiles) {
-        const qint64 limit = numberInFile(path);
-        if (limit > 0 && (memory == 0 || limit < memory))
-            memory = limit;
-    }
+        for (const QString& path : limitFiles)
+            limits << numberInFile(path);
 #endif
-    constexpr qint64 kUnknownMemory = qint64(2) << 30;
-    return memory > 0 ? memory : kUnknownMemory;
-}
+        return limits;
+    }
 
-}  // namespace
+    qint64 physicalMemory()
+    {
+#ifdef Q_OS_UNIX
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long pageSize = sysconf(_SC_PAGESIZE);
+        if (pages > 0 && pageSize > 0)
+            return qint64(pages) * pageSize;
+#endif
+        return 0;
+    }
+
+} // namespace
 
 Seams& seams()
 {
@@ -118,7 +121,7 @@ void resetServices()
     g_quitRequested = false;
     g_quitCode = 0;
     bool enabled = seams().enabled;
-    seams() = Seams{};
+    seams() = Seams {};
     seams().enabled = enabled;
 }
 
@@ -157,8 +160,8 @@ QString GetOpenFolderItem(const QString& fileType)
 {
     if (seams().enabled)
         return nextSeamFile(fileType, QString());
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QDir::homePath(),
-                                        dialogFilter(fileType));
+    return QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), QString(), QDir::homePath(), dialogFilter(fileType));
 }
 
 QString ApplicationFolder()
@@ -210,13 +213,6 @@ QPoint MousePosition()
 double Rnd()
 {
     return randomEngine().nextDouble();
-}
-
-int RandomInRange(int low, int high)
-{
-    if (high < low)
-        return low;
-    return std::uniform_int_distribution<int>(low, high)(randomEngine());
 }
 
 namespace {
@@ -318,7 +314,14 @@ double Val(const QString& text)
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         ++i;
     int digits = 0;
+    int significant = 0; // whole digits from the first that is not 0
     while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        if (significant > 0 || text[i] != QLatin1Char('0'))
+            ++significant;
+        // A whole part of more digits than the largest double has is beyond every range, whatever follows: the rest
+        // of a field of millions of digits is not read.
+        if (significant > std::numeric_limits<double>::max_exponent10 + 1)
+            return text[start] == QLatin1Char('-') ? -HUGE_VAL : HUGE_VAL;
         ++i;
         ++digits;
     }
@@ -362,11 +365,6 @@ double Val(const QString& text)
     return 0.0;
 }
 
-double CDbl(const QString& text)
-{
-    return Val(text);
-}
-
 int CInt(double value)
 {
     if (std::isnan(value))
@@ -400,29 +398,22 @@ QString NthField(const QString& text, const QString& sep, int k)
     return end < 0 ? text.mid(start) : text.mid(start, end - start);
 }
 
-int CountFields(const QString& text, const QString& sep)
-{
-    if (sep.isEmpty())
-        return text.isEmpty() ? 0 : 1;
-    return text.count(sep) + 1;
-}
-
 namespace {
 
-// Every line of the device; nullopt when reading failed part-way.
-std::optional<QStringList> readAllLines(QIODevice& device)
-{
-    QStringList lines;
-    TextLineReader reader(device);
-    QString line;
-    while (reader.readLine(line))
-        lines.append(line);
-    if (reader.failed())
-        return std::nullopt;
-    return lines;
-}
+    // Every line of the device; nullopt when reading failed part-way.
+    std::optional<QStringList> readAllLines(QIODevice& device)
+    {
+        QStringList lines;
+        TextLineReader reader(device);
+        QString line;
+        while (reader.readLine(line))
+            lines.append(line);
+        if (reader.failed())
+            return std::nullopt;
+        return lines;
+    }
 
-}  // namespace
+} // namespace
 
 QStringList SplitTextLines(const QByteArray& bytes)
 {
@@ -448,15 +439,29 @@ bool WriteTextLines(const QString& path, const QStringList& lines, bool report)
     return ok;
 }
 
+qint64 MemoryBudgetFor(qint64 physical, const QList<qint64>& groupLimits)
+{
+    qint64 memory = physical > 0 ? physical : 0;
+    for (const qint64 limit : groupLimits) {
+        if (limit > 0 && (memory == 0 || limit < memory))
+            memory = limit;
+    }
+    constexpr qint64 kUnknownMemory = qint64(2) << 30;
+    if (memory == 0)
+        memory = kUnknownMemory;
+    // A sixteenth of the memory the program can have. A list of every set of the largest game (some 0.4 GB) then
+    // loads on a machine with 8 GB; a refused file is refused before any row is made, long before the system runs
+    // short; and a load that fills the budget still ends in a few seconds where first use of fresh memory is slow
+    // (a large load's largest cost on a virtual machine).
+    return memory / 16;
+}
+
 qint64 MemoryBudget()
 {
     if (seams().memoryBudget)
         return *seams().memoryBudget;
-    // A 64th of the memory the program can have: a refused file is refused long before the system runs short, and a
-    // file that fills the budget still loads in a few seconds where first use of fresh memory is slow (a load's
-    // largest cost on a virtual machine). Lists of hundreds of thousands of sets fit on any machine.
-    static const qint64 budget = availableMemory() / 64;
+    static const qint64 budget = MemoryBudgetFor(physicalMemory(), groupMemoryLimits());
     return budget;
 }
 
-}  // namespace rb
+} // namespace rb

@@ -34,11 +34,10 @@ void ShowURL(const QString& url);
 
 // --- Screen, pointer, random source, clock -------------------------------------------------------------------
 QSize ScreenSize();
-QPoint MousePosition();  // global pointer position
-double Rnd();            // uniform in [0, 1)
-int RandomInRange(int low, int high);  // inclusive
-double TotalSeconds();   // wall clock, seconds
-double MonotonicSeconds();  // for elapsed times: never goes back
+QPoint MousePosition(); // global pointer position
+double Rnd(); // uniform in [0, 1)
+double TotalSeconds(); // wall clock, seconds
+double MonotonicSeconds(); // for elapsed times: never goes back
 // The same clock at a few milliseconds' resolution, for a display read very often: a fraction of the cost.
 double CoarseMonotonicSeconds();
 
@@ -56,52 +55,57 @@ bool Guard(const std::function<void()>& fn);
 // --- Text and numbers ----------------------------------------------------------------------------------------
 // Skips leading blanks and reads the longest leading decimal number; 0 where there is none.
 double Val(const QString& text);
-double CDbl(const QString& text);
 // Converts a real to an integer, truncating toward zero; values beyond the Int32 range clamp.
 int CInt(double value);
 QString Str(double value);
 // Field k (from 1) of text split at sep; empty when there are fewer fields.
 QString NthField(const QString& text, const QString& sep, int k);
-int CountFields(const QString& text, const QString& sep);
 // 0xRRGGBB
-inline QColor RGBColor(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+inline QColor RGBColor(unsigned rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 // --- Text files ----------------------------------------------------------------------------------------------
 // UTF-8, LF, CRLF or CR line ends, a byte-order mark stripped. nullopt when the file is no regular file (a pipe, a
 // device, a folder), cannot be opened or a read fails. Streams for large files: see textfile.h.
 std::optional<QStringList> ReadTextLines(const QString& path);
 QStringList SplitTextLines(const QByteArray& bytes);
-// UTF-8 with LF line ends, atomically: every write, the flush and the file's error state are checked before the
-// commit, and a failure keeps the old file. Shows "ファイルを保存できませんでした" on failure when report is true.
+// UTF-8 with LF line ends, atomically, through WriteTextFile (textfile.h): every write, the flush and the file's error
+// state are checked before the commit, and a failure keeps the old file. Shows "ファイルを保存できませんでした" on
+// failure when report is true.
 bool WriteTextLines(const QString& path, const QStringList& lines, bool report = true);
 
 // --- Memory ----------------------------------------------------------------------------------------------------
-// Bytes that what one file load keeps may take: a fixed share of the memory the program can have. A load that would
+// Bytes that what one file load keeps may take: a sixteenth of the memory the program can have. A load that would
 // need more is refused with the file's own message before memory runs short.
 qint64 MemoryBudget();
+// The budget of a machine with `physical` bytes (0: unknown) whose memory groups limit the program to `groupLimits`
+// (0: no limit): a sixteenth of the least of them, or of 2 GB when none is known.
+qint64 MemoryBudgetFor(qint64 physical, const QList<qint64>& groupLimits);
 
 // --- Test seams ----------------------------------------------------------------------------------------------
 struct Seams {
-    bool enabled = false;                 // tests: no real modal window, browser or launch
-    QStringList messages;                 // every MsgBox text, in order
-    std::deque<QString> nextFileNames;    // answers of the next dialogs; "" = cancelled
-    QStringList dialogFilters;            // the file type each dialog was asked for
-    QStringList dialogDefaultNames;       // default names proposed by save dialogs
+    bool enabled = false; // tests: no real modal window, browser or launch
+    QStringList messages; // every MsgBox text, in order
+    std::deque<QString> nextFileNames; // answers of the next dialogs; "" = cancelled
+    QStringList dialogFilters; // the file type each dialog was asked for
+    QStringList dialogDefaultNames; // default names proposed by save dialogs
     QStringList openedUrls;
     QStringList launchedFiles;
     std::optional<QSize> screen;
     std::optional<QPoint> mouse;
-    std::optional<double> clock;          // overrides both clocks when set
+    std::optional<double> clock; // overrides both clocks when set
     // With the clock set: every read of it moves it on by this many seconds afterwards, as if the work between two
     // reads took that long (a body's slices then end after a fixed count of yields).
     double clockStep = 0;
-    QString applicationFolder;            // overrides the executable's folder when not empty
-    std::optional<qint64> memoryBudget;   // overrides MemoryBudget() when set
-    std::function<void(const QString&)> onMessage;  // runs inside MsgBox (a modal box would run events there)
+    QString applicationFolder; // overrides the executable's folder when not empty
+    std::optional<qint64> memoryBudget; // overrides MemoryBudget() when set
+    std::function<void(const QString&)> onMessage; // runs inside MsgBox (a modal box would run events there)
 };
 Seams& seams();
 void seedRandom(std::uint64_t seed);
 // Clears the quit request and the recorded seams (tests).
 void resetServices();
 
-}  // namespace rb
+} // namespace rb

@@ -6,8 +6,11 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
+#include <span>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -44,6 +47,43 @@ namespace {
         char* end = encoder.appendToBuffer(block.data() + used, text);
         *end++ = '\n';
         block.resize(end - block.constData());
+    }
+
+    // No row of codes is wider than this; wider rows take the path of texts.
+    constexpr int kMostCodes = 16;
+
+    // The codes of fields 1 .. codes.size() of a line when every one is "", a one- or a two-digit number (a missing
+    // field is ""; fields after them are dropped); false as soon as one is any other text. Nearly every line of a
+    // list or a history file is such a line, so it is read in one pass over its bytes.
+    bool fixedFields(QByteArrayView line, char separator, std::span<CellCode> codes)
+    {
+        const char* p = line.data();
+        const char* const end = p + line.size();
+        size_t k = 0;
+        while (k < codes.size()) {
+            // No fixed text is longer than two bytes: a longer field is known at its third byte.
+            const char* field = p;
+            for (; p < end && *p != separator; ++p) {
+                if (p - field == 2)
+                    return false;
+            }
+            codes[k] = cellcode::fixedCodeOf(field, p - field);
+            if (codes[k++] == cellcode::kVerbatim)
+                return false;
+            if (p == end)
+                break;
+            ++p; // the separator
+        }
+        for (; k < codes.size(); ++k)
+            codes[k] = cellcode::kEmpty;
+        return true;
+    }
+
+    // What a row kept verbatim costs beyond its codes: its copy of every cell (the array as the allocator rounds
+    // it: a header, 24 bytes per cell, the allocator's own word) and its slot among the copies.
+    qint64 verbatimRowBytes(int rowCells)
+    {
+        return (16 + 24 * qint64(rowCells) + 8 + 15) / 16 * 16 + qint64(sizeof(QStringList));
     }
 
 } // namespace
@@ -185,17 +225,28 @@ qint64 TextLineReader::skipLines(qint64 limit)
 
 CountedLines ReadCountedLines(QIODevice& device, qint64 lineBytes, qint64 budget,
     const std::function<qint64(const QString& countLine)>& wanted, const std::function<void(qint64 lines)>& begin,
-    const std::function<qint64(QByteArrayView line)>& take)
+    const std::function<qint64(QByteArrayView line)>& take, const std::function<qint64(QByteArrayView line)>& leastHeap)
 {
     CountedLines result;
     try {
         TextLineReader counter(device);
         counter.readLine(result.countLine);
-        const qint64 present
-            = counter.skipLines(qMin(qMax<qint64>(0, wanted(result.countLine)), budget / lineBytes + 1));
+        const qint64 limit = qMin(qMax<qint64>(0, wanted(result.countLine)), budget / lineBytes + 1);
+        qint64 present = 0;
+        qint64 counted = 0; // the least the lines counted so far will keep
+        if (leastHeap) {
+            QByteArrayView line;
+            while (present < limit && counted <= budget && counter.readRawLine(line)) {
+                counted += lineBytes + leastHeap(line);
+                ++present;
+            }
+        } else {
+            present = counter.skipLines(limit);
+            counted = present * lineBytes;
+        }
         if (counter.failed() || !device.seek(0))
             return result;
-        if (present * lineBytes > budget) {
+        if (counted > budget) {
             result.status = CountedLines::Status::TooLarge;
             return result;
         }
@@ -236,6 +287,14 @@ QString DecodeText(QByteArrayView bytes, qint64& heapBytes)
     return text;
 }
 
+qint64 LeastTextHeapBytes(QByteArrayView bytes)
+{
+    // A shared number text or an empty one takes nothing; any other keeps at least a unit per (up to) three bytes.
+    if (cellcode::fixedCode(bytes) != cellcode::kVerbatim)
+        return 0;
+    return stringHeapBytes((bytes.size() + 2) / 3);
+}
+
 qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, int count)
 {
     qint64 heap = 0;
@@ -254,25 +313,36 @@ qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, in
     return heap;
 }
 
-bool WriteTextLines(QIODevice& device, qsizetype count, const std::function<QString(qsizetype)>& line)
+qint64 AppendFieldsRow(RowStore& rows, QByteArrayView line, char separator, int count)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QByteArray block;
-    block.reserve(kBlockBytes * 2);
-    for (qsizetype i = 0; i < count; ++i) {
-        appendLine(encoder, block, line(i));
-        if (block.size() >= kBlockBytes) {
-            if (device.write(block) != block.size())
-                return false;
-            block.resize(0);
+    count = std::min(count, rows.columns());
+    std::array<CellCode, kMostCodes> codes {};
+    if (count <= kMostCodes) {
+        const std::span<CellCode> lineCodes(codes.data(), size_t(count));
+        if (fixedFields(line, separator, lineCodes)) {
+            rows.appendCodes(lineCodes);
+            return 0;
         }
     }
-    return block.isEmpty() || device.write(block) == block.size();
+    QStringList cells;
+    cells.reserve(count);
+    const qint64 heap = AppendFields(cells, line, separator, count);
+    rows.append(cells);
+    return heap + verbatimRowBytes(rows.columns());
 }
 
-bool WriteTextLines(QIODevice& device, const QStringList& lines)
+bool WriteBlocks(QIODevice& device, const std::function<bool(QByteArray& block)>& next)
 {
-    return WriteTextLines(device, lines.size(), [&lines](qsizetype i) { return lines.at(i); });
+    QByteArray block;
+    block.reserve(kWriteBlockBytes * 2);
+    bool more = true;
+    while (more) {
+        block.resize(0);
+        more = next(block);
+        if (!block.isEmpty() && device.write(block) != block.size())
+            return false;
+    }
+    return true;
 }
 
 bool WriteFileBlocks(const QString& path, const std::function<bool(QByteArray& block)>& next)
@@ -280,18 +350,9 @@ bool WriteFileBlocks(const QString& path, const std::function<bool(QByteArray& b
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QByteArray block;
-    block.reserve(kWriteBlockBytes * 2);
-    bool more = true;
-    bool written = true;
-    while (more && written) {
-        block.resize(0);
-        more = next(block);
-        written = block.isEmpty() || file.write(block) == block.size();
-    }
     // A full disk often shows only when the buffered data is flushed: the commit must not run before that has been
     // seen to succeed, or it would put a cut-off file in the old one's place.
-    written = written && file.flush() && file.error() == QFileDevice::NoError;
+    const bool written = WriteBlocks(file, next) && file.flush() && file.error() == QFileDevice::NoError;
     if (!written) {
         file.cancelWriting();
         return false;
@@ -299,15 +360,19 @@ bool WriteFileBlocks(const QString& path, const std::function<bool(QByteArray& b
     return file.commit();
 }
 
-bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line)
+std::function<bool(QByteArray& block)> TextLineBlocks(qsizetype count, std::function<QString(qsizetype)> line)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    qsizetype i = 0;
-    return WriteFileBlocks(path, [&](QByteArray& block) {
+    return [count, line = std::move(line), i = qsizetype(0)](QByteArray& block) mutable {
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
         for (; i < count && block.size() < kWriteBlockBytes; ++i)
             appendLine(encoder, block, line(i));
         return i < count;
-    });
+    };
+}
+
+bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line)
+{
+    return WriteFileBlocks(path, TextLineBlocks(count, line));
 }
 
 } // namespace rb

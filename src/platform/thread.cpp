@@ -26,7 +26,7 @@ int Scheduler::quickYieldsOfASlice() const
 bool Scheduler::yieldGoesOn()
 {
     if (!bodyOnStack())
-        return true;  // a yield inside an ordinary handler does nothing
+        return true; // a yield inside an ordinary handler does nothing
     // A body whose thread was killed or deleted while it ran, or that runs when the program ends, stops here.
     Thread* t = running();
     if (!t || t->m_killRequested || m_shutDown)
@@ -106,7 +106,7 @@ void YieldAwaiter::await_suspend(std::coroutine_handle<> h)
     Scheduler& s = Scheduler::instance();
     Thread* t = s.running();
     if (!t || t->m_killRequested || s.m_shutDown)
-        return;  // the body stays suspended here; it is destroyed once it has left the call stack
+        return; // the body stays suspended here; it is destroyed once it has left the call stack
     t->m_resumePoint = h;
     unsigned generation = t->m_generation;
     QPointer<Thread> guard(t);
@@ -119,7 +119,8 @@ void YieldAwaiter::await_suspend(std::coroutine_handle<> h)
         Qt::QueuedConnection);
 }
 
-Thread::Thread(QObject* owner, const QString& name) : QObject(owner)
+Thread::Thread(QObject* owner, const QString& name)
+    : QObject(owner)
 {
     setObjectName(name);
     Scheduler::instance().registerThread(this);
@@ -138,7 +139,7 @@ Thread::~Thread()
 void Thread::Run()
 {
     if (m_started || Scheduler::instance().shutDown() || !RunHandler)
-        return;  // a running body is not started twice
+        return; // a running body is not started twice
     m_started = true;
     m_killRequested = false;
     ++m_generation;
@@ -162,7 +163,7 @@ void Thread::start()
     QPointer<Thread> self(this);
     const bool made = Guard([&body] { body->task = body->handler(); });
     if (!self)
-        return;  // deleted while the failure was shown
+        return; // deleted while the failure was shown
     if (!made || !body->task.handle()) {
         finish(!made);
         return;
@@ -177,13 +178,13 @@ void Thread::resume()
     Scheduler& s = Scheduler::instance();
     if (!m_started || !m_resumePoint || s.shutDown())
         return;
-    s.m_running.push_back({this, nullptr});
+    s.m_running.push_back({ this, nullptr });
     s.beginSlice();
     m_onStack = true;
     std::exchange(m_resumePoint, {}).resume();
     Scheduler::Active left = std::move(s.m_running.back());
     s.m_running.pop_back();
-    Scheduler::s_quickYields = 0;  // a body still on the stack below checks its state at its next yield
+    Scheduler::s_quickYields = 0; // a body still on the stack below checks its state at its next yield
     if (!left.thread) {
         // This thread was deleted while its body ran; the body has now given way or returned. Its frame goes, and
         // nothing of the thread is touched.
@@ -194,17 +195,17 @@ void Thread::resume()
     m_onStack = false;
     s.bodyLeft();
     if (m_killRequested || s.shutDown()) {
-        destroyBody();  // killed while it ran: it stopped at a yield or returned, and has no end block
+        destroyBody(); // killed while it ran: it stopped at a yield or returned, and has no end block
         return;
     }
     if (!m_body->task.done())
-        return;  // gave way at a yield; its resume is queued
+        return; // gave way at a yield; its resume is queued
     std::exception_ptr error = m_body->task.handle().promise().error;
     m_body.reset();
     if (error) {
         QPointer<Thread> self(this);
         Guard([error] { std::rethrow_exception(error); });
-        if (self)  // the message box runs events: the thread may be gone
+        if (self) // the message box runs events: the thread may be gone
             finish(true);
     } else {
         finish(false);
@@ -233,7 +234,7 @@ void Thread::destroyBody()
 void Thread::Kill()
 {
     if (!m_started)
-        return;  // Kill on an idle thread does nothing
+        return; // Kill on an idle thread does nothing
     if (m_onStack) {
         m_killRequested = true;
         Scheduler::s_quickYields = 0;
@@ -242,4 +243,4 @@ void Thread::Kill()
     destroyBody();
 }
 
-}  // namespace rb
+} // namespace rb

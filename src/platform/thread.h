@@ -35,16 +35,22 @@ public:
                 auto next = h.promise().continuation;
                 return next ? next : std::noop_coroutine();
             }
-            void await_resume() noexcept {}
+            void await_resume() noexcept { }
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
-        void return_void() {}
+        void return_void() { }
         void unhandled_exception() { error = std::current_exception(); }
     };
 
     Task() = default;
-    explicit Task(std::coroutine_handle<promise_type> h) : m_handle(h) {}
-    Task(Task&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
+    explicit Task(std::coroutine_handle<promise_type> h)
+        : m_handle(h)
+    {
+    }
+    Task(Task&& other) noexcept
+        : m_handle(std::exchange(other.m_handle, {}))
+    {
+    }
     Task& operator=(Task&& other) noexcept
     {
         if (this != &other) {
@@ -86,7 +92,7 @@ private:
 // its own copy of the handler, so neither a new RunHandler nor the thread's deletion frees them under the body.
 struct Body {
     std::function<Task()> handler;
-    Task task;  // declared after the handler: destroyed before it
+    Task task; // declared after the handler: destroyed before it
 };
 
 // Runs thread bodies; one per program.
@@ -105,7 +111,7 @@ public:
     // Destroys every suspended body; nothing is resumed afterwards (closing the main window, Quit).
     void killAll();
     bool shutDown() const { return m_shutDown; }
-    void reopen() { m_shutDown = false; }  // tests start a new program in the same process
+    void reopen() { m_shutDown = false; } // tests start a new program in the same process
 
     void registerThread(Thread* t);
     void unregisterThread(Thread* t);
@@ -163,7 +169,7 @@ struct YieldAwaiter {
     int count = 1;
     bool await_ready();
     void await_suspend(std::coroutine_handle<> h);
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 // A yield point of a thread body: co_await rb::Yield();
@@ -192,7 +198,7 @@ inline int QuickYieldsLeft();
 // `count` yields in a row with nothing between them (at most QuickYieldsLeft() + 1).
 inline YieldAwaiter Yields(int count)
 {
-    return {count};
+    return { count };
 }
 
 // A thread control of a window. Run starts the body from the event loop; End runs after the body finished or
@@ -205,8 +211,8 @@ public:
     explicit Thread(QObject* owner = nullptr, const QString& name = QString());
     ~Thread() override;
 
-    std::function<Task()> RunHandler;  // the body
-    std::function<void()> End;         // the end block
+    std::function<Task()> RunHandler; // the body
+    std::function<void()> End; // the end block
 
     int Priority = 5;
     int StackSize = 0;
@@ -225,10 +231,10 @@ private:
 
     std::unique_ptr<Body> m_body;
     std::coroutine_handle<> m_resumePoint;
-    bool m_started = false;     // Run was called and the body has not ended
-    bool m_onStack = false;     // the body is executing right now
+    bool m_started = false; // Run was called and the body has not ended
+    bool m_onStack = false; // the body is executing right now
     bool m_killRequested = false;
-    unsigned m_generation = 0;  // tells a stale queued resume from the current body
+    unsigned m_generation = 0; // tells a stale queued resume from the current body
 };
 
 inline int QuickYieldsLeft()
@@ -244,8 +250,8 @@ inline bool YieldAwaiter::await_ready()
         Scheduler::s_quickYields -= count;
         return true;
     }
-    Scheduler::s_quickYields = 0;  // of several yields in a row, the ones before the last were quick
+    Scheduler::s_quickYields = 0; // of several yields in a row, the ones before the last were quick
     return Scheduler::instance().yieldGoesOn();
 }
 
-}  // namespace rb
+} // namespace rb

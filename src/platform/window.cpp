@@ -2,12 +2,12 @@
 
 #include <QAction>
 
-#include <algorithm>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QGuiApplication>
+#include <algorithm>
 
 #include "controls.h"
 #include "services.h"
@@ -17,20 +17,22 @@ namespace rb {
 
 namespace {
 
-QHash<QString, Window*>& registry()
-{
-    static QHash<QString, Window*> r;
-    return r;
-}
+    QHash<QString, Window*>& registry()
+    {
+        static QHash<QString, Window*> r;
+        return r;
+    }
 
-}  // namespace
+} // namespace
 
-Window::Window(const QString& className) : QWidget(nullptr), m_className(className)
+Window::Window(const QString& className)
+    : QWidget(nullptr)
+    , m_className(className)
 {
     setObjectName(className.section(QLatin1Char('.'), 0, 0));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::WindowMinimizeButtonHint);
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("content"));
     m_content->setAutoFillBackground(true);
@@ -234,11 +236,11 @@ void Window::keyPressEvent(QKeyEvent* event)
 void Window::closeEvent(QCloseEvent* event)
 {
     if (!m_hasCloseBox && !m_closing) {
-        event->ignore();  // its lists would be lost with it
+        event->ignore(); // its lists would be lost with it
         return;
     }
     if (m_closed) {
-        event->accept();  // closing already: its close handling ran once
+        event->accept(); // closing already: its close handling ran once
         return;
     }
     m_closed = true;
@@ -254,4 +256,4 @@ void Window::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-}  // namespace rb
+} // namespace rb

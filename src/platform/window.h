@@ -24,8 +24,7 @@ public:
     explicit Window(const QString& className);
     ~Window() override;
 
-    template <class W>
-    static W& instance()
+    template <class W> static W& instance()
     {
         const QString key = W::kClassName;
         if (Window* existing = lookup(key))
@@ -34,11 +33,7 @@ public:
         w->build();
         return *w;
     }
-    template <class W>
-    static W* existing()
-    {
-        return static_cast<W*>(lookup(W::kClassName));
-    }
+    template <class W> static W* existing() { return static_cast<W*>(lookup(W::kClassName)); }
     static Window* lookup(const QString& className);
     // Closes and forgets every window (quitting, and tests that start a new program).
     static void closeAll();
@@ -88,18 +83,17 @@ public:
 
     // Controls: found by objectName (and "Index" for control arrays).
     QWidget* control(const QString& name, int index = -1) const;
-    template <class C>
-    C* find(const QString& name, int index = -1) const
+    template <class C> C* find(const QString& name, int index = -1) const
     {
         return qobject_cast<C*>(control(name, index));
     }
 
 protected:
-    virtual void Layout() {}
-    virtual void CreateControls() {}
-    virtual void AddMenuHandlers() {}
-    virtual void Event_Open() {}
-    virtual void Event_Close() {}
+    virtual void Layout() { }
+    virtual void CreateControls() { }
+    virtual void AddMenuHandlers() { }
+    virtual void Event_Open() { }
+    virtual void Event_Close() { }
 
     void closeEvent(QCloseEvent* event) override;
     // Return and Enter press the window's default push button, Escape its cancel button, as in a dialog.
@@ -122,16 +116,18 @@ private:
     int m_height = 100;
     bool m_hasCloseBox = true;
     bool m_closing = false;
-    bool m_closed = false;  // its close was accepted; it is deleted soon
+    bool m_closed = false; // its close was accepted; it is deleted soon
     bool m_visibleSetting = true;
 };
 
 // A menu or menu item of the platform's menu tree.
 class MenuItem {
 public:
-    explicit MenuItem(const QString& name = QString(), const QString& text = QString(),
-                      const QString& shortcut = QString())
-        : Name(name), Text(text), KeyboardShortcut(shortcut)
+    explicit MenuItem(
+        const QString& name = QString(), const QString& text = QString(), const QString& shortcut = QString())
+        : Name(name)
+        , Text(text)
+        , KeyboardShortcut(shortcut)
     {
     }
     ~MenuItem() { qDeleteAll(m_children); }
@@ -148,4 +144,4 @@ private:
     QList<MenuItem*> m_children;
 };
 
-}  // namespace rb
+} // namespace rb

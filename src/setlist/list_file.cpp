@@ -16,43 +16,6 @@ namespace {
     using rb::CellCode;
     namespace cellcode = rb::cellcode;
 
-    // No list has more columns than this; wider rows take the path of texts.
-    constexpr int kMostCodes = 16;
-
-    // The codes of fields 1 .. codes.size() of a set line when every one is "", a one- or a two-digit number (a
-    // missing field is ""; fields after them are dropped); false as soon as one is any other text. Nearly every line
-    // of a list file is such a line, so it is read in one pass over its bytes.
-    bool fixedFields(QByteArrayView line, std::span<CellCode> codes)
-    {
-        const char* p = line.data();
-        const char* const end = p + line.size();
-        size_t k = 0;
-        while (k < codes.size()) {
-            // No fixed text is longer than two bytes: a longer field is known at its third byte.
-            const char* field = p;
-            for (; p < end && *p != ','; ++p) {
-                if (p - field == 2)
-                    return false;
-            }
-            codes[k] = cellcode::fixedCodeOf(field, p - field);
-            if (codes[k++] == cellcode::kVerbatim)
-                return false;
-            if (p == end)
-                break;
-            ++p; // the separator
-        }
-        for (; k < codes.size(); ++k)
-            codes[k] = cellcode::kEmpty;
-        return true;
-    }
-
-    // What a row kept verbatim costs beyond its codes: its copy of every cell (the array as the allocator rounds
-    // it: a header, 24 bytes per cell, the allocator's own word) and its slot among the copies.
-    qint64 verbatimRowBytes(int rowCells)
-    {
-        return (16 + 24 * qint64(rowCells) + 8 + 15) / 16 * 16 + qint64(sizeof(QStringList));
-    }
-
     // The bytes of each fixed code's text ("", "0".."9", "00".."99"), looked up once per cell.
     struct FixedBytes {
         std::array<char, 2> bytes {};
@@ -119,15 +82,6 @@ bool writeListFile(const QString& path, const rb::RowStore& rows, int columns)
     });
 }
 
-bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns)
-{
-    rb::RowStore store(columns);
-    store.reserve(rows.size());
-    for (const QStringList& row : rows)
-        store.append(row);
-    return writeListFile(path, store, columns);
-}
-
 qint64 listFileCount(QStringView countLine)
 {
     const QStringView digits = countLine.trimmed();
@@ -162,10 +116,6 @@ ListFileContents readListFile(QIODevice& device, int columns, int rowCells)
     rowCells = qMax(rowCells, columns);
     ListFileContents contents;
     contents.rows = rb::RowStore(rowCells);
-    std::array<CellCode, kMostCodes> codes {};
-    const bool coded = columns <= kMostCodes;
-    const std::span<CellCode> lineCodes(codes.data(), size_t(coded ? columns : 0));
-    QStringList cells;
     const rb::CountedLines read = rb::ReadCountedLines(
         device, listRowBytes(rowCells), rb::MemoryBudget(),
         // Anything but a positive whole number ("0", "abc", "-3", "") is answered like the empty list's "0": nothing
@@ -174,17 +124,7 @@ ListFileContents readListFile(QIODevice& device, int columns, int rowCells)
             return qMin<qint64>(listFileCount(countLine), std::numeric_limits<int>::max());
         },
         [&contents](qint64 lines) { contents.rows.reserve(lines); },
-        [&](QByteArrayView line) -> qint64 {
-            if (coded && fixedFields(line, lineCodes)) {
-                contents.rows.appendCodes(lineCodes);
-                return 0;
-            }
-            // Any other text is kept as it stands, with the rest of its row.
-            cells.clear();
-            const qint64 heap = rb::AppendFields(cells, line, ',', columns);
-            contents.rows.append(cells);
-            return heap + verbatimRowBytes(rowCells);
-        });
+        [&](QByteArrayView line) { return rb::AppendFieldsRow(contents.rows, line, ',', columns); });
     switch (read.status) {
     case rb::CountedLines::Status::Unreadable:
         return ListFileContents { ListFileContents::Status::CannotOpen };

@@ -3,7 +3,6 @@
 #include "platform/rowstore.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -34,8 +33,6 @@ struct ListFileContents {
 // Writes cells 0..columns-1 of every row atomically, block by block: every write and the flush are checked before the
 // commit; on failure the file that stood at `path` is kept and false is returned; nothing is shown.
 bool writeListFile(const QString& path, const rb::RowStore& rows, int columns);
-// The same for rows given as texts (cells beyond a row are "").
-bool writeListFile(const QString& path, const QList<QStringList>& rows, int columns);
 
 // The count line as a positive whole number (digits only, blanks around it allowed); 0 when it is anything else.
 // Counts too large for 64 bits read as the largest value: reading stops at the end of the file anyway.

@@ -10,8 +10,8 @@ class ListBox;
 namespace zelvo {
 
 // Puts the sets of the list file at `path` in place of the rows of `list`: cells 0 .. columns-1 from the file, the
-// list's further cells empty. A file that cannot be read ("ファイルを開けませんでした"), brings no set or more sets than
-// memory holds ("データがありません") is reported, and the list keeps its rows: false is returned and the caller
+// list's further cells empty. A file that cannot be read ("ファイルを開けませんでした"), brings no set or more sets
+// than memory holds ("データがありません") is reported, and the list keeps its rows: false is returned and the caller
 // changes nothing.
 bool loadListFile(const QString& path, rb::ListBox& list, int columns);
 

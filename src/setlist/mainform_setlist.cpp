@@ -5,11 +5,11 @@
 #include "info/infoform.h"
 #include "info/number_board.h"
 #include "setlist/list_file_actions.h"
+#include "setlist/row_stripes.h"
 #include "setlist/selection_display.h"
 #include "setlist/setlist_state.h"
-#include "shell/mainform.h"
 #include "shell/filetypes.h"
-#include "setlist/row_stripes.h"
+#include "shell/mainform.h"
 
 #include <vector>
 
@@ -89,8 +89,8 @@ void Mainform::LoadButton_Action()
         StrGrid->setScrollBarVertical(true);
         if (StrGrid->ListCount() > 0)
             StrGrid->setListIndex(0);
-        CountLabel->setText(StrGrid->ListCount() == 0 ? kNoSets
-                                                       : countText(StrGrid->ListIndex(), StrGrid->ListCount()));
+        CountLabel->setText(
+            StrGrid->ListCount() == 0 ? kNoSets : countText(StrGrid->ListIndex(), StrGrid->ListCount()));
         resetResultButtons(QStringLiteral("★"));
     }
     if (StrGrid->ListCount() == 0) {
@@ -101,4 +101,4 @@ void Mainform::LoadButton_Action()
     infoForm::instance().refreshStrips();
 }
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -13,4 +13,4 @@ struct SetListState {
     quint64 listEpoch = 0;
 };
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -6,7 +6,10 @@
 
 namespace zelvo {
 
-AboutForm::AboutForm() : rb::Window(QString::fromLatin1(kClassName)) {}
+AboutForm::AboutForm()
+    : rb::Window(QString::fromLatin1(kClassName))
+{
+}
 
 void AboutForm::Layout()
 {
@@ -35,9 +38,8 @@ void AboutForm::CreateControls()
         QString text;
         int size;
     };
-    const TextLayout texts[] = {{"Qtitle", 128, 50, QStringLiteral("Zelvo"), 30},
-                              {"ver", 186, 20, g.aboutVersion, 10},
-                              {"rev", 230, 20, QStringLiteral("Rev.5 / 2014"), 10}};
+    const TextLayout texts[] = { { "Qtitle", 128, 50, QStringLiteral("Zelvo"), 30 },
+        { "ver", 186, 20, g.aboutVersion, 10 }, { "rev", 230, 20, QStringLiteral("Rev.5 / 2014"), 10 } };
     for (const TextLayout& t : texts) {
         auto* s = new rb::StaticText(content());
         rb::placeControl(s, this, QString::fromLatin1(t.name), 0, t.top, 200, t.height);
@@ -60,4 +62,4 @@ void AboutForm::bonus2Button_Action()
     rb::ShowURL(game().aboutLink);
 }
 
-}  // namespace zelvo
+} // namespace zelvo

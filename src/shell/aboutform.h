@@ -20,4 +20,4 @@ protected:
     void Event_Open() override;
 };
 
-}  // namespace zelvo
+} // namespace zelvo

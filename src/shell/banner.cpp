@@ -9,7 +9,7 @@
 namespace zelvo {
 
 namespace {
-std::unique_ptr<QPixmap> g_cache;
+    std::unique_ptr<QPixmap> g_cache;
 }
 
 const QPixmap* Banner::afi()
@@ -27,4 +27,4 @@ void Banner::release()
     g_cache.reset();
 }
 
-}  // namespace zelvo
+} // namespace zelvo

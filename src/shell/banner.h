@@ -12,4 +12,4 @@ public:
     static void release();
 };
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -5,17 +5,17 @@
 namespace zelvo {
 
 namespace {
-std::unique_ptr<FileType> g_text, g_jpeg, g_asx;
+    std::unique_ptr<FileType> g_text, g_jpeg, g_asx;
 }
 
 void FileTypes::Initialize()
 {
-    g_text = std::make_unique<FileType>(
-        FileType{QStringLiteral("text/plain"), QStringLiteral(".txt"), QStringLiteral("TEXT"), QStringLiteral("????")});
+    g_text = std::make_unique<FileType>(FileType {
+        QStringLiteral("text/plain"), QStringLiteral(".txt"), QStringLiteral("TEXT"), QStringLiteral("????") });
     g_jpeg = std::make_unique<FileType>(
-        FileType{QStringLiteral("image/jpeg"), QStringLiteral(".jpg"), QStringLiteral("JPEG"), QString()});
+        FileType { QStringLiteral("image/jpeg"), QStringLiteral(".jpg"), QStringLiteral("JPEG"), QString() });
     g_asx = std::make_unique<FileType>(
-        FileType{QStringLiteral("video/x-ms-asx"), QStringLiteral(".asx"), QStringLiteral("ASF_"), QString()});
+        FileType { QStringLiteral("video/x-ms-asx"), QStringLiteral(".asx"), QStringLiteral("ASF_"), QString() });
 }
 
 void FileTypes::release()
@@ -40,4 +40,4 @@ const FileType* FileTypes::pVideoXMsAsx()
     return g_asx.get();
 }
 
-}  // namespace zelvo
+} // namespace zelvo

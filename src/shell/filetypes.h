@@ -22,4 +22,4 @@ public:
     static QString textPlain() { return QStringLiteral("text/plain"); }
 };
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -10,7 +10,7 @@
 #include "grading/grading_state.h"
 #include "info/board_member.h"
 #include "info/infoform.h"
-#include "jump/jump_state.h"
+#include "jump/jump.h"
 #include "setlist/setlist_state.h"
 #include "shell/aboutform.h"
 #include "shell/menubar.h"
@@ -19,56 +19,57 @@ namespace zelvo {
 
 namespace {
 
-template <class C>
-C* make(Mainform* w, const QString& name, const Rect& r, int index = -1)
-{
-    auto* c = new C(w->content());
-    rb::placeControl(c, w, name, r.left, r.top, r.width, r.height, index);
-    return c;
-}
+    template <class C> C* make(Mainform* w, const QString& name, const Rect& r, int index = -1)
+    {
+        auto* c = new C(w->content());
+        rb::placeControl(c, w, name, r.left, r.top, r.width, r.height, index);
+        return c;
+    }
 
-rb::StaticText* label(Mainform* w, const char* name, const Rect& r, const QString& text, unsigned color, int align,
-                      int textSize = 10)
-{
-    auto* t = make<rb::StaticText>(w, QString::fromLatin1(name), r);
-    rb::setTextSize(t, textSize);
-    t->setText(text);
-    t->setTextColor(color);
-    t->setTextAlign(align);
-    return t;
-}
+    rb::StaticText* label(
+        Mainform* w, const char* name, const Rect& r, const QString& text, unsigned color, int align, int textSize = 10)
+    {
+        auto* t = make<rb::StaticText>(w, QString::fromLatin1(name), r);
+        rb::setTextSize(t, textSize);
+        t->setText(text);
+        t->setTextColor(color);
+        t->setTextAlign(align);
+        return t;
+    }
 
-rb::BevelButton* command(Mainform* w, const char* name, const Rect& r, bool enabled, int textSize = 10)
-{
-    auto* b = make<rb::BevelButton>(w, QString::fromLatin1(name), r);
-    rb::setTextSize(b, textSize);
-    b->setBevel(6);
-    b->setEnabled(enabled);
-    return b;
-}
+    rb::BevelButton* command(Mainform* w, const char* name, const Rect& r, bool enabled, int textSize = 10)
+    {
+        auto* b = make<rb::BevelButton>(w, QString::fromLatin1(name), r);
+        rb::setTextSize(b, textSize);
+        b->setBevel(6);
+        b->setEnabled(enabled);
+        return b;
+    }
 
-rb::PopupMenu* popup(Mainform* w, const char* name, const Rect& r, bool enabled)
-{
-    auto* p = make<rb::PopupMenu>(w, QString::fromLatin1(name), r);
-    rb::setTextSize(p, 8);
-    p->setEnabled(enabled);
-    return p;
-}
+    rb::PopupMenu* popup(Mainform* w, const char* name, const Rect& r, bool enabled)
+    {
+        auto* p = make<rb::PopupMenu>(w, QString::fromLatin1(name), r);
+        rb::setTextSize(p, 8);
+        p->setEnabled(enabled);
+        return p;
+    }
 
-rb::CheckBox* check(Mainform* w, const char* name, const Rect& r, const QString& caption, bool enabled)
-{
-    auto* c = make<rb::CheckBox>(w, QString::fromLatin1(name), r);
-    rb::setTextSize(c, 10);
-    c->setCaption(caption);
-    c->setEnabled(enabled);
-    return c;
-}
+    rb::CheckBox* check(Mainform* w, const char* name, const Rect& r, const QString& caption, bool enabled)
+    {
+        auto* c = make<rb::CheckBox>(w, QString::fromLatin1(name), r);
+        rb::setTextSize(c, 10);
+        c->setCaption(caption);
+        c->setEnabled(enabled);
+        return c;
+    }
 
-}  // namespace
+} // namespace
 
-Mainform::Mainform() : rb::Window(QString::fromLatin1(kClassName)), generateState(std::make_unique<GenerateState>()),
-      setListState(std::make_unique<SetListState>()),
-      gradingState(std::make_unique<GradingState>()), jumpState(std::make_unique<JumpState>())
+Mainform::Mainform()
+    : rb::Window(QString::fromLatin1(kClassName))
+    , generateState(std::make_unique<GenerateState>())
+    , setListState(std::make_unique<SetListState>())
+    , gradingState(std::make_unique<GradingState>())
 {
     const Game& g = game();
     RndNumber.assign(size_t(g.N + 1), 0);
@@ -108,15 +109,14 @@ void Mainform::createListsAndBoards()
 
     StrGrid = make<rb::ListBox>(this, QStringLiteral("StrGrid"), s.StrGrid);
     StrGrid->setColumnCount(g.K + 2);
-    StrGrid->setKeyColumns(g.K);  // the generators' duplicate test
+    StrGrid->setKeyColumns(g.K); // the generators' duplicate test
     StrGrid->setColumnWidths(QString::fromLatin1(s.StrGridWidths));
     StrGrid->setHasHeading(true);
     StrGrid->setScrollBarVertical(true);
     StrGrid->setGridLines(true, true);
     StrGrid->setTextSize(8);
-    StrGrid->CellBackgroundPaint = [this](rb::Graphics& gr, int r, int c) {
-        return StrGrid_CellBackgroundPaint(gr, r, c);
-    };
+    StrGrid->CellBackgroundPaint
+        = [this](rb::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
     StrGrid->SortColumn = [this](int c) { return StrGrid_SortColumn(c); };
     StrGrid->Change = [this] { StrGrid_Change(); };
 
@@ -129,9 +129,8 @@ void Mainform::createListsAndBoards()
     matchGrid->setGridLines(false, false);
     matchGrid->setTextSize(8);
     matchGrid->setEnabled(false);
-    matchGrid->CellBackgroundPaint = [this](rb::Graphics& gr, int r, int c) {
-        return matchGrid_CellBackgroundPaint(gr, r, c);
-    };
+    matchGrid->CellBackgroundPaint
+        = [this](rb::Graphics& gr, int r, int c) { return matchGrid_CellBackgroundPaint(gr, r, c); };
 
     for (int i = 0; i < g.N; ++i) {
         auto* b = new rb::BevelButton(content());
@@ -141,7 +140,7 @@ void Mainform::createListsAndBoards()
     for (int i = 0; i < g.N; ++i) {
         int row = i < 8 ? 0 : 1 + (i - 8) / 9;
         int col = i < 8 ? i : (i - 8) % 9;
-        Rect r{522 + 16 * col, 55 + 16 * row, 16, 16};
+        Rect r { 522 + 16 * col, 55 + 16 * row, 16, 16 };
         auto* b = make<rb::BevelButton>(this, QStringLiteral("SelectNumberButton"), r, i);
         rb::setTextSize(b, 9);
         b->setBevel(0);
@@ -153,23 +152,23 @@ void Mainform::createListsAndBoards()
 
     for (size_t i = 0; i < s.resultButtons.size(); ++i) {
         const ResultButtonLayout& place = s.resultButtons[i];
-        auto* b = make<rb::BevelButton>(this, QString::fromLatin1(place.name), Rect{place.left, place.top, 30, 22});
+        auto* b = make<rb::BevelButton>(this, QString::fromLatin1(place.name), Rect { place.left, place.top, 30, 22 });
         rb::setTextSize(b, place.textSize);
         b->setBevel(5);
         b->setCaption(QString::fromUtf8(place.caption));
         b->setValue(true);
         b->setEnabled(false);
-        static const QHash<QString, void (Mainform::*)()> handlers = {
-            {QStringLiteral("match1Button"), &Mainform::match1Button_Action},
-            {QStringLiteral("match2Button"), &Mainform::match2Button_Action},
-            {QStringLiteral("match3Button"), &Mainform::match3Button_Action},
-            {QStringLiteral("match4Button"), &Mainform::match4Button_Action},
-            {QStringLiteral("match5Button"), &Mainform::match5Button_Action},
-            {QStringLiteral("match6Button"), &Mainform::match6Button_Action},
-            {QStringLiteral("match7Button"), &Mainform::match7Button_Action},
-            {QStringLiteral("bonus1Button"), &Mainform::bonus1Button_Action},
-            {QStringLiteral("bonus2Button"), &Mainform::bonus2Button_Action},
-            {QStringLiteral("bonusButton"), &Mainform::bonusButton_Action}};
+        static const QHash<QString, void (Mainform::*)()> handlers
+            = { { QStringLiteral("match1Button"), &Mainform::match1Button_Action },
+                  { QStringLiteral("match2Button"), &Mainform::match2Button_Action },
+                  { QStringLiteral("match3Button"), &Mainform::match3Button_Action },
+                  { QStringLiteral("match4Button"), &Mainform::match4Button_Action },
+                  { QStringLiteral("match5Button"), &Mainform::match5Button_Action },
+                  { QStringLiteral("match6Button"), &Mainform::match6Button_Action },
+                  { QStringLiteral("match7Button"), &Mainform::match7Button_Action },
+                  { QStringLiteral("bonus1Button"), &Mainform::bonus1Button_Action },
+                  { QStringLiteral("bonus2Button"), &Mainform::bonus2Button_Action },
+                  { QStringLiteral("bonusButton"), &Mainform::bonusButton_Action } };
         const auto handler = handlers.value(b->objectName(), &Mainform::resultButton_Action);
         b->Action = [this, handler] { (this->*handler)(); };
         (int(i) < g.K ? resultMain : resultBonus).push_back(b);
@@ -233,8 +232,8 @@ void Mainform::createCommands()
     JumpChoicePop->Change = [this] { JumpChoicePop_Change(); };
     JumpChoiceButton = command(this, "JumpChoiceButton", s.JumpChoiceButton, false, 0);
     JumpChoiceButton->Action = [this] { JumpChoiceButton_Action(); };
-    JumpChoiceSelectText =
-        label(this, "JumpChoiceSelectText", s.JumpChoiceSelectText, QStringLiteral("回数"), kGrey, 1);
+    JumpChoiceSelectText
+        = label(this, "JumpChoiceSelectText", s.JumpChoiceSelectText, QStringLiteral("回数"), kGrey, 1);
     ShiftCheck = check(this, "ShiftCheck", s.ShiftCheck, QStringLiteral("シフト"), false);
     JumpChoiceText = label(this, "JumpChoiceText", s.JumpChoiceText, jump::kJumpChoiceIdle, kGrey, 0);
     JumpChoiceText->setMultiline(true);
@@ -252,8 +251,8 @@ void Mainform::createCommands()
     SetBar->hide();
 
     // Keyboard order of the controls that take the focus.
-    QWidget* order[] = {StrGrid,       CounterPop,  old5Check,   check25,       DoubleNumberCheck,
-                        JumpNumberCheck, JumpSelectPop, JumpMathPop, JumpChoicePop, ShiftCheck};
+    QWidget* order[] = { StrGrid, CounterPop, old5Check, check25, DoubleNumberCheck, JumpNumberCheck, JumpSelectPop,
+        JumpMathPop, JumpChoicePop, ShiftCheck };
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -333,7 +332,7 @@ bool Mainform::_FileQuit_Action()
 void Mainform::setLabelEnabled(rb::StaticText* label, bool enabled)
 {
     const unsigned rgb = enabled ? kBlack : kGrey;
-    if (!label->hasTextColor(rgb))  // labels are set on every set of a run: skip what would not change
+    if (!label->hasTextColor(rgb)) // labels are set on every set of a run: skip what would not change
         label->setTextColor(rgb);
 }
 
@@ -350,4 +349,4 @@ void Mainform::resetResultButtons(const QString& star)
     }
 }
 
-}  // namespace zelvo
+} // namespace zelvo

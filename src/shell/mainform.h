@@ -13,7 +13,6 @@ namespace zelvo {
 struct GenerateState;
 struct SetListState;
 struct GradingState;
-struct JumpState;
 
 // The main window: the hub of the program. Its properties hold what the jobs share; its methods are the handlers
 // of its controls, the bodies of its four threads and the operations other windows call on it. Handlers are
@@ -29,21 +28,21 @@ public:
 
     // --- Properties ------------------------------------------------------------------------------------------
     int OverFlow_Counter = 0;
-    std::vector<int> RndNumber;   // 0..N
-    QStringList R_List;           // 0..K
-    int SelectNumber_Flag = 0;    // members pressed through the picker (a count, despite its name)
-    QStringList Data1_List;       // 0..K
-    QStringList DataBase_List;    // element 0 the count line
-    int GenerateCounter = 0;      // sets per run minus one
+    std::vector<int> RndNumber; // 0..N
+    QStringList R_List; // 0..K
+    int SelectNumber_Flag = 0; // members pressed through the picker (a count, despite its name)
+    QStringList Data1_List; // 0..K
+    QStringList DataBase_List; // element 0 the count line
+    int GenerateCounter = 0; // sets per run minus one
     bool Drawer_flag = false;
-    QStringList match_List;       // 0..K+B
-    QStringList matchBase_List;   // the recent-draw table; element 0 the count line
+    QStringList match_List; // 0..K+B
+    QStringList matchBase_List; // the recent-draw table; element 0 the count line
     bool matchOpen_Flag = false;
     int JumpMath = 0;
     double startTime = 0.0;
     double endTime = 0.0;
-    int JumpChoiceCounter = 0;    // Jump & Choice count minus one
-    std::array<int, 8> mathG{};   // mathG[1] .. mathG[K]: ball k's number minus one
+    int JumpChoiceCounter = 0; // Jump & Choice count minus one
+    std::array<int, 8> mathG {}; // mathG[1] .. mathG[K]: ball k's number minus one
     bool Generate_Flag = false;
     bool color_flag1 = false;
     bool JumpChoice_Flag = false;
@@ -53,11 +52,11 @@ public:
     rb::ListBox* matchGrid = nullptr;
     rb::ControlArray<rb::BevelButton> Number;
     rb::ControlArray<rb::BevelButton> SelectNumberButton;
-    std::vector<rb::BevelButton*> resultMain;   // match1Button .. matchKButton
-    std::vector<rb::BevelButton*> resultBonus;  // bonus1Button, bonus2Button / bonusButton
+    std::vector<rb::BevelButton*> resultMain; // match1Button .. matchKButton
+    std::vector<rb::BevelButton*> resultBonus; // bonus1Button, bonus2Button / bonusButton
     rb::BevelButton *SetButton = nullptr, *ResetButton = nullptr, *ChoiceButton = nullptr, *matchButton = nullptr,
-                    *SaveButton = nullptr, *LoadButton = nullptr, *JumpButton = nullptr,
-                    *JumpChoiceButton = nullptr, *DrawerButton = nullptr;
+                    *SaveButton = nullptr, *LoadButton = nullptr, *JumpButton = nullptr, *JumpChoiceButton = nullptr,
+                    *DrawerButton = nullptr;
     rb::StaticText *SetText = nullptr, *ResetText = nullptr, *ChoiceText = nullptr, *matchText = nullptr,
                    *SaveText = nullptr, *LoadText = nullptr, *JumpText = nullptr, *JumpChoiceText = nullptr,
                    *CounterText = nullptr, *CountLabel = nullptr, *TimerLabel = nullptr, *SettingLabel = nullptr,
@@ -90,7 +89,7 @@ public:
     void LoadButton_Action();
     // Draw entry and grading
     void matchButton_Action();
-    void resultButton_Action();  // what every result button does: show the hit list
+    void resultButton_Action(); // what every result button does: show the hit list
     void match1Button_Action() { resultButton_Action(); }
     void match2Button_Action() { resultButton_Action(); }
     void match3Button_Action() { resultButton_Action(); }
@@ -148,7 +147,6 @@ public:
     std::unique_ptr<GenerateState> generateState;
     std::unique_ptr<SetListState> setListState;
     std::unique_ptr<GradingState> gradingState;
-    std::unique_ptr<JumpState> jumpState;
 
 protected:
     void Layout() override;
@@ -162,4 +160,4 @@ private:
     void createCommands();
 };
 
-}  // namespace zelvo
+} // namespace zelvo

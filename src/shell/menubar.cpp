@@ -5,7 +5,7 @@
 namespace zelvo {
 
 namespace {
-MenuBar1* g_instance = nullptr;
+    MenuBar1* g_instance = nullptr;
 }
 
 MenuBar1& MenuBar1::instance()
@@ -36,4 +36,4 @@ void MenuBar1::Untitled0()
         ->Append(new rb::MenuItem(QStringLiteral("aboutMenu"), QStringLiteral("Zelvoについて...")));
 }
 
-}  // namespace zelvo
+} // namespace zelvo

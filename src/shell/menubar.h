@@ -14,7 +14,7 @@ public:
 private:
     MenuBar1();
     void Untitled0();
-    rb::MenuItem m_root{QStringLiteral("MenuBar1")};
+    rb::MenuItem m_root { QStringLiteral("MenuBar1") };
 };
 
-}  // namespace zelvo
+} // namespace zelvo

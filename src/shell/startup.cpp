@@ -6,30 +6,30 @@
 
 #include "game/game.h"
 #include "platform/rb.h"
+#include "shell/banner.h"
 #include "shell/filetypes.h"
 #include "shell/mainform.h"
 #include "shell/menubar.h"
-#include "shell/banner.h"
 
 namespace zelvo {
 
 namespace {
 
-void chooseFont()
-{
-    // Japanese texts need a CJK face; prefer Noto Sans CJK where it is installed.
-    const QStringList families = QFontDatabase::families();
-    for (const char* name : {"Noto Sans CJK JP", "Noto Sans JP", "IPAGothic", "VL Gothic"}) {
-        if (families.contains(QString::fromLatin1(name))) {
-            QFont f(QString::fromLatin1(name));
-            f.setPixelSize(12);
-            QApplication::setFont(f);
-            return;
+    void chooseFont()
+    {
+        // Japanese texts need a CJK face; prefer Noto Sans CJK where it is installed.
+        const QStringList families = QFontDatabase::families();
+        for (const char* name : { "Noto Sans CJK JP", "Noto Sans JP", "IPAGothic", "VL Gothic" }) {
+            if (families.contains(QString::fromLatin1(name))) {
+                QFont f(QString::fromLatin1(name));
+                f.setPixelSize(12);
+                QApplication::setFont(f);
+                return;
+            }
         }
     }
-}
 
-}  // namespace
+} // namespace
 
 void startUp(const Game& g)
 {
@@ -62,4 +62,4 @@ void shutDown()
     FileTypes::release();
 }
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -12,4 +12,4 @@ int run(const Game& game);
 // Closes every window and releases what start-up made (tests start several programs in one process).
 void shutDown();
 
-}  // namespace zelvo
+} // namespace zelvo

@@ -9,6 +9,7 @@
 #include "setlist/list_file.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
+#include "support/row_helpers.h"
 
 using namespace zelvo;
 
@@ -30,7 +31,6 @@ void click(rb::BevelButton* b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-
 QList<QStringList> setsOf(const Mainform& m, int k)
 {
     QList<QStringList> sets;
@@ -48,7 +48,7 @@ void startSlowRun(Mainform& m)
     click(m.SetButton);
 }
 
-}  // namespace
+} // namespace
 
 class TestGenerateWindow : public QObject {
     Q_OBJECT
@@ -81,7 +81,7 @@ void TestGenerateWindow::runGivesValidSets_data()
     QTest::addColumn<bool>("pool");
     QTest::addColumn<bool>("gap");
     QTest::addColumn<bool>("noConsecutive");
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s plain", p) << p << false << false << false << false;
         QTest::addRow("%s past five", p) << p << true << false << false << false;
         QTest::addRow("%s pool", p) << p << false << true << false << false;
@@ -169,7 +169,7 @@ void TestGenerateWindow::runGivesValidSets()
     const double next = rb::Rnd();
     rb::seedRandom(42);
     SetGenerator gen(g, RandomSource::runtime());
-    const GenerationFilters filters{pastFive, gap, noConsecutive};
+    const GenerationFilters filters { pastFive, gap, noConsecutive };
     rb::RowStore listed(g.K + 2);
     listed.setKeyColumns(g.K);
     for (int i = 0; i < 50; ++i) {
@@ -189,8 +189,8 @@ void TestGenerateWindow::runGivesValidSets()
     QVERIFY(!m.SetProgress->Visible());
     QCOMPARE(m.SetBar->Maximum(), 49);
     QCOMPARE(m.SetBar->Value(), 49);
-    for (rb::BevelButton* b : {m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.LoadButton,
-                               m.JumpButton, m.JumpChoiceButton})
+    for (rb::BevelButton* b :
+        { m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.LoadButton, m.JumpButton, m.JumpChoiceButton })
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(m.CounterPop->isEnabled());
     QVERIFY(m.old5Check->isEnabled());
@@ -209,8 +209,8 @@ void TestGenerateWindow::runGivesValidSets()
 void TestGenerateWindow::boardPressedDuringARunIsTakenIn_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("betweenAttempts");  // where the body stands when the members are pressed
-    for (const char* program : {"zelvo7", "zelvo6", "zelvo5"}) {
+    QTest::addColumn<bool>("betweenAttempts"); // where the body stands when the members are pressed
+    for (const char* program : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s, while the board is written", program) << QString::fromLatin1(program) << false;
         QTest::addRow("%s, between attempts", program) << QString::fromLatin1(program) << true;
     }
@@ -276,10 +276,10 @@ void TestGenerateWindow::stopBeforeTheFirstSet()
     QCOMPARE(m.resultMain[0]->Caption(), QStringLiteral("１"));
     QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("★"));
     QVERIFY(!m.resultMain[0]->isEnabled());
-    click(m.SetButton);  // before the body has run at all
+    click(m.SetButton); // before the body has run at all
     QCOMPARE(m.SetText->Text(), kIdle);
     QVERIFY(m.Generate_Flag);
-    for (rb::BevelButton* b : {m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.JumpButton})
+    for (rb::BevelButton* b : { m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.JumpButton })
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     QCOMPARE(m.ResetText->TextColor(), rb::RGBColor(0x999999));
     QVERIFY(m.LoadButton->isEnabled());
@@ -303,18 +303,19 @@ void TestGenerateWindow::startAfterStopWaitsForTheOldBody()
     m.CounterPop->setListIndex(7);
     click(m.SetButton);
     QTRY_VERIFY(m.StrGrid->ListCount() >= 20);
-    click(m.SetButton);  // stop
+    click(m.SetButton); // stop
     QVERIFY(m.Generate->IsRunning());
     const int atStop = m.StrGrid->ListCount();
     m.CounterPop->setListIndex(0);
-    m.check25->setValue(true);  // the new run uses the other body
-    click(m.SetButton);  // start at once, before the old body met the stop request
+    m.check25->setValue(true); // the new run uses the other body
+    click(m.SetButton); // start at once, before the old body met the stop request
     QCOMPARE(m.SetText->Text(), kRunning);
     QVERIFY(m.Generate_Flag);
     QVERIFY(!m.Gen25->IsRunning());
     bool together = false;
     QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] { together = together || (m.Generate->IsRunning() && m.Gen25->IsRunning()); });
+    connect(
+        &watch, &QTimer::timeout, [&] { together = together || (m.Generate->IsRunning() && m.Gen25->IsRunning()); });
     watch.start(0);
     QTRY_VERIFY_WITH_TIMEOUT(test::generationIdle(m), 30000);
     QVERIFY(!together);
@@ -342,7 +343,8 @@ void TestGenerateWindow::resetWhileIdleDoesNotSwallowTheNextRun()
     QVERIFY(m.Generate_Flag);
     QCOMPARE(m.StrGrid->ListCount(), 0);
 
-    QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), {{"01", "02", "03", "04", "05", "06"}}, g.K));
+    QVERIFY(writeListFile(
+        app.path(QStringLiteral("list.txt")), test::storeOf({ { "01", "02", "03", "04", "05", "06" } }, g.K), g.K));
     rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
     click(m.LoadButton);
     QVERIFY(m.ResetButton->isEnabled());
@@ -397,7 +399,7 @@ void TestGenerateWindow::resetClearsEveryDisplay()
     info.mainFields[0][0]->setTextColor(0xFF0080);
     m.check25->setValue(true);
     click(m.ResetButton);
-    m.ResetButton_Action();  // a second reset changes nothing
+    m.ResetButton_Action(); // a second reset changes nothing
     QCOMPARE(m.StrGrid->ListCount(), 0);
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：0"));
     QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
@@ -408,8 +410,8 @@ void TestGenerateWindow::resetClearsEveryDisplay()
     QCOMPARE(info.mainFields[0][0]->TextColor(), rb::RGBColor(0x000000));
     QVERIFY(!m.color_flag1);
     QCOMPARE(QList<int>(m.mathG.begin(), m.mathG.end()), mathG);
-    for (rb::BevelButton* b : {m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.JumpButton,
-                               m.JumpChoiceButton})
+    for (rb::BevelButton* b :
+        { m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.JumpButton, m.JumpChoiceButton })
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(!m.JumpSelectPop->isEnabled());
     QVERIFY(!m.ShiftCheck->isEnabled());
@@ -430,11 +432,11 @@ void TestGenerateWindow::loadWhileTheStoppedBodyFinishesDiscardsItsSet()
     Mainform& m = Mainform::instance();
     startSlowRun(m);
     QTRY_VERIFY(m.StrGrid->ListCount() >= 3);
-    click(m.SetButton);  // stop
+    click(m.SetButton); // stop
     QVERIFY(m.Generate->IsRunning());
-    const QList<QStringList> file{{"01", "02", "03", "04", "05", "06", "07"},
-                                  {"10", "11", "12", "13", "14", "15", "16"}};
-    QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), file, g.K));
+    const QList<QStringList> file { { "01", "02", "03", "04", "05", "06", "07" },
+        { "10", "11", "12", "13", "14", "15", "16" } };
+    QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), test::storeOf(file, g.K), g.K));
     rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
     click(m.LoadButton);
     QTRY_VERIFY(test::generationIdle(m));
@@ -448,7 +450,7 @@ void TestGenerateWindow::poolEntriesThatAreNoNumberNeverEnterASet()
 {
     const Game& g = zelvo5Game();
     test::AppFixture app;
-    app.start(g, test::historyText(g, 3));  // the pool's rows a..c hold 1..5, 2..6 and 3..7; rows d and e are empty
+    app.start(g, test::historyText(g, 3)); // the pool's rows a..c hold 1..5, 2..6 and 3..7; rows d and e are empty
     Mainform& m = Mainform::instance();
     m.check25->setValue(true);
     // Some first sets leave no second set that differs in every column: the seed makes ten before that happens.
@@ -471,10 +473,10 @@ void TestGenerateWindow::displayFollowsTheLastSetWhileNoSetCanBeFound()
 {
     const Game& g = zelvo5Game();
     test::AppFixture app;
-    app.start(g, test::historyText(g, 3));  // pool numbers 1..7: at most 21 sets of five
+    app.start(g, test::historyText(g, 3)); // pool numbers 1..7: at most 21 sets of five
     Mainform& m = Mainform::instance();
     m.check25->setValue(true);
-    rb::seedRandom(3);  // ten sets, then none
+    rb::seedRandom(3); // ten sets, then none
     click(m.SetButton);
     int rows = -1;
     for (int waited = 0; waited < 20000 && rows != m.StrGrid->ListCount(); waited += 300) {
@@ -497,7 +499,7 @@ void TestGenerateWindow::viewShowsEveryRowWhenTheRunEnds_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("pool");
     QTest::addColumn<bool>("stop");
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s end", p) << p << false << false;
         QTest::addRow("%s pool end", p) << p << true << false;
         QTest::addRow("%s stop", p) << p << false << true;
@@ -524,7 +526,7 @@ void TestGenerateWindow::viewShowsEveryRowWhenTheRunEnds()
     int shownAtEnd = -1;
     int listedAtEnd = -1;
     QString countAtEnd;
-    for (rb::Thread* t : {m.Generate, m.Gen25}) {
+    for (rb::Thread* t : { m.Generate, m.Gen25 }) {
         t->End = [&m, &shownAtEnd, &listedAtEnd, &countAtEnd, end = t->End] {
             shownAtEnd = m.StrGrid->model()->rowCount();
             listedAtEnd = m.StrGrid->ListCount();
@@ -571,7 +573,7 @@ void TestGenerateWindow::elapsedTimeNeverNegative()
     rb::seams().clock = 5000 + 3661.9;
     m.SetCountTime_Func();
     QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：01：01：01"));
-    rb::seams().clock = 4000;  // the clock went back
+    rb::seams().clock = 4000; // the clock went back
     m.SetCountTime_Func();
     QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
     rb::seams().clock.reset();

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <deque>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -310,7 +310,7 @@ void TestGenerator::permutationHoldsEveryNumberOnce()
 void TestGenerator::topRollsMapIntoRange_data()
 {
     QTest::addColumn<double>("r");
-    QTest::addColumn<bool>("top");  // the roll gives the top of the range, else its bottom
+    QTest::addColumn<bool>("top"); // the roll gives the top of the range, else its bottom
     QTest::newRow("1.0") << 1.0 << true;
     QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << true;
     QTest::newRow("beyond int's range") << 1e12 << true;
@@ -334,7 +334,7 @@ void TestGenerator::topRollsMapIntoRange()
     SetGenerator gen(g, random.source());
     gen.drawPositions();
     QCOMPARE(gen.positions().front(), top ? g.N - 1 : 0);
-    QCOMPARE(random.taken(), g.K);  // one roll per position: a stray value is used, not rolled again
+    QCOMPARE(random.taken(), g.K); // one roll per position: a stray value is used, not rolled again
 
     QStringList table = recentDraws(g, 1);
     const RecentPool pool(g, table);

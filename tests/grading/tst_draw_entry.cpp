@@ -21,7 +21,7 @@ QList<int> ints(const char* text)
     return values;
 }
 
-}  // namespace
+} // namespace
 
 class TestDrawEntry : public QObject {
     Q_OBJECT
@@ -90,27 +90,26 @@ void TestDrawEntry::valid_data()
     QTest::addColumn<QList<int>>("match");
     QTest::addColumn<QList<int>>("bonus");
     QTest::addColumn<QStringList>("fieldTexts");
-    QTest::addColumn<QStringList>("sortedTexts");  // R_List then B_List data
+    QTest::addColumn<QStringList>("sortedTexts"); // R_List then B_List data
     QTest::addColumn<QStringList>("drawRow");
 
-    QTest::newRow("7: typed out of order") << 7 << split("30,5,12,1,7,20,3,9,2") << ints("30,5,12,1,7,20,3")
-                                           << ints("9,2") << split("1,3,5,7,12,20,30,9,2")
-                                           << split("01,03,05,07,12,20,30,02,09")
-                                           << split("01,03,05,07,12,20,30,( 02 ),( 09 )");
+    QTest::newRow("7: typed out of order")
+        << 7 << split("30,5,12,1,7,20,3,9,2") << ints("30,5,12,1,7,20,3") << ints("9,2")
+        << split("1,3,5,7,12,20,30,9,2") << split("01,03,05,07,12,20,30,02,09")
+        << split("01,03,05,07,12,20,30,( 02 ),( 09 )");
     QTest::newRow("7: bounds, 9 before 10, leading zero typed")
-        << 7 << split("37,10,09,01,2,3,4,5,6") << ints("37,10,9,1,2,3,4") << ints("5,6")
-        << split("1,2,3,4,9,10,37,5,6") << split("01,02,03,04,09,10,37,05,06")
-        << split("01,02,03,04,09,10,37,( 05 ),( 06 )");
-    QTest::newRow("7: blanks and fractions convert") << 7 << split(" 4,5.9,6,7,8,9,10,11,12") << ints("4,5,6,7,8,9,10")
-                                                     << ints("11,12") << split("4,5,6,7,8,9,10,11,12")
-                                                     << split("04,05,06,07,08,09,10,11,12")
-                                                     << split("04,05,06,07,08,09,10,( 11 ),( 12 )");
-    QTest::newRow("6: typed out of order") << 6 << split("43,5,12,1,7,20,9") << ints("43,5,12,1,7,20") << ints("9")
-                                           << split("1,5,7,12,20,43,9") << split("01,05,07,12,20,43,09")
-                                           << split("01,05,07,12,20,43,( 09 )");
-    QTest::newRow("5: typed out of order") << 5 << split("31,5,12,01,7,10") << ints("31,5,12,1,7") << ints("10")
-                                           << split("1,5,7,12,31,10") << split("01,05,07,12,31,10")
-                                           << split("01,05,07,12,31,( 10 )");
+        << 7 << split("37,10,09,01,2,3,4,5,6") << ints("37,10,9,1,2,3,4") << ints("5,6") << split("1,2,3,4,9,10,37,5,6")
+        << split("01,02,03,04,09,10,37,05,06") << split("01,02,03,04,09,10,37,( 05 ),( 06 )");
+    QTest::newRow("7: blanks and fractions convert")
+        << 7 << split(" 4,5.9,6,7,8,9,10,11,12") << ints("4,5,6,7,8,9,10") << ints("11,12")
+        << split("4,5,6,7,8,9,10,11,12") << split("04,05,06,07,08,09,10,11,12")
+        << split("04,05,06,07,08,09,10,( 11 ),( 12 )");
+    QTest::newRow("6: typed out of order")
+        << 6 << split("43,5,12,1,7,20,9") << ints("43,5,12,1,7,20") << ints("9") << split("1,5,7,12,20,43,9")
+        << split("01,05,07,12,20,43,09") << split("01,05,07,12,20,43,( 09 )");
+    QTest::newRow("5: typed out of order")
+        << 5 << split("31,5,12,01,7,10") << ints("31,5,12,1,7") << ints("10") << split("1,5,7,12,31,10")
+        << split("01,05,07,12,31,10") << split("01,05,07,12,31,( 10 )");
 }
 
 void TestDrawEntry::valid()
@@ -129,8 +128,8 @@ void TestDrawEntry::valid()
     QCOMPARE(entry.match, match);
     QCOMPARE(entry.bonus, bonus);
     QCOMPARE(entry.fieldTexts, fieldTexts);
-    QCOMPARE(entry.R_List, QStringList {QString()} + sortedTexts.mid(0, K));
-    QCOMPARE(entry.B_List, QStringList {QString()} + sortedTexts.mid(K));
+    QCOMPARE(entry.R_List, QStringList { QString() } + sortedTexts.mid(0, K));
+    QCOMPARE(entry.B_List, QStringList { QString() } + sortedTexts.mid(K));
     QCOMPARE(entry.buttonCaptions, sortedTexts);
     QVERIFY(entry.buttonsEnabled);
     QCOMPARE(entry.drawRow, drawRow);
@@ -150,8 +149,7 @@ void TestDrawEntry::invalid_data()
     QTest::newRow("7: main negative") << 7 << split("30,5,-4,1,7,20,3,9,2") << split("0,1,3,5,7,20,30,9,2");
     QTest::newRow("7: main letters") << 7 << split("30,5,ab,1,7,20,3,9,2") << split("0,1,3,5,7,20,30,9,2");
     QTest::newRow("7: repeated main") << 7 << split("30,5,12,1,5,20,3,9,2") << split("1,3,5,5,12,20,30,9,2");
-    QTest::newRow("7: bonus equals a main") << 7 << split("30,5,12,1,7,20,3,9,12")
-                                            << split("1,3,5,7,12,20,30,9,12");
+    QTest::newRow("7: bonus equals a main") << 7 << split("30,5,12,1,7,20,3,9,12") << split("1,3,5,7,12,20,30,9,12");
     QTest::newRow("7: repeated bonus") << 7 << split("30,5,12,1,7,20,3,9,9") << split("1,3,5,7,12,20,30,9,9");
     QTest::newRow("7: bonus 0") << 7 << split("30,5,12,1,7,20,3,0,2") << split("1,3,5,7,12,20,30,0,2");
     QTest::newRow("7: bonus above 37") << 7 << split("30,5,12,1,7,20,3,9,38") << split("1,3,5,7,12,20,30,9,0");

@@ -19,10 +19,10 @@ namespace {
 QStringList drawOf(const Game& g)
 {
     if (g.K == 7)
-        return split("30,5,12,1,7,20,3,9,2");  // 01 03 05 07 12 20 30, bonus 02 09
+        return split("30,5,12,1,7,20,3,9,2"); // 01 03 05 07 12 20 30, bonus 02 09
     if (g.K == 6)
-        return split("20,5,12,1,7,3,9");  // 01 03 05 07 12 20, bonus 09
-    return split("12,5,1,7,3,9");  // 01 03 05 07 12, bonus 09
+        return split("20,5,12,1,7,3,9"); // 01 03 05 07 12 20, bonus 09
+    return split("12,5,1,7,3,9"); // 01 03 05 07 12, bonus 09
 }
 
 // A set that matches nothing of drawOf().
@@ -72,7 +72,7 @@ bool resultButtonsEnabled(bool wanted)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 class TestMatchForm : public QObject {
     Q_OBJECT
@@ -212,49 +212,86 @@ void TestMatchForm::grade_data()
     QTest::addColumn<QString>("marker");
 
     // zelvo7: draw 01 03 05 07 12 20 30, bonus 02 09.
-    QTest::newRow("7: 7 main") << "zelvo7" << split("01,03,05,07,12,20,30") << "1等" << " ";
-    QTest::newRow("7: 6 main + first bonus") << "zelvo7" << split("01,02,03,05,07,12,20") << "2等" << " ";
-    QTest::newRow("7: 6 main + second bonus") << "zelvo7" << split("01,03,05,07,09,12,20") << "2等" << " ";
-    QTest::newRow("7: 6 main") << "zelvo7" << split("01,03,05,07,12,20,37") << "3等" << " ";
-    QTest::newRow("7: 5 main") << "zelvo7" << split("01,03,05,07,12,36,37") << "4等" << " ";
-    QTest::newRow("7: 5 main + bonus") << "zelvo7" << split("01,02,03,05,07,12,37") << "4等" << " ";
-    QTest::newRow("7: 4 main") << "zelvo7" << split("01,03,05,07,35,36,37") << "5等" << " ";
-    QTest::newRow("7: 4 main + both bonus") << "zelvo7" << split("01,02,03,05,07,09,37") << "5等" << " ";
-    QTest::newRow("7: 3 main + one bonus") << "zelvo7" << split("01,02,03,05,35,36,37") << "6等" << " ";
-    QTest::newRow("7: 3 main + both bonus") << "zelvo7" << split("01,02,03,05,09,36,37") << "6等" << " ";
-    QTest::newRow("7: 3 main without bonus") << "zelvo7" << split("01,03,05,34,35,36,37") << "ハズレ" << "3";
-    QTest::newRow("7: 2 main + bonus") << "zelvo7" << split("01,02,03,34,35,36,37") << "ハズレ" << "2";
-    QTest::newRow("7: 1 main") << "zelvo7" << split("01,31,32,33,34,35,36") << "ハズレ" << "1";
-    QTest::newRow("7: bonus only") << "zelvo7" << split("02,09,31,32,33,34,35") << "ハズレ" << " ";
-    QTest::newRow("7: unpadded cells") << "zelvo7" << split("1,3,5,7,12,20,30") << "1等" << " ";
+    QTest::newRow("7: 7 main") << "zelvo7" << split("01,03,05,07,12,20,30") << "1等"
+                               << " ";
+    QTest::newRow("7: 6 main + first bonus") << "zelvo7" << split("01,02,03,05,07,12,20") << "2等"
+                                             << " ";
+    QTest::newRow("7: 6 main + second bonus") << "zelvo7" << split("01,03,05,07,09,12,20") << "2等"
+                                              << " ";
+    QTest::newRow("7: 6 main") << "zelvo7" << split("01,03,05,07,12,20,37") << "3等"
+                               << " ";
+    QTest::newRow("7: 5 main") << "zelvo7" << split("01,03,05,07,12,36,37") << "4等"
+                               << " ";
+    QTest::newRow("7: 5 main + bonus") << "zelvo7" << split("01,02,03,05,07,12,37") << "4等"
+                                       << " ";
+    QTest::newRow("7: 4 main") << "zelvo7" << split("01,03,05,07,35,36,37") << "5等"
+                               << " ";
+    QTest::newRow("7: 4 main + both bonus") << "zelvo7" << split("01,02,03,05,07,09,37") << "5等"
+                                            << " ";
+    QTest::newRow("7: 3 main + one bonus") << "zelvo7" << split("01,02,03,05,35,36,37") << "6等"
+                                           << " ";
+    QTest::newRow("7: 3 main + both bonus") << "zelvo7" << split("01,02,03,05,09,36,37") << "6等"
+                                            << " ";
+    QTest::newRow("7: 3 main without bonus") << "zelvo7" << split("01,03,05,34,35,36,37") << "ハズレ"
+                                             << "3";
+    QTest::newRow("7: 2 main + bonus") << "zelvo7" << split("01,02,03,34,35,36,37") << "ハズレ"
+                                       << "2";
+    QTest::newRow("7: 1 main") << "zelvo7" << split("01,31,32,33,34,35,36") << "ハズレ"
+                               << "1";
+    QTest::newRow("7: bonus only") << "zelvo7" << split("02,09,31,32,33,34,35") << "ハズレ"
+                                   << " ";
+    QTest::newRow("7: unpadded cells") << "zelvo7" << split("1,3,5,7,12,20,30") << "1等"
+                                       << " ";
     QTest::newRow("7: repeated drawn number counts once") << "zelvo7" << split("01,03,05,07,12,20,20") << "3等"
                                                           << " ";
-    QTest::newRow("7: one number seven times") << "zelvo7" << split("01,01,01,01,01,01,01") << "ハズレ" << "1";
-    QTest::newRow("7: empty cells") << "zelvo7" << split(",,,,,,") << "ハズレ" << " ";
+    QTest::newRow("7: one number seven times") << "zelvo7" << split("01,01,01,01,01,01,01") << "ハズレ"
+                                               << "1";
+    QTest::newRow("7: empty cells") << "zelvo7" << split(",,,,,,") << "ハズレ"
+                                    << " ";
 
     // zelvo6: draw 01 03 05 07 12 20, bonus 09.
-    QTest::newRow("6: 6 main") << "zelvo6" << split("01,03,05,07,12,20") << "1等" << " ";
-    QTest::newRow("6: 5 main + bonus") << "zelvo6" << split("01,03,05,07,09,12") << "2等" << " ";
-    QTest::newRow("6: 5 main") << "zelvo6" << split("01,03,05,07,12,43") << "3等" << " ";
-    QTest::newRow("6: 4 main") << "zelvo6" << split("01,03,05,07,42,43") << "4等" << " ";
-    QTest::newRow("6: 4 main + bonus") << "zelvo6" << split("01,03,05,07,09,43") << "4等" << " ";
-    QTest::newRow("6: 3 main") << "zelvo6" << split("01,03,05,41,42,43") << "5等" << " ";
-    QTest::newRow("6: 3 main + bonus") << "zelvo6" << split("01,03,05,09,42,43") << "5等" << " ";
-    QTest::newRow("6: 2 main + bonus") << "zelvo6" << split("01,03,09,41,42,43") << "ハズレ" << "2";
-    QTest::newRow("6: 1 main") << "zelvo6" << split("01,39,40,41,42,43") << "ハズレ" << "1";
-    QTest::newRow("6: bonus only") << "zelvo6" << split("09,39,40,41,42,43") << "ハズレ" << " ";
-    QTest::newRow("6: pairs count once") << "zelvo6" << split("01,01,03,03,05,05") << "5等" << " ";
+    QTest::newRow("6: 6 main") << "zelvo6" << split("01,03,05,07,12,20") << "1等"
+                               << " ";
+    QTest::newRow("6: 5 main + bonus") << "zelvo6" << split("01,03,05,07,09,12") << "2等"
+                                       << " ";
+    QTest::newRow("6: 5 main") << "zelvo6" << split("01,03,05,07,12,43") << "3等"
+                               << " ";
+    QTest::newRow("6: 4 main") << "zelvo6" << split("01,03,05,07,42,43") << "4等"
+                               << " ";
+    QTest::newRow("6: 4 main + bonus") << "zelvo6" << split("01,03,05,07,09,43") << "4等"
+                                       << " ";
+    QTest::newRow("6: 3 main") << "zelvo6" << split("01,03,05,41,42,43") << "5等"
+                               << " ";
+    QTest::newRow("6: 3 main + bonus") << "zelvo6" << split("01,03,05,09,42,43") << "5等"
+                                       << " ";
+    QTest::newRow("6: 2 main + bonus") << "zelvo6" << split("01,03,09,41,42,43") << "ハズレ"
+                                       << "2";
+    QTest::newRow("6: 1 main") << "zelvo6" << split("01,39,40,41,42,43") << "ハズレ"
+                               << "1";
+    QTest::newRow("6: bonus only") << "zelvo6" << split("09,39,40,41,42,43") << "ハズレ"
+                                   << " ";
+    QTest::newRow("6: pairs count once") << "zelvo6" << split("01,01,03,03,05,05") << "5等"
+                                         << " ";
 
     // zelvo5: draw 01 03 05 07 12, bonus 09.
-    QTest::newRow("5: 5 main") << "zelvo5" << split("01,03,05,07,12") << "1等" << " ";
-    QTest::newRow("5: 4 main + bonus") << "zelvo5" << split("01,03,05,07,09") << "2等" << " ";
-    QTest::newRow("5: 4 main") << "zelvo5" << split("01,03,05,07,31") << "3等" << " ";
-    QTest::newRow("5: 3 main") << "zelvo5" << split("01,03,05,30,31") << "4等" << " ";
-    QTest::newRow("5: 3 main + bonus") << "zelvo5" << split("01,03,05,09,31") << "4等" << " ";
-    QTest::newRow("5: 2 main + bonus") << "zelvo5" << split("01,03,09,30,31") << "ハズレ" << "2";
-    QTest::newRow("5: 1 main") << "zelvo5" << split("1,28,29,30,31") << "ハズレ" << "1";
-    QTest::newRow("5: nothing") << "zelvo5" << split("27,28,29,30,31") << "ハズレ" << " ";
-    QTest::newRow("5: repeated drawn number counts once") << "zelvo5" << split("01,03,05,07,07") << "3等" << " ";
+    QTest::newRow("5: 5 main") << "zelvo5" << split("01,03,05,07,12") << "1等"
+                               << " ";
+    QTest::newRow("5: 4 main + bonus") << "zelvo5" << split("01,03,05,07,09") << "2等"
+                                       << " ";
+    QTest::newRow("5: 4 main") << "zelvo5" << split("01,03,05,07,31") << "3等"
+                               << " ";
+    QTest::newRow("5: 3 main") << "zelvo5" << split("01,03,05,30,31") << "4等"
+                               << " ";
+    QTest::newRow("5: 3 main + bonus") << "zelvo5" << split("01,03,05,09,31") << "4等"
+                                       << " ";
+    QTest::newRow("5: 2 main + bonus") << "zelvo5" << split("01,03,09,30,31") << "ハズレ"
+                                       << "2";
+    QTest::newRow("5: 1 main") << "zelvo5" << split("1,28,29,30,31") << "ハズレ"
+                               << "1";
+    QTest::newRow("5: nothing") << "zelvo5" << split("27,28,29,30,31") << "ハズレ"
+                                << " ";
+    QTest::newRow("5: repeated drawn number counts once") << "zelvo5" << split("01,03,05,07,07") << "3等"
+                                                          << " ";
 }
 
 void TestMatchForm::grade()
@@ -285,7 +322,7 @@ void TestMatchForm::grade()
     const bool hit = grade != QStringLiteral("ハズレ");
     if (hit) {
         QCOMPARE(h.StrGrid->ListCount(), 1);
-        const QStringList hitRow = set + QStringList {grade, QString(), QStringLiteral("2")};
+        const QStringList hitRow = set + QStringList { grade, QString(), QStringLiteral("2") };
         QCOMPARE(h.StrGrid->RowCells(0), hitRow);
         QCOMPARE(h.StrGrid->ListIndex(), 0);
         QVERIFY(h.JumpButton->isEnabled());
@@ -303,9 +340,8 @@ void TestMatchForm::gradesWholeList()
     test::AppFixture app;
     app.start(g);
     Mainform& m = Mainform::instance();
-    const QList<QStringList> sets = {split("31,32,33,34,35,36,37"), split("01,02,03,05,35,36,37"),
-                                     split("01,03,05,34,35,36,37"), split("01,03,05,07,12,20,30"),
-                                     split("01,03,05,07,35,36,37")};
+    const QList<QStringList> sets = { split("31,32,33,34,35,36,37"), split("01,02,03,05,35,36,37"),
+        split("01,03,05,34,35,36,37"), split("01,03,05,07,12,20,30"), split("01,03,05,07,35,36,37") };
     for (const QStringList& s : sets)
         m.StrGrid->AddRow(s);
     HitForm& h = HitForm::instance();
@@ -325,7 +361,7 @@ void TestMatchForm::gradesWholeList()
     QCOMPARE(h.StrGrid->RowCells(1), QStringList(sets[3] + split("1等,,4")));
     QCOMPARE(h.StrGrid->RowCells(2), QStringList(sets[4] + split("5等,,5")));
     QCOMPARE(h.StrGrid->ListIndex(), 0);
-    QCOMPARE(pressed(h.Number), QList<int>({1, 2, 3, 5, 35, 36, 37}));
+    QCOMPARE(pressed(h.Number), QList<int>({ 1, 2, 3, 5, 35, 36, 37 }));
     // The confirmation writes its own count text, then selects the first hit again, whose display has the last
     // word.
     QVERIFY(labels.contains(QStringLiteral("ヒット数：1/3")));
@@ -383,8 +419,8 @@ void TestMatchForm::validConfirmation()
         QCOMPARE(f.match[size_t(i + 1)], drawOf(g)[i].toInt());
     for (int i = 0; i < g.B; ++i)
         QCOMPARE(f.bonus[size_t(i + 1)], drawOf(g)[g.K + i].toInt());
-    QCOMPARE(f.R_List, QStringList {QString()} + mainTexts);
-    QCOMPARE(f.B_List, QStringList {QString()} + bonusTexts);
+    QCOMPARE(f.R_List, QStringList { QString() } + mainTexts);
+    QCOMPARE(f.B_List, QStringList { QString() } + bonusTexts);
     QCOMPARE(resultCaptions(), mainTexts + bonusTexts);
     QVERIFY(resultButtonsEnabled(true));
 
@@ -447,9 +483,12 @@ void TestMatchForm::hitCountText_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zelvo7") << "zelvo7" << "ヒット数：1/2";
-    QTest::newRow("zelvo6") << "zelvo6" << "ヒット数：1/2";
-    QTest::newRow("zelvo5") << "zelvo5" << "ヒット数：1 / 2";
+    QTest::newRow("zelvo7") << "zelvo7"
+                            << "ヒット数：1/2";
+    QTest::newRow("zelvo6") << "zelvo6"
+                            << "ヒット数：1/2";
+    QTest::newRow("zelvo5") << "zelvo5"
+                            << "ヒット数：1 / 2";
 }
 
 void TestMatchForm::hitCountText()
@@ -482,14 +521,14 @@ void TestMatchForm::invalid_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QStringList>("fields");  // as written back
+    QTest::addColumn<QStringList>("fields"); // as written back
 
     QTest::newRow("7: all empty") << "zelvo7" << split(",,,,,,,,") << split("0,0,0,0,0,0,0,0,0");
     QTest::newRow("7: main 0") << "zelvo7" << split("30,5,0,1,7,20,3,9,2") << split("0,1,3,5,7,20,30,9,2");
     QTest::newRow("7: main above 37") << "zelvo7" << split("30,5,38,1,7,20,3,9,2") << split("0,1,3,5,7,20,30,9,2");
     QTest::newRow("7: repeated main") << "zelvo7" << split("30,5,12,1,5,20,3,9,2") << split("1,3,5,5,12,20,30,9,2");
-    QTest::newRow("7: bonus equals a main") << "zelvo7" << split("30,5,12,1,7,20,3,9,12")
-                                            << split("1,3,5,7,12,20,30,9,12");
+    QTest::newRow("7: bonus equals a main")
+        << "zelvo7" << split("30,5,12,1,7,20,3,9,12") << split("1,3,5,7,12,20,30,9,12");
     QTest::newRow("7: repeated bonus") << "zelvo7" << split("30,5,12,1,7,20,3,9,9") << split("1,3,5,7,12,20,30,9,9");
     QTest::newRow("7: bonus above 37") << "zelvo7" << split("30,5,12,1,7,20,3,9,38") << split("1,3,5,7,12,20,30,9,0");
     QTest::newRow("6: all empty") << "zelvo6" << split(",,,,,,") << split("0,0,0,0,0,0,0");
@@ -595,7 +634,7 @@ void TestMatchForm::resultButtonsShowHitList()
 
     QTest::mouseClick(h.WindowCloseButton, Qt::LeftButton);
     QVERIFY(!h.isVisible());
-    for (rb::BevelButton* b : {m.resultMain.back(), m.resultBonus.front()}) {
+    for (rb::BevelButton* b : { m.resultMain.back(), m.resultBonus.front() }) {
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(h.isVisible());
         QCOMPARE(h.StrGrid->ListCount(), 2);

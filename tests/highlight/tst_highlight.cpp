@@ -12,7 +12,7 @@ using zelvo::test::gameOf;
 namespace {
 
 // The ball colours as the winning-numbers window must show them.
-constexpr QRgb kExpectedColours[] = {0xFF0080, 0xFFFF00, 0x6666FF, 0xFF8000, 0x00FFFF, 0xFFA8FB, 0xA58949};
+constexpr QRgb kExpectedColours[] = { 0xFF0080, 0xFFFF00, 0x6666FF, 0xFF8000, 0x00FFFF, 0xFFA8FB, 0xA58949 };
 
 QStringList split(const QString& text)
 {
@@ -22,7 +22,7 @@ QStringList split(const QString& text)
 // "c4" -> recent draw 2, main number 3.
 Field parseField(const QString& name)
 {
-    return Field {name[0].unicode() - u'a', name.mid(1).toInt() - 1};
+    return Field { name[0].unicode() - u'a', name.mid(1).toInt() - 1 };
 }
 
 // The recent-draw table as the history loader fills it: the count line, D draws of K main numbers, then the bonus
@@ -31,7 +31,7 @@ Field parseField(const QString& name)
 QStringList recentDraws(const Game& g, const QString& overrides)
 {
     static const QStringList fillers = split(QStringLiteral("01,02,03,04,06,08,09,10,12"));
-    QStringList table {QString::number(g.D)};
+    QStringList table { QString::number(g.D) };
     for (int r = 0; r < g.D; ++r) {
         for (int c = 0; c < g.K; ++c)
             table.append(fillers[(r + c) % fillers.size()]);
@@ -74,15 +74,15 @@ QString describe(const Game& g, const QList<QRgb>& colours)
     QStringList marks;
     for (int r = 0; r < g.D; ++r) {
         for (int c = 0; c < g.K; ++c) {
-            const QRgb colour = colours.value(fieldIndex(g, {r, c}));
+            const QRgb colour = colours.value(fieldIndex(g, { r, c }));
             if (colour != 0x000000)
-                marks.append(fieldName({r, c}) + QLatin1Char('=') + QString::number(colour, 16));
+                marks.append(fieldName({ r, c }) + QLatin1Char('=') + QString::number(colour, 16));
         }
     }
     return marks.join(QLatin1Char(' '));
 }
 
-}  // namespace
+} // namespace
 
 class TestHighlight : public QObject {
     Q_OBJECT
@@ -104,28 +104,39 @@ void TestHighlight::colours_data()
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("marks");
 
-    for (int K : {7, 6, 5}) {
+    for (int K : { 7, 6, 5 }) {
         const Game& g = gameOf(K);
         const QString last = QString(QChar(char16_t(u'a' + g.D - 1)));
         const auto row = [K](const char* name) { return QStringLiteral("%1: %2").arg(K).arg(QLatin1String(name)); };
         const QString lastBall = QString::number(K - 1);
 
-        QTest::newRow(qPrintable(row("no number drawn"))) << K << "" << "05,07,11,13" << "";
+        QTest::newRow(qPrintable(row("no number drawn"))) << K << ""
+                                                          << "05,07,11,13"
+                                                          << "";
         QTest::newRow(qPrintable(row("one colour per ball")))
             << K << QStringLiteral("a1=05 b2=07 c3=11 %1%2=14").arg(last).arg(K) << "05,07,11,13,14"
             << QStringLiteral("a1=0 b2=1 c3=2 %1%2=4").arg(last).arg(K);
         // setOf() fills the last ball with 32 - K.
-        QTest::newRow(qPrintable(row("last ball"))) << K << QStringLiteral("b4=%1").arg(32 - K) << ""
-                                                    << QStringLiteral("b4=%1").arg(lastBall);
-        QTest::newRow(qPrintable(row("number in several draws"))) << K << "a1=05 c4=05 e2=05" << "05,07"
+        QTest::newRow(qPrintable(row("last ball")))
+            << K << QStringLiteral("b4=%1").arg(32 - K) << "" << QStringLiteral("b4=%1").arg(lastBall);
+        QTest::newRow(qPrintable(row("number in several draws"))) << K << "a1=05 c4=05 e2=05"
+                                                                  << "05,07"
                                                                   << "a1=0 c4=0 e2=0";
-        QTest::newRow(qPrintable(row("number twice in one draw"))) << K << "a2=13 a5=13" << "05,13" << "a2=1";
+        QTest::newRow(qPrintable(row("number twice in one draw"))) << K << "a2=13 a5=13"
+                                                                   << "05,13"
+                                                                   << "a2=1";
         QTest::newRow(qPrintable(row("two balls on one field: the later stays")))
             << K << "b3=07 d1=07" << QStringLiteral("05,07,11,13,14,15,16").section(QLatin1Char(','), 0, K - 2) + ",07"
             << QStringLiteral("b3=%1 d1=%1").arg(lastBall);
-        QTest::newRow(qPrintable(row("7 does not match 07"))) << K << "a1=07 b1=7" << "7" << "b1=0";
-        QTest::newRow(qPrintable(row("07 does not match 7"))) << K << "a1=07 b1=7" << "07" << "a1=0";
-        QTest::newRow(qPrintable(row("bonus numbers are never marked"))) << K << "" << "05,11" << "";
+        QTest::newRow(qPrintable(row("7 does not match 07"))) << K << "a1=07 b1=7"
+                                                              << "7"
+                                                              << "b1=0";
+        QTest::newRow(qPrintable(row("07 does not match 7"))) << K << "a1=07 b1=7"
+                                                              << "07"
+                                                              << "a1=0";
+        QTest::newRow(qPrintable(row("bonus numbers are never marked"))) << K << ""
+                                                                         << "05,11"
+                                                                         << "";
     }
 }
 
@@ -145,11 +156,11 @@ void TestHighlight::reselecting()
 {
     // The fields of the winning-numbers window keep their colours between selections: the next set's first ball
     // clears what the previous set marked.
-    for (int K : {7, 6, 5}) {
+    for (int K : { 7, 6, 5 }) {
         const Game& g = gameOf(K);
         const QStringList table = recentDraws(g, QStringLiteral("a1=05 b2=07 c3=13 d1=14"));
-        QList<QRgb> fields(fieldCount(g), 0x123456);  // whatever was shown before
-        for (const QStringList& set : {setOf(g, QStringLiteral("05,07")), setOf(g, QStringLiteral("13,14"))}) {
+        QList<QRgb> fields(fieldCount(g), 0x123456); // whatever was shown before
+        for (const QStringList& set : { setOf(g, QStringLiteral("05,07")), setOf(g, QStringLiteral("13,14")) }) {
             for (int ball = 0; ball < g.K; ++ball)
                 applyStep(g, ballStep(g, table, set, ball), fields);
         }
@@ -168,7 +179,7 @@ void TestHighlight::stepsOfTheFamily()
         QCOMPARE(step.colour, kExpectedColours[ball]);
     }
     const BallStep first = ballStep(g, table, set, 0);
-    QCOMPARE(first.marks, (QList<Field> {{0, 0}, {2, 6}}));
+    QCOMPARE(first.marks, (QList<Field> { { 0, 0 }, { 2, 6 } }));
     // Balls the game does not have mark nothing.
     QVERIFY(ballStep(zelvo5Game(), recentDraws(zelvo5Game(), QStringLiteral("a1=25")), set, 5).marks.isEmpty());
     QVERIFY(ballStep(g, table, set, -1).marks.isEmpty());
@@ -178,14 +189,14 @@ void TestHighlight::missingDrawsAndEmptyCells()
 {
     // A history of two draws: the other recent draws hold empty texts. An empty set cell (or no selected row)
     // must not mark their first fields.
-    for (int K : {7, 6, 5}) {
+    for (int K : { 7, 6, 5 }) {
         const Game& g = gameOf(K);
         QStringList table = recentDraws(g, QStringLiteral("a1=05 b1=07"));
         for (int r = 2; r < g.D; ++r) {
             for (int c = 0; c < g.K; ++c)
-                table[tableIndex(g, {r, c})] = QString();
+                table[tableIndex(g, { r, c })] = QString();
         }
-        QCOMPARE(describe(g, setColours(g, table, QStringList {QString(), QStringLiteral("05"), QString()})),
+        QCOMPARE(describe(g, setColours(g, table, QStringList { QString(), QStringLiteral("05"), QString() })),
             describe(g, expectedColours(g, QStringLiteral("a1=1"))));
         QCOMPARE(describe(g, setColours(g, table, QStringList())), QString());
     }
@@ -195,22 +206,22 @@ void TestHighlight::shortTableAndRow()
 {
     const Game& g = zelvo7Game();
     // A table holding only the count line and part of the first draw is read no further than it goes.
-    const QStringList table = {QStringLiteral("1"), QStringLiteral("09"), QStringLiteral("05")};
+    const QStringList table = { QStringLiteral("1"), QStringLiteral("09"), QStringLiteral("05") };
     QCOMPARE(describe(g, setColours(g, table, setOf(g, QStringLiteral("05")))),
         describe(g, expectedColours(g, QStringLiteral("a2=0"))));
     QCOMPARE(describe(g, setColours(g, QStringList(), setOf(g, QStringLiteral("05")))), QString());
     // A set row shorter than the game's balls: the missing balls mark nothing.
-    QCOMPARE(describe(g, setColours(g, recentDraws(g, QStringLiteral("a1=05 b1=25")), {QStringLiteral("05")})),
+    QCOMPARE(describe(g, setColours(g, recentDraws(g, QStringLiteral("a1=05 b1=25")), { QStringLiteral("05") })),
         describe(g, expectedColours(g, QStringLiteral("a1=0"))));
 }
 
 void TestHighlight::fieldNames()
 {
-    QCOMPARE(fieldName({0, 0}), QStringLiteral("a_Text1"));
-    QCOMPARE(fieldName({6, 6}), QStringLiteral("g_Text7"));
-    QCOMPARE(tableIndex(zelvo7Game(), {6, 6}), 49);
-    QCOMPARE(tableIndex(zelvo6Game(), {5, 5}), 36);
-    QCOMPARE(tableIndex(zelvo5Game(), {4, 4}), 25);
+    QCOMPARE(fieldName({ 0, 0 }), QStringLiteral("a_Text1"));
+    QCOMPARE(fieldName({ 6, 6 }), QStringLiteral("g_Text7"));
+    QCOMPARE(tableIndex(zelvo7Game(), { 6, 6 }), 49);
+    QCOMPARE(tableIndex(zelvo6Game(), { 5, 5 }), 36);
+    QCOMPARE(tableIndex(zelvo5Game(), { 4, 4 }), 25);
 }
 
 QTEST_GUILESS_MAIN(TestHighlight)

@@ -37,6 +37,15 @@ QByteArray utf8(const char* text)
     return QByteArray(text);
 }
 
+// Every row of a store as its texts.
+QList<QStringList> allCells(const rb::RowStore& rows)
+{
+    QList<QStringList> cells;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        cells.append(rows.rowCells(r));
+    return cells;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Cell)
@@ -51,6 +60,8 @@ private slots:
     void lineEnds();
     void missingFile_data();
     void missingFile();
+    void textsKeptExactly_data();
+    void textsKeptExactly();
     void memoryBudget_data();
     void memoryBudget();
     void hugeFileIsRefused();
@@ -258,8 +269,9 @@ void TestHistoryFile::load()
     const std::optional<HistoryFile> loaded = readHistoryFile(path, g);
     QVERIFY(loaded);
     QCOMPARE(int(loaded->rowCount()), rows);
-    for (const QStringList& row : loaded->rows)
-        QCOMPARE(int(row.size()), g.K + g.B);
+    QCOMPARE(loaded->rows.columns(), g.K + g.B);
+    for (int r = 0; r < loaded->rows.rowCount(); ++r)
+        QCOMPARE(int(loaded->rows.rowCells(r).size()), g.K + g.B);
     for (const Cell& cell : history)
         QCOMPARE(loaded->cell(cell.row, cell.column), cell.text);
 
@@ -337,7 +349,7 @@ void TestHistoryFile::lineEnds()
     QVERIFY(expected && actual);
     QCOMPARE(actual->countLine, expected->countLine);
     QCOMPARE(actual->drawLines, expected->drawLines);
-    QCOMPARE(actual->rows, expected->rows);
+    QCOMPARE(allCells(actual->rows), allCells(expected->rows));
     QCOMPARE(recentTable(*actual, g), recentTable(*expected, g));
 }
 
@@ -361,6 +373,51 @@ void TestHistoryFile::missingFile()
     QVERIFY(!readHistoryFile(path, g));
 }
 
+void TestHistoryFile::textsKeptExactly_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("cells");
+
+    const auto fields = [](const char* joined) { return QString::fromUtf8(joined).split(u','); };
+    QTest::newRow("three digits") << utf8("001,02,03,04,05,06,100,08,09") << fields("001,02,03,04,05,06,100,08,09");
+    QTest::newRow("signs and blanks") << utf8("+1,-2, 3,4 ,05,06,07,08,09") << fields("+1,-2, 3,4 ,05,06,07,08,09");
+    QTest::newRow("wide digits and words")
+        << utf8("０７,ハズレ,1等,04,05,06,07,08,★") << fields("０７,ハズレ,1等,04,05,06,07,08,★");
+    QTest::newRow("empty fields beside a text") << utf8("abc,,03,,05,06,07,,") << fields("abc,,03,,05,06,07,,");
+    QTest::newRow("fields beyond the row")
+        << utf8("a,02,03,04,05,06,07,08,09,10,11") << fields("a,02,03,04,05,06,07,08,09");
+    QTest::newRow("one text") << utf8("x") << fields("x,,,,,,,,");
+    QTest::newRow("a long field") << QByteArray(300, '7') + ",02"
+                                  << (QStringList { QString(300, u'7'), "02" } + QStringList(7, QString()));
+}
+
+// A draw line holding any text other than "", one or two digits keeps every field exactly as written, in every use
+// of the history, and the number lines around it read as they are.
+void TestHistoryFile::textsKeptExactly()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, cells);
+    const Game& g = zelvo7Game();
+    const QByteArray before = "01,02,03,04,05,06,07,08,09";
+    const QByteArray after = "7,,13,14,15,16,17,18,19";
+    const std::optional<HistoryFile> loaded
+        = readHistoryFile(writeFixture(g, "3\n" + before + '\n' + line + '\n' + after + '\n'), g);
+    QVERIFY(loaded);
+    QCOMPARE(int(loaded->rowCount()), 3);
+    QCOMPARE(loaded->rows.rowCells(0), QString::fromUtf8(before).split(u','));
+    QCOMPARE(loaded->rows.rowCells(1), cells);
+    QCOMPARE(loaded->rows.rowCells(2), QString::fromUtf8(after).split(u','));
+    QCOMPARE(loaded->drawLines.at(1), QString::fromUtf8(line));
+    const QStringList table = recentTable(*loaded, g);
+    for (int c = 0; c < g.K; ++c)
+        QCOMPARE(table.at(mainElement(g, 1, c)), cells.at(c));
+    for (int j = 0; j < g.B; ++j)
+        QCOMPARE(table.at(bonusElement(g, 1, j)), cells.at(g.K + j));
+    // An index beyond the int range reads as empty rather than as a draw it wraps onto.
+    QCOMPARE(loaded->cell(1 + (qsizetype(1) << 32), 0), QString());
+    QCOMPARE(loaded->cell(1, 1 + (qsizetype(1) << 32)), QString());
+}
+
 void TestHistoryFile::memoryBudget_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -379,6 +436,10 @@ void TestHistoryFile::memoryBudget_data()
     QTest::newRow("count within, many lines beyond") << repeated("90", 100000, draw) << 90;
     QTest::newRow("huge count over empty lines") << repeated("2000000000", 100000, QByteArray()) << -1;
     QTest::newRow("long lines outgrow the budget") << repeated("10", 10, QByteArray(5000, '1')) << -1;
+    // Fields that are no number texts are kept as texts, and counted: as many lines of them as fit as numbers do not.
+    const QByteArray texts = "a01,a02,a03,a04,a05,a06,a07,a08,a09";
+    QTest::newRow("draws of texts within") << repeated("20", 20, texts) << 20;
+    QTest::newRow("draws of texts outgrow the budget") << repeated("90", 90, texts) << -1;
 }
 
 // A history whose draws would not fit the memory budget is refused like a missing file; a count larger than the file
@@ -395,7 +456,7 @@ void TestHistoryFile::memoryBudget()
         QCOMPARE(int(loaded->rowCount()), rows);
 }
 
-// 25 million short lines with a matching count (50 MB) at the machine's own budget: refused, nothing kept.
+// 25 million short lines with a matching count (50 MB) at the budget of an ordinary machine: refused, nothing kept.
 void TestHistoryFile::hugeFileIsRefused()
 {
     const Game& g = zelvo7Game();
@@ -410,6 +471,9 @@ void TestHistoryFile::hugeFileIsRefused()
         for (int i = 0; i < 25; ++i)
             file.write(block);
     }
+    // The budget of a machine of 8 GB, whatever this one has.
+    rb::seams().memoryBudget = rb::MemoryBudgetFor(qint64(8) << 30, {});
+    const auto restore = qScopeGuard([] { rb::seams().memoryBudget.reset(); });
     QVERIFY(25000000 * historyLineBytes(g) > rb::MemoryBudget());
     QVERIFY(!readHistoryFile(path, g));
     QFile::remove(path);
@@ -550,7 +614,7 @@ void TestHistoryFile::sampleFiles()
     QCOMPARE(int(history.count), int(lines->size()) - 1);
     QVERIFY(history.rowCount() >= 12);
     for (qsizetype r = 0; r < history.rowCount(); ++r) {
-        const QStringList& row = history.rows.at(r);
+        const QStringList row = history.rows.rowCells(int(r));
         QCOMPARE(row.join(u','), history.drawLines.at(r));
         QSet<QString> seen;
         for (int c = 0; c < g.K + g.B; ++c) {

@@ -2,6 +2,7 @@
 #include "hits/hit_file.h"
 #include "platform/services.h"
 #include "support/game_helpers.h"
+#include "support/row_helpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,16 @@ using namespace zelvo::hits;
 using zelvo::test::gameOf;
 using zelvo::test::readAll;
 using zelvo::test::split;
+
+namespace {
+
+// The hit list file of rows as the hit list holds them (the set's cells, the grade, "" and the position).
+bool writeHits(const QString& path, const Game& g, const QList<QStringList>& hitRows, bool report = true)
+{
+    return writeHitFile(path, hitFileLines(g, zelvo::test::storeOf(hitRows, g.K + 3)), report);
+}
+
+} // namespace
 
 class TestHitFile : public QObject {
     Q_OBJECT
@@ -29,17 +40,19 @@ void TestHitFile::contents_data()
     QTest::addColumn<QList<QStringList>>("hitRows");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("7: one hit") << 7 << QList<QStringList> {split("02,11,17,23,29,30,35,4等,,12")}
+    QTest::newRow("7: one hit") << 7 << QList<QStringList> { split("02,11,17,23,29,30,35,4等,,12") }
                                 << QByteArray("1\n02,11,17,23,29,30,35,4等\n");
     QTest::newRow("7: cells written as listed")
-        << 7 << QList<QStringList> {split("1,3,5,7,12,20,30,1等,,1"), split("01,02,03,05,35,36,37,6等,,40")}
+        << 7 << QList<QStringList> { split("1,3,5,7,12,20,30,1等,,1"), split("01,02,03,05,35,36,37,6等,,40") }
         << QByteArray("2\n1,3,5,7,12,20,30,1等\n01,02,03,05,35,36,37,6等\n");
-    QTest::newRow("6: seven fields") << 6 << QList<QStringList> {split("01,03,05,07,12,43,3等,,5")}
+    QTest::newRow("6: seven fields") << 6 << QList<QStringList> { split("01,03,05,07,12,43,3等,,5") }
                                      << QByteArray("1\n01,03,05,07,12,43,3等\n");
-    QTest::newRow("5: six fields") << 5 << QList<QStringList> {split("01,03,05,07,31,3等,,8"), split("01,03,05,09,31,4等,,9")}
+    QTest::newRow("5: six fields") << 5
+                                   << QList<QStringList> { split("01,03,05,07,31,3等,,8"),
+                                          split("01,03,05,09,31,4等,,9") }
                                    << QByteArray("2\n01,03,05,07,31,3等\n01,03,05,09,31,4等\n");
-    QTest::newRow("5: short row keeps its commas") << 5 << QList<QStringList> {split("01,03")}
-                                                   << QByteArray("1\n01,03,,,,\n");
+    QTest::newRow("5: short row keeps its commas")
+        << 5 << QList<QStringList> { split("01,03") } << QByteArray("1\n01,03,,,,\n");
     QTest::newRow("no hits") << 7 << QList<QStringList>() << QByteArray("0\n");
 }
 
@@ -52,7 +65,7 @@ void TestHitFile::contents()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(gameOf(K).hitFile);
 
-    QVERIFY(writeHitFile(path, gameOf(K), hitRows));
+    QVERIFY(writeHits(path, gameOf(K), hitRows));
     QCOMPARE(readAll(path), expected);
 }
 
@@ -63,8 +76,8 @@ void TestHitFile::replacesExistingFile()
     const QString path = dir.filePath(QStringLiteral("hits.txt"));
     const Game& g = zelvo6Game();
 
-    QVERIFY(writeHitFile(path, g, {split("01,03,05,07,12,43,3等,,5"), split("01,03,05,07,13,43,4等,,6")}));
-    QVERIFY(writeHitFile(path, g, {split("02,04,06,08,10,12,5等,,1")}));
+    QVERIFY(writeHits(path, g, { split("01,03,05,07,12,43,3等,,5"), split("01,03,05,07,13,43,4等,,6") }));
+    QVERIFY(writeHits(path, g, { split("02,04,06,08,10,12,5等,,1") }));
     QCOMPARE(readAll(path), QByteArray("1\n02,04,06,08,10,12,5等\n"));
 }
 
@@ -73,25 +86,25 @@ void TestHitFile::failedWrite()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const Game& g = zelvo7Game();
-    const QList<QStringList> rows = {split("02,11,17,23,29,30,35,4等,,12")};
+    const QList<QStringList> rows = { split("02,11,17,23,29,30,35,4等,,12") };
 
     rb::seams().enabled = true;
     rb::resetServices();
 
     // A folder that does not exist: reported, nothing created.
-    QVERIFY(!writeHitFile(dir.filePath(QStringLiteral("missing/hits.txt")), g, rows));
-    QCOMPARE(rb::seams().messages, QStringList {QStringLiteral("ファイルを保存できませんでした")});
+    QVERIFY(!writeHits(dir.filePath(QStringLiteral("missing/hits.txt")), g, rows));
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/hits.txt"))));
 
     // A name taken by a folder: reported, and the folder stays as it was.
     const QString taken = dir.filePath(QStringLiteral("taken"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
-    QVERIFY(!writeHitFile(taken, g, rows));
+    QVERIFY(!writeHits(taken, g, rows));
     QCOMPARE(rb::seams().messages.size(), 2);
     QVERIFY(QFileInfo(taken).isDir());
 
     // Without reporting the failure is only returned.
-    QVERIFY(!writeHitFile(taken, g, rows, false));
+    QVERIFY(!writeHits(taken, g, rows, false));
     QCOMPARE(rb::seams().messages.size(), 2);
 }
 

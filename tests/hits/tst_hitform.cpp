@@ -25,15 +25,15 @@ QList<int> starred(const rb::ControlArray<HitBoardButton>& board)
         if (b->Caption() == QStringLiteral("★")) {
             numbers << b->Index() + 1;
             if (b->Bevel != 3 || !b->Value())
-                numbers << -1;  // a star is always pressed with bevel 3
+                numbers << -1; // a star is always pressed with bevel 3
         } else if (b->Caption() != Game::numberText(b->Index() + 1) || b->Bevel != 0) {
-            numbers << -2;  // every other member keeps its number text and bevel 0
+            numbers << -2; // every other member keeps its number text and bevel 0
         }
     }
     return numbers;
 }
 
-}  // namespace
+} // namespace
 
 class TestHitForm : public QObject {
     Q_OBJECT
@@ -176,7 +176,7 @@ void TestHitForm::keysAndBoards()
     QTest::mouseClick(h.Number(10), Qt::LeftButton);
     QTest::mouseClick(h.mNumber(0), Qt::LeftButton);
     QTest::mouseClick(h.Number(0), Qt::LeftButton);
-    QCOMPARE(pressed(h.Number), QList<int>({1, 2, 3, 4, 5, 6}));
+    QCOMPARE(pressed(h.Number), QList<int>({ 1, 2, 3, 4, 5, 6 }));
     QVERIFY(pressed(h.mNumber).isEmpty());
     QCOMPARE(h.StrGrid->ListIndex(), 0);
 
@@ -206,20 +206,20 @@ void TestHitForm::selectionDisplay()
     h.StrGrid->setListIndex(-1);
     QCOMPARE(h.StrGrid->ListIndex(), 0);
     QCOMPARE(h.CountLabel->Text(), QStringLiteral("セット数：1 / 12"));
-    QCOMPARE(pressed(h.Number), QList<int>({1, 5, 12, 18, 25, 30, 37}));
+    QCOMPARE(pressed(h.Number), QList<int>({ 1, 5, 12, 18, 25, 30, 37 }));
 
     h.StrGrid->setListIndex(1);
-    QCOMPARE(pressed(h.Number), QList<int>({2, 5, 12, 19, 26, 31, 36}));
+    QCOMPARE(pressed(h.Number), QList<int>({ 2, 5, 12, 19, 26, 31, 36 }));
     // The grade and the position never press a member; the captions never change.
     h.StrGrid->setListIndex(2);
     QCOMPARE(h.CountLabel->Text(), QStringLiteral("セット数：3 / 12"));
-    QCOMPARE(pressed(h.Number), QList<int>({3, 4, 6, 8, 10, 11, 12}));
+    QCOMPARE(pressed(h.Number), QList<int>({ 3, 4, 6, 8, 10, 11, 12 }));
     QVERIFY(starred(h.Number).isEmpty());
     QCOMPARE(Mainform::instance().StrGrid->ListIndex(), -1);
 
     // Emptied, the board keeps the hit shown last.
     h.StrGrid->DeleteAllRows();
-    QCOMPARE(pressed(h.Number), QList<int>({3, 4, 6, 8, 10, 11, 12}));
+    QCOMPARE(pressed(h.Number), QList<int>({ 3, 4, 6, 8, 10, 11, 12 }));
     QCOMPARE(h.CountLabel->Text(), QStringLiteral("セット数：3 / 12"));
 }
 
@@ -230,21 +230,20 @@ void TestHitForm::selectionCells_data()
     QTest::addColumn<QList<int>>("numbers");
 
     QTest::newRow("7: middle cells") << "zelvo7" << split("01,11,25,30,33,34,35,1等,,1")
-                                     << QList<int>({1, 11, 25, 30, 33, 34, 35});
+                                     << QList<int>({ 1, 11, 25, 30, 33, 34, 35 });
     QTest::newRow("7: one digit, above range, empty press nothing")
-        << "zelvo7" << split("01,02,,04,38,06,7,1等,,1") << QList<int>({1, 2, 4, 6});
-    QTest::newRow("7: blanks and zero press nothing") << "zelvo7" << split(" 03,00,05,06,07,08,09,1等,,1")
-                                                     << QList<int>({5, 6, 7, 8, 9});
-    QTest::newRow("7: repeated text presses once") << "zelvo7" << split("05,05,06,07,08,09,10,1等,,1")
-                                                  << QList<int>({5, 6, 7, 8, 9, 10});
-    QTest::newRow("6: highest in last cell") << "zelvo6" << split("01,02,03,04,05,43,1等,,3")
-                                             << QList<int>({1, 2, 3, 4, 5, 43});
-    QTest::newRow("6: 44 presses nothing") << "zelvo6" << split("01,02,03,04,05,44,1等,,3")
-                                           << QList<int>({1, 2, 3, 4, 5});
-    QTest::newRow("5: highest in last cell") << "zelvo5" << split("01,02,03,04,31,1等,,3")
-                                             << QList<int>({1, 2, 3, 4, 31});
-    QTest::newRow("5: 32 presses nothing") << "zelvo5" << split("01,02,03,04,32,1等,,3")
-                                           << QList<int>({1, 2, 3, 4});
+        << "zelvo7" << split("01,02,,04,38,06,7,1等,,1") << QList<int>({ 1, 2, 4, 6 });
+    QTest::newRow("7: blanks and zero press nothing")
+        << "zelvo7" << split(" 03,00,05,06,07,08,09,1等,,1") << QList<int>({ 5, 6, 7, 8, 9 });
+    QTest::newRow("7: repeated text presses once")
+        << "zelvo7" << split("05,05,06,07,08,09,10,1等,,1") << QList<int>({ 5, 6, 7, 8, 9, 10 });
+    QTest::newRow("6: highest in last cell")
+        << "zelvo6" << split("01,02,03,04,05,43,1等,,3") << QList<int>({ 1, 2, 3, 4, 5, 43 });
+    QTest::newRow("6: 44 presses nothing")
+        << "zelvo6" << split("01,02,03,04,05,44,1等,,3") << QList<int>({ 1, 2, 3, 4, 5 });
+    QTest::newRow("5: highest in last cell")
+        << "zelvo5" << split("01,02,03,04,31,1等,,3") << QList<int>({ 1, 2, 3, 4, 31 });
+    QTest::newRow("5: 32 presses nothing") << "zelvo5" << split("01,02,03,04,32,1等,,3") << QList<int>({ 1, 2, 3, 4 });
 }
 
 void TestHitForm::selectionCells()
@@ -268,36 +267,34 @@ void TestHitForm::drawPanel_data()
     QTest::addColumn<QList<int>>("stars");
 
     QTest::newRow("7: a draw") << "zelvo7" << split("03,11,15,22,28,31,37,( 05 ),( 19 )")
-                               << QList<int>({3, 5, 11, 15, 19, 22, 28, 31, 37}) << QList<int>({5, 19});
+                               << QList<int>({ 3, 5, 11, 15, 19, 22, 28, 31, 37 }) << QList<int>({ 5, 19 });
     QTest::newRow("7: lowest and highest") << "zelvo7" << split("01,02,03,04,05,06,37,( 07 ),( 36 )")
-                                           << QList<int>({1, 2, 3, 4, 5, 6, 7, 36, 37}) << QList<int>({7, 36});
+                                           << QList<int>({ 1, 2, 3, 4, 5, 6, 7, 36, 37 }) << QList<int>({ 7, 36 });
     QTest::newRow("7: bonus at the ends") << "zelvo7" << split("02,03,04,05,06,07,08,( 01 ),( 37 )")
-                                          << QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 37}) << QList<int>({1, 37});
-    QTest::newRow("7: invalid entry") << "zelvo7" << split("0,0,0,0,0,0,0,( 0 ),( 0 )") << QList<int>()
-                                      << QList<int>();
+                                          << QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 37 }) << QList<int>({ 1, 37 });
+    QTest::newRow("7: invalid entry") << "zelvo7" << split("0,0,0,0,0,0,0,( 0 ),( 0 )") << QList<int>() << QList<int>();
     QTest::newRow("7: malformed main cells") << "zelvo7" << split(",7, 08,00,38,( 09 ),10,( 11 ),( 12 )")
-                                             << QList<int>({10, 11, 12}) << QList<int>({11, 12});
-    QTest::newRow("7: malformed bonus cells") << "zelvo7" << split("01,02,03,04,05,06,07,(05),( 5 )")
-                                              << QList<int>({1, 2, 3, 4, 5, 6, 7}) << QList<int>();
+                                             << QList<int>({ 10, 11, 12 }) << QList<int>({ 11, 12 });
+    QTest::newRow("7: malformed bonus cells")
+        << "zelvo7" << split("01,02,03,04,05,06,07,(05),( 5 )") << QList<int>({ 1, 2, 3, 4, 5, 6, 7 }) << QList<int>();
     QTest::newRow("7: bonus cells with a number text or wide blanks")
-        << "zelvo7" << split("01,02,03,04,05,06,07,09,(  10 )") << QList<int>({1, 2, 3, 4, 5, 6, 7}) << QList<int>();
+        << "zelvo7" << split("01,02,03,04,05,06,07,09,(  10 )") << QList<int>({ 1, 2, 3, 4, 5, 6, 7 }) << QList<int>();
     QTest::newRow("7: above the range in bonus form") << "zelvo7" << split("01,02,03,04,05,06,07,( 38 ),( 00 )")
-                                                      << QList<int>({1, 2, 3, 4, 5, 6, 7}) << QList<int>();
+                                                      << QList<int>({ 1, 2, 3, 4, 5, 6, 7 }) << QList<int>();
     QTest::newRow("7: same bonus twice") << "zelvo7" << split("01,02,03,04,05,06,07,( 20 ),( 20 )")
-                                         << QList<int>({1, 2, 3, 4, 5, 6, 7, 20}) << QList<int>({20});
-    QTest::newRow("7: a number both main and bonus ends starred") << "zelvo7"
-                                                                  << split("01,02,03,04,05,06,07,( 07 ),( 08 )")
-                                                                  << QList<int>({1, 2, 3, 4, 5, 6, 7, 8})
-                                                                  << QList<int>({7, 8});
+                                         << QList<int>({ 1, 2, 3, 4, 5, 6, 7, 20 }) << QList<int>({ 20 });
+    QTest::newRow("7: a number both main and bonus ends starred")
+        << "zelvo7" << split("01,02,03,04,05,06,07,( 07 ),( 08 )") << QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8 })
+        << QList<int>({ 7, 8 });
     QTest::newRow("6: a draw") << "zelvo6" << split("01,10,20,30,40,43,( 42 )")
-                               << QList<int>({1, 10, 20, 30, 40, 42, 43}) << QList<int>({42});
+                               << QList<int>({ 1, 10, 20, 30, 40, 42, 43 }) << QList<int>({ 42 });
     QTest::newRow("6: beyond the range") << "zelvo6" << split("01,10,20,30,40,44,( 44 )")
-                                         << QList<int>({1, 10, 20, 30, 40}) << QList<int>();
+                                         << QList<int>({ 1, 10, 20, 30, 40 }) << QList<int>();
     QTest::newRow("6: invalid entry") << "zelvo6" << split("0,0,0,0,0,0,( 0 )") << QList<int>() << QList<int>();
-    QTest::newRow("5: a draw") << "zelvo5" << split("02,09,10,11,31,( 01 )") << QList<int>({1, 2, 9, 10, 11, 31})
-                               << QList<int>({1});
-    QTest::newRow("5: beyond the range") << "zelvo5" << split("02,09,10,11,32,( 32 )")
-                                         << QList<int>({2, 9, 10, 11}) << QList<int>();
+    QTest::newRow("5: a draw") << "zelvo5" << split("02,09,10,11,31,( 01 )") << QList<int>({ 1, 2, 9, 10, 11, 31 })
+                               << QList<int>({ 1 });
+    QTest::newRow("5: beyond the range") << "zelvo5" << split("02,09,10,11,32,( 32 )") << QList<int>({ 2, 9, 10, 11 })
+                                         << QList<int>();
     QTest::newRow("5: invalid entry") << "zelvo5" << split("0,0,0,0,0,( 0 )") << QList<int>() << QList<int>();
 }
 
@@ -314,7 +311,7 @@ void TestHitForm::drawPanel()
     // Whatever the panel showed before is gone after the display.
     h.matchGrid->AddRow(QStringList(row.size(), QStringLiteral("( 02 )")));
     h.matchGrid->setListIndex(0);
-    QCOMPARE(starred(h.mNumber), QList<int>({2}));
+    QCOMPARE(starred(h.mNumber), QList<int>({ 2 }));
 
     h.matchGrid->DeleteAllRows();
     h.matchGrid->AddRow(row);
@@ -342,7 +339,7 @@ void TestHitForm::drawPanelResetBetweenDraws()
     for (const QString& t : first)
         firstNumbers << t.toInt();
     QCOMPARE(pressed(h.mNumber), firstNumbers);
-    QCOMPARE(starred(h.mNumber), QList<int>({8, 9}).mid(0, g.B));
+    QCOMPARE(starred(h.mNumber), QList<int>({ 8, 9 }).mid(0, g.B));
 
     QStringList second = split("3,4,5,6,7,10,11").mid(0, g.K) + split("20,21").mid(0, g.B);
     confirm(second);
@@ -351,7 +348,7 @@ void TestHitForm::drawPanelResetBetweenDraws()
         secondNumbers << t.toInt();
     std::sort(secondNumbers.begin(), secondNumbers.end());
     QCOMPARE(pressed(h.mNumber), secondNumbers);
-    QCOMPARE(starred(h.mNumber), QList<int>({20, 21}).mid(0, g.B));
+    QCOMPARE(starred(h.mNumber), QList<int>({ 20, 21 }).mid(0, g.B));
 
     // An invalid entry leaves the bare board.
     confirm(QStringList());
@@ -367,8 +364,8 @@ void TestHitForm::goUnchangedList()
     Mainform& m = Mainform::instance();
     for (int i = 0; i < 300; ++i)
         m.StrGrid->AddRow(split("31,32,33,34,35,36,37"));
-    m.StrGrid->AddRow(split("01,03,05,07,12,20,30"));  // position 301
-    m.StrGrid->AddRow(split("01,03,05,07,12,20,31"));  // position 302
+    m.StrGrid->AddRow(split("01,03,05,07,12,20,30")); // position 301
+    m.StrGrid->AddRow(split("01,03,05,07,12,20,31")); // position 302
     m.StrGrid->setListIndex(5);
     confirm(split("1,3,5,7,12,20,30,2,9"));
     HitForm& h = HitForm::instance();
@@ -392,7 +389,7 @@ void TestHitForm::goUnchangedList()
     QCOMPARE(m.StrGrid->ListIndex(), 300);
 
     // A position that names no row of the list is ignored.
-    for (const char* position : {"0", "303", "", "x"}) {
+    for (const char* position : { "0", "303", "", "x" }) {
         h.StrGrid->setCell(0, g.K + 2, QString::fromLatin1(position));
         QTest::mouseClick(h.JumpButton, Qt::LeftButton);
         QCOMPARE(m.StrGrid->ListIndex(), 300);
@@ -406,8 +403,8 @@ void TestHitForm::goChangedList()
     app.start(g);
     Mainform& m = Mainform::instance();
     m.StrGrid->AddRow(split("27,28,29,30,31"));
-    m.StrGrid->AddRow(split("01,03,05,07,12"));  // 1等 at position 2
-    m.StrGrid->AddRow(split("01,03,05,07,31"));  // 3等 at position 3
+    m.StrGrid->AddRow(split("01,03,05,07,12")); // 1等 at position 2
+    m.StrGrid->AddRow(split("01,03,05,07,31")); // 3等 at position 3
     confirm(split("1,3,5,7,12,9"));
     HitForm& h = HitForm::instance();
     QCOMPARE(h.StrGrid->ListCount(), 2);
@@ -436,7 +433,7 @@ void TestHitForm::goChangedList()
     // A shorter list that ends before the recorded position: nothing, even though the set is listed in it.
     m.StrGrid->DeleteAllRows();
     m.StrGrid->AddRow(split("27,28,29,30,31"));
-    m.StrGrid->AddRow(split("01,03,05,07,31"));  // the hit recorded at position 3
+    m.StrGrid->AddRow(split("01,03,05,07,31")); // the hit recorded at position 3
     m.StrGrid->setListIndex(0);
     h.StrGrid->setListIndex(1);
     QCOMPARE(h.StrGrid->Cell(1, g.K + 2), QStringLiteral("3"));
@@ -480,7 +477,7 @@ void TestHitForm::hitFile()
     Mainform& m = Mainform::instance();
     const QStringList numbers = split("01,03,05,07,12,20,30").mid(0, g.K);
     QStringList unpadded = split("1,3,5,7,12,20,30").mid(0, g.K);
-    unpadded[g.K - 1] = Game::numberText(g.N);  // one main number missed
+    unpadded[g.K - 1] = Game::numberText(g.N); // one main number missed
     m.StrGrid->AddRow(numbers);
     m.StrGrid->AddRow(unpadded);
     confirm(split("1,3,5,7,12,20,30").mid(0, g.K) + split("9,2").mid(0, g.B));
@@ -491,10 +488,10 @@ void TestHitForm::hitFile()
     app.writeFile(g.hitFile, "old contents\nmore\n");
     rb::seams().nextFileNames.push_back(path);
     QTest::mouseClick(h.CountLabel, Qt::LeftButton);
-    QCOMPARE(rb::seams().dialogDefaultNames, QStringList {g.hitFile});
-    QCOMPARE(rb::seams().dialogFilters, QStringList {QStringLiteral("text/plain")});
-    const QByteArray expected = "2\n" + numbers.join(QLatin1Char(',')).toUtf8() + ",1等\n" +
-                                unpadded.join(QLatin1Char(',')).toUtf8() + ",3等\n";
+    QCOMPARE(rb::seams().dialogDefaultNames, QStringList { g.hitFile });
+    QCOMPARE(rb::seams().dialogFilters, QStringList { QStringLiteral("text/plain") });
+    const QByteArray expected = "2\n" + numbers.join(QLatin1Char(',')).toUtf8() + ",1等\n"
+        + unpadded.join(QLatin1Char(',')).toUtf8() + ",3等\n";
     QCOMPARE(readAll(path), expected);
     QCOMPARE(h.DataBase_List.size(), 3);
     QVERIFY(rb::seams().messages.isEmpty());
@@ -533,7 +530,7 @@ void TestHitForm::hitFileFailure()
     QVERIFY(QDir(app.dir.path()).mkdir(QStringLiteral("taken")));
     rb::seams().nextFileNames.push_back(app.path(QStringLiteral("taken")));
     QTest::mouseClick(h.CountLabel, Qt::LeftButton);
-    QCOMPARE(rb::seams().messages, QStringList {QStringLiteral("ファイルを保存できませんでした")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QVERIFY(QFileInfo(app.path(QStringLiteral("taken"))).isDir());
 }
 

@@ -453,8 +453,9 @@ void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead()
         app.writeFile(g.historyFile, test::historyText(g).toUtf8());
         rb::seams().memoryBudget = main.matchBase_List.size() * qint64(sizeof(QString)) + 3 * historyLineBytes(g);
     } else if (kind == QLatin1String("memory")) {
-        // Two million draws take several hundred megabytes: far more than the process may have.
-        app.writeFile(g.historyFile, test::oneCharacterLines(2000000));
+        // Ten million draws take several hundred megabytes (their line slots alone 240 MB): far more than the
+        // process may have.
+        app.writeFile(g.historyFile, test::oneCharacterLines(10000000));
         rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
     }
     {

@@ -22,6 +22,19 @@ QStringList cells(const char* text)
     return QString::fromUtf8(text).split(QLatin1Char(','));
 }
 
+// The rows in a row store, as the main list holds them: as many columns as the longest row, shorter rows read "" beyond
+// their cells.
+rb::RowStore storeOf(const std::vector<QStringList>& rows)
+{
+    qsizetype columns = 1;
+    for (const QStringList& row : rows)
+        columns = std::max(columns, row.size());
+    rb::RowStore store(static_cast<int>(columns));
+    for (const QStringList& row : rows)
+        store.append(row);
+    return store;
+}
+
 bool validShift(const Game& g, const QStringList& copy, const QStringList& source)
 {
     if (copy.size() != g.K)
@@ -45,7 +58,7 @@ bool validShift(const Game& g, const QStringList& copy, const QStringList& sourc
     return true;
 }
 
-}  // namespace
+} // namespace
 
 class TestJump : public QObject {
     Q_OBJECT
@@ -91,20 +104,31 @@ void TestJump::targetLists_data()
     QTest::addColumn<QString>("lastItem");
     QTest::addColumn<int>("itemCount");
     QTest::addColumn<int>("selected");
-    QTest::addColumn<int>("target");  // JumpMath the selected item gives; 0: unchanged
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
-        QTest::addRow("%s なし", p) << p << 0 << true << " " << " " << 1 << 0 << 0;
-        QTest::addRow("%s separator", p) << p << 1 << false << "" << "" << 0 << 0 << 0;
-        QTest::addRow("%s no condition", p) << p << -1 << false << "" << "" << 0 << 0 << 0;
-        QTest::addRow("%s beyond the items", p) << p << 5 << false << "" << "" << 0 << 0 << 0;
-        QTest::addRow("%s 最小", p) << p << 2 << true << "01" << "20" << 20 << 0 << 1;
+    QTest::addColumn<int>("target"); // JumpMath the selected item gives; 0: unchanged
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
+        QTest::addRow("%s なし", p) << p << 0 << true << " "
+                                    << " " << 1 << 0 << 0;
+        QTest::addRow("%s separator", p) << p << 1 << false << ""
+                                         << "" << 0 << 0 << 0;
+        QTest::addRow("%s no condition", p) << p << -1 << false << ""
+                                            << "" << 0 << 0 << 0;
+        QTest::addRow("%s beyond the items", p) << p << 5 << false << ""
+                                                << "" << 0 << 0 << 0;
+        QTest::addRow("%s 最小", p) << p << 2 << true << "01"
+                                    << "20" << 20 << 0 << 1;
     }
-    QTest::newRow("zelvo7 全て") << "zelvo7" << 3 << true << "01" << "37" << 37 << 17 << 18;
-    QTest::newRow("zelvo6 全て") << "zelvo6" << 3 << true << "01" << "43" << 43 << 20 << 21;
-    QTest::newRow("zelvo5 全て") << "zelvo5" << 3 << true << "01" << "31" << 31 << 16 << 17;
-    QTest::newRow("zelvo7 最大") << "zelvo7" << 4 << true << "20" << "37" << 18 << 17 << 37;
-    QTest::newRow("zelvo6 最大") << "zelvo6" << 4 << true << "20" << "43" << 24 << 23 << 43;
-    QTest::newRow("zelvo5 最大") << "zelvo5" << 4 << true << "15" << "31" << 17 << 16 << 31;
+    QTest::newRow("zelvo7 全て") << "zelvo7" << 3 << true << "01"
+                                 << "37" << 37 << 17 << 18;
+    QTest::newRow("zelvo6 全て") << "zelvo6" << 3 << true << "01"
+                                 << "43" << 43 << 20 << 21;
+    QTest::newRow("zelvo5 全て") << "zelvo5" << 3 << true << "01"
+                                 << "31" << 31 << 16 << 17;
+    QTest::newRow("zelvo7 最大") << "zelvo7" << 4 << true << "20"
+                                 << "37" << 18 << 17 << 37;
+    QTest::newRow("zelvo6 最大") << "zelvo6" << 4 << true << "20"
+                                 << "43" << 24 << 23 << 43;
+    QTest::newRow("zelvo5 最大") << "zelvo5" << 4 << true << "15"
+                                 << "31" << 17 << 16 << 31;
 }
 
 // Each condition's items, the item its refill selects and the target that item gives; and under every condition
@@ -157,27 +181,54 @@ void TestJump::conditionTest_data()
     QTest::addColumn<int>("condition");
     QTest::addColumn<int>("target");
     QTest::addColumn<bool>("expected");
-    QTest::newRow("なし meets any row") << "zelvo7" << "" << 0 << 0 << true;
-    QTest::newRow("separator meets none") << "zelvo7" << "01,02,03,04,05,06,07" << 1 << 1 << false;
-    QTest::newRow("no condition meets none") << "zelvo7" << "01,02,03,04,05,06,07" << -1 << 1 << false;
-    QTest::newRow("最小 reads cell 0") << "zelvo7" << "07,12,15,20,25,30,37" << 2 << 7 << true;
-    QTest::newRow("最小 reads nothing else") << "zelvo7" << "03,07,15,20,25,30,37" << 2 << 7 << false;
-    QTest::newRow("unpadded 7 meets 7") << "zelvo7" << "7,12,15,20,25,30,37" << 2 << 7 << true;
-    QTest::newRow("leading blank and fraction read as 7") << "zelvo7" << " 7.9,12,15,20,25,30,37" << 2 << 7 << true;
-    QTest::newRow("a trailing letter: the number before it") << "zelvo7" << "7a,12,15,20,25,30,37" << 2 << 7 << true;
-    QTest::newRow("three digits are no two-digit number") << "zelvo7" << "007,12,15,20,25,30,37" << 2 << 7 << true;
-    QTest::newRow("a sign is not a digit") << "zelvo7" << "+7,12,15,20,25,30,37" << 2 << 7 << true;
-    QTest::newRow("全て meets the last column") << "zelvo7" << "01,02,03,04,05,06,18" << 3 << 18 << true;
-    QTest::newRow("全て meets a middle column") << "zelvo6" << "01,02,21,30,40,43" << 3 << 21 << true;
-    QTest::newRow("全て meets no column") << "zelvo5" << "01,02,03,04,05" << 3 << 17 << false;
-    QTest::newRow("全て ignores the grade cell") << "zelvo5" << "01,02,03,04,05,17,17" << 3 << 17 << false;
-    QTest::newRow("zelvo7 最大 reads cell 6") << "zelvo7" << "01,02,03,04,05,06,37" << 4 << 37 << true;
-    QTest::newRow("zelvo6 最大 reads cell 5") << "zelvo6" << "01,02,03,04,05,43,00" << 4 << 43 << true;
-    QTest::newRow("zelvo5 最大 reads cell 4") << "zelvo5" << "01,02,03,04,31" << 4 << 31 << true;
-    QTest::newRow("zelvo5 最大 reads nothing beyond") << "zelvo5" << "01,02,03,04,30,31" << 4 << 31 << false;
-    QTest::newRow("最大 reads the last ball only") << "zelvo7" << "37,02,03,04,05,06,07" << 4 << 37 << false;
-    QTest::newRow("a cell with no number meets no target") << "zelvo7" << "abc,,,,,," << 3 << 1 << false;
-    QTest::newRow("a short row meets no target with its missing cells") << "zelvo7" << "01,02" << 4 << 2 << false;
+    QTest::newRow("なし meets any row") << "zelvo7"
+                                        << "" << 0 << 0 << true;
+    QTest::newRow("separator meets none") << "zelvo7"
+                                          << "01,02,03,04,05,06,07" << 1 << 1 << false;
+    QTest::newRow("no condition meets none") << "zelvo7"
+                                             << "01,02,03,04,05,06,07" << -1 << 1 << false;
+    QTest::newRow("最小 reads cell 0") << "zelvo7"
+                                       << "07,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("最小 reads nothing else") << "zelvo7"
+                                             << "03,07,15,20,25,30,37" << 2 << 7 << false;
+    QTest::newRow("unpadded 7 meets 7") << "zelvo7"
+                                        << "7,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("leading blank and fraction read as 7") << "zelvo7"
+                                                          << " 7.9,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("a trailing letter: the number before it") << "zelvo7"
+                                                             << "7a,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("three digits are no two-digit number") << "zelvo7"
+                                                          << "007,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("a sign is not a digit") << "zelvo7"
+                                           << "+7,12,15,20,25,30,37" << 2 << 7 << true;
+    QTest::newRow("a word reads its leading number") << "zelvo7"
+                                                     << "1等,12,15,20,25,30,37" << 3 << 1 << true;
+    QTest::newRow("a long text reads its leading number") << "zelvo7"
+                                                          << "01,02,03,04,05,06,37 and more" << 4 << 37 << true;
+    QTest::newRow("a negative number meets no target") << "zelvo6"
+                                                       << "-3,02,03,04,05,06" << 2 << 3 << false;
+    QTest::newRow("全て meets the last column") << "zelvo7"
+                                                << "01,02,03,04,05,06,18" << 3 << 18 << true;
+    QTest::newRow("全て meets a middle column") << "zelvo6"
+                                                << "01,02,21,30,40,43" << 3 << 21 << true;
+    QTest::newRow("全て meets no column") << "zelvo5"
+                                          << "01,02,03,04,05" << 3 << 17 << false;
+    QTest::newRow("全て ignores the grade cell") << "zelvo5"
+                                                 << "01,02,03,04,05,17,17" << 3 << 17 << false;
+    QTest::newRow("zelvo7 最大 reads cell 6") << "zelvo7"
+                                              << "01,02,03,04,05,06,37" << 4 << 37 << true;
+    QTest::newRow("zelvo6 最大 reads cell 5") << "zelvo6"
+                                              << "01,02,03,04,05,43,00" << 4 << 43 << true;
+    QTest::newRow("zelvo5 最大 reads cell 4") << "zelvo5"
+                                              << "01,02,03,04,31" << 4 << 31 << true;
+    QTest::newRow("zelvo5 最大 reads nothing beyond") << "zelvo5"
+                                                      << "01,02,03,04,30,31" << 4 << 31 << false;
+    QTest::newRow("最大 reads the last ball only") << "zelvo7"
+                                                   << "37,02,03,04,05,06,07" << 4 << 37 << false;
+    QTest::newRow("a cell with no number meets no target") << "zelvo7"
+                                                           << "abc,,,,,," << 3 << 1 << false;
+    QTest::newRow("a short row meets no target with its missing cells") << "zelvo7"
+                                                                        << "01,02" << 4 << 2 << false;
 }
 
 void TestJump::conditionTest()
@@ -187,18 +238,23 @@ void TestJump::conditionTest()
     QFETCH(int, condition);
     QFETCH(int, target);
     QFETCH(bool, expected);
-    QCOMPARE(meets(test::gameByName(program), row.split(QLatin1Char(',')), condition, target), expected);
+    const Game& g = test::gameByName(program);
+    const QStringList cells = row.split(QLatin1Char(','));
+    QCOMPARE(meets(g, cells, condition, target), expected);
+    // The searches' test on the row as the list holds it: number cells as codes, other texts as words or verbatim.
+    const rb::RowStore store = storeOf({ cells });
+    QCOMPARE(meets(g, store, 0, condition, target), expected);
 }
 
 void TestJump::drawRowCoversTheList()
 {
-    ScriptedRandom random({0.0, 0.999999999, 1.0, 0.5, -0.25, 0.3});
+    ScriptedRandom random({ 0.0, 0.999999999, 1.0, 0.5, -0.25, 0.3 });
     QCOMPARE(drawRow(10, random.source()), 0);
     QCOMPARE(drawRow(10, random.source()), 9);
-    QCOMPARE(drawRow(10, random.source()), 9);  // a result equal to the row count is the last row
+    QCOMPARE(drawRow(10, random.source()), 9); // a result equal to the row count is the last row
     QCOMPARE(drawRow(1, random.source()), 0);
-    QCOMPARE(drawRow(10, random.source()), 0);  // a source straying below 0 still gives a row
-    QCOMPARE(drawRow(0, random.source()), -1);  // an empty list: no row, one number taken all the same
+    QCOMPARE(drawRow(10, random.source()), 0); // a source straying below 0 still gives a row
+    QCOMPARE(drawRow(0, random.source()), -1); // an empty list: no row, one number taken all the same
     QCOMPARE(random.taken(), 6);
 }
 
@@ -206,7 +262,7 @@ void TestJump::searchLandsOnAMeetingRow_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("condition");
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s 最小", p) << p << 2;
         QTest::addRow("%s 全て", p) << p << 3;
         QTest::addRow("%s 最大", p) << p << 4;
@@ -222,14 +278,15 @@ void TestJump::searchLandsOnAMeetingRow()
     const Game& g = test::gameByName(program);
     const int target = condition == Smallest ? 1 : g.N;
     std::vector<QStringList> rows = test::distinctSets(g, 500);
-    const std::vector<QStringList> meeting =
-        test::distinctSets(g, 5, condition == Smallest ? target : 0, condition == Smallest ? 0 : target, 2);
+    const std::vector<QStringList> meeting
+        = test::distinctSets(g, 5, condition == Smallest ? target : 0, condition == Smallest ? 0 : target, 2);
     for (int i = 0; i < 5; ++i)
         rows[size_t(17 + 120 * i)] = meeting[size_t(i)];
+    const rb::RowStore store = storeOf(rows);
     for (quint64 seed = 1; seed <= 20; ++seed) {
         ScriptedRandom random({}, seed);
         int budget = 0;
-        const Draw draw = jumpDraw(g, rows, condition, target, budget, random.source());
+        const Draw draw = jumpDraw(g, store, condition, target, budget, random.source());
         QCOMPARE(draw.end, DrawEnd::Selected);
         QVERIFY(meets(g, rows[size_t(draw.row)], condition, target));
         QCOMPARE(budget, random.taken());
@@ -242,7 +299,7 @@ void TestJump::searchThatFindsNothingIsBounded_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("condition");
     QTest::addColumn<int>("rowCount");
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s 最小", p) << p << 2 << 300;
         QTest::addRow("%s 全て", p) << p << 3 << 300;
         QTest::addRow("%s 最大", p) << p << 4 << 300;
@@ -258,8 +315,8 @@ void TestJump::searchThatFindsNothingIsBounded()
     QFETCH(int, condition);
     QFETCH(int, rowCount);
     const Game& g = test::gameByName(program);
-    const std::vector<QStringList> rows = test::distinctSets(g, rowCount);
-    const int target = condition == Largest ? g.N : 1;  // the rows hold neither 1 nor N
+    const rb::RowStore rows = storeOf(test::distinctSets(g, rowCount));
+    const int target = condition == Largest ? g.N : 1; // the rows hold neither 1 nor N
     ScriptedRandom random({}, 3);
     int budget = 0;
     const Draw draw = jumpDraw(g, rows, condition, target, budget, random.source());
@@ -282,13 +339,13 @@ void TestJump::searchThatFindsNothingIsBounded()
 void TestJump::drawsWithoutASearch()
 {
     const Game& g = zelvo7Game();
-    const std::vector<QStringList> rows = test::distinctSets(g, 4);
-    ScriptedRandom random({0.6, 0.1});
+    const rb::RowStore rows = storeOf(test::distinctSets(g, 4));
+    ScriptedRandom random({ 0.6, 0.1 });
     int budget = 74999;
     QCOMPARE(jumpDraw(g, rows, None, 0, budget, random.source()).row, 2);
-    const Draw empty = jumpDraw(g, RowNumbers(), None, 0, budget, random.source());
+    const Draw empty = jumpDraw(g, rb::RowStore(), None, 0, budget, random.source());
     QCOMPARE(empty.end, DrawEnd::Selected);
-    QCOMPARE(empty.row, -1);  // clears the selection
+    QCOMPARE(empty.row, -1); // clears the selection
     QCOMPARE(budget, 74999);
     QCOMPARE(jumpDraw(g, rows, Separator, 5, budget, random.source()).end, DrawEnd::NoDraw);
     QCOMPARE(jumpDraw(g, rows, -1, 5, budget, random.source()).end, DrawEnd::NoDraw);
@@ -298,13 +355,13 @@ void TestJump::drawsWithoutASearch()
 void TestJump::duplicateTestComparesTexts()
 {
     const Game& g = zelvo6Game();
-    const std::vector<QStringList> chosen = {cells("01,02,03,04,05,06"), cells("10,11,12,13,14,15"),
-                                             cells("10,11,12,13,14,15")};
-    QCOMPARE(choice::indexOfSet(chosen, cells("10,11,12,13,14,15,3等, "), g.K), 1);  // grade and marker are not compared
-    QCOMPARE(choice::indexOfSet(chosen, cells("1,02,03,04,05,06"), g.K), -1);       // "1" is not "01"
-    QCOMPARE(choice::indexOfSet(chosen, cells("02,01,03,04,05,06"), g.K), -1);      // position by position
+    const std::vector<QStringList> chosen
+        = { cells("01,02,03,04,05,06"), cells("10,11,12,13,14,15"), cells("10,11,12,13,14,15") };
+    QCOMPARE(choice::indexOfSet(chosen, cells("10,11,12,13,14,15,3等, "), g.K), 1); // grade and marker are not compared
+    QCOMPARE(choice::indexOfSet(chosen, cells("1,02,03,04,05,06"), g.K), -1); // "1" is not "01"
+    QCOMPARE(choice::indexOfSet(chosen, cells("02,01,03,04,05,06"), g.K), -1); // position by position
     QCOMPARE(choice::indexOfSet(std::vector<QStringList>(), cells("01,02,03,04,05,06"), g.K), -1);
-    QVERIFY(choice::sameSet(cells("01,02,03,04,05"), cells("01,02,03,04,05,"), g.K));  // a missing cell reads ""
+    QVERIFY(choice::sameSet(cells("01,02,03,04,05"), cells("01,02,03,04,05,"), g.K)); // a missing cell reads ""
     QVERIFY(!choice::sameSet(cells("01,02,03,04,05,06,07"), cells("01,02,03,04,05,06,08"), zelvo7Game().K));
 }
 
@@ -328,7 +385,7 @@ void TestJump::shiftTable()
 {
     QFETCH(double, u);
     QFETCH(int, shift);
-    ScriptedRandom random({u});
+    ScriptedRandom random({ u });
     QCOMPARE(drawShift(random.source()), shift);
     QCOMPARE(random.taken(), 1);
 }
@@ -337,12 +394,18 @@ void TestJump::shiftedCopiesFitTheGame_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("source");
-    QTest::newRow("zelvo7 1 and 37") << "zelvo7" << "01,05,10,20,30,36,37";
-    QTest::newRow("zelvo7 consecutive") << "zelvo7" << "01,02,03,04,05,06,07";
-    QTest::newRow("zelvo6 1 and 43") << "zelvo6" << "01,02,20,21,42,43";
-    QTest::newRow("zelvo6 consecutive at the top") << "zelvo6" << "38,39,40,41,42,43";
-    QTest::newRow("zelvo5 1 and 31") << "zelvo5" << "01,10,11,30,31";
-    QTest::newRow("zelvo5 unpadded") << "zelvo5" << "1,2,3,9,31";
+    QTest::newRow("zelvo7 1 and 37") << "zelvo7"
+                                     << "01,05,10,20,30,36,37";
+    QTest::newRow("zelvo7 consecutive") << "zelvo7"
+                                        << "01,02,03,04,05,06,07";
+    QTest::newRow("zelvo6 1 and 43") << "zelvo6"
+                                     << "01,02,20,21,42,43";
+    QTest::newRow("zelvo6 consecutive at the top") << "zelvo6"
+                                                   << "38,39,40,41,42,43";
+    QTest::newRow("zelvo5 1 and 31") << "zelvo5"
+                                     << "01,10,11,30,31";
+    QTest::newRow("zelvo5 unpadded") << "zelvo5"
+                                     << "1,2,3,9,31";
 }
 
 // Every shifted copy holds K two-digit texts of distinct numbers of 1 .. N in ascending order, each near a source
@@ -371,24 +434,27 @@ void TestJump::shiftedCopyRedrawsWholeTries()
     const Game& g = zelvo5Game();
     // Try 1: ball 1 ("1") moves by -3 and fails; try 2 reads the source again: shifts +3, 0, -1, +1, 0 give
     // 4, 9, 2, 31, 12.
-    ScriptedRandom random({0.1, 0.5, 0.5, 0.5, 0.5, 0.9, 0.5, 0.4, 0.7, 0.5});
+    ScriptedRandom random({ 0.1, 0.5, 0.5, 0.5, 0.5, 0.9, 0.5, 0.4, 0.7, 0.5 });
     const std::optional<QStringList> copy = shiftedCopy(g, cells("1,09,3,30,12"), random.source());
     QCOMPARE(random.taken(), 10);
     QCOMPARE(*copy, cells("02,04,09,12,31"));
-    QCOMPARE(shiftedTexts({9, 1, 10, 5}), cells("01,05,09,10"));
-    QVERIFY(!shiftFits(g, {1, 2, 3, 4, 32}));
-    QVERIFY(!shiftFits(g, {0, 2, 3, 4, 5}));
-    QVERIFY(!shiftFits(g, {5, 2, 3, 4, 5}));
-    QVERIFY(shiftFits(g, {31, 2, 3, 4, 1}));
+    QCOMPARE(shiftedTexts({ 9, 1, 10, 5 }), cells("01,05,09,10"));
+    QVERIFY(!shiftFits(g, { 1, 2, 3, 4, 32 }));
+    QVERIFY(!shiftFits(g, { 0, 2, 3, 4, 5 }));
+    QVERIFY(!shiftFits(g, { 5, 2, 3, 4, 5 }));
+    QVERIFY(shiftFits(g, { 31, 2, 3, 4, 1 }));
 }
 
 void TestJump::shiftedCopyGivesUpOnARowThatNeverFits_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("source");
-    QTest::newRow("zelvo7 cells with no number") << "zelvo7" << ",,abc,,,,";
-    QTest::newRow("zelvo6 a number beyond N + 3") << "zelvo6" << "01,02,03,04,05,47";
-    QTest::newRow("zelvo5 equal numbers at the edge") << "zelvo5" << "01,01,01,01,01";
+    QTest::newRow("zelvo7 cells with no number") << "zelvo7"
+                                                 << ",,abc,,,,";
+    QTest::newRow("zelvo6 a number beyond N + 3") << "zelvo6"
+                                                  << "01,02,03,04,05,47";
+    QTest::newRow("zelvo5 equal numbers at the edge") << "zelvo5"
+                                                      << "01,01,01,01,01";
 }
 
 // A hand-edited row no shift can fit: the copy gives up after 100,000 failed tries (K numbers each) and adds
@@ -409,7 +475,7 @@ void TestJump::runAddsTheWantedSets_data()
     QTest::addColumn<int>("condition");
     QTest::addColumn<int>("counter");
     QTest::addColumn<bool>("shift");
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s なし 5", p) << p << 0 << 4 << false;
         QTest::addRow("%s 最小 10", p) << p << 2 << 9 << false;
         QTest::addRow("%s 全て 25", p) << p << 3 << 24 << false;
@@ -429,14 +495,15 @@ void TestJump::runAddsTheWantedSets()
     const Game& g = test::gameByName(program);
     const int target = condition == Smallest ? 1 : g.N;
     std::vector<QStringList> rows = test::distinctSets(g, 2000);
-    const std::vector<QStringList> meeting =
-        test::distinctSets(g, 100, condition == Smallest ? 1 : 0, condition == Smallest ? 0 : g.N, 2);
+    const std::vector<QStringList> meeting
+        = test::distinctSets(g, 100, condition == Smallest ? 1 : 0, condition == Smallest ? 0 : g.N, 2);
     for (int i = 0; i < 100; ++i)
         rows[size_t(20 * i)] = meeting[size_t(i)];
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 0;
-    input.chosen = {rows[0].mid(0, g.K), rows[20].mid(0, g.K)};
+    input.chosen = { rows[0].mid(0, g.K), rows[20].mid(0, g.K) };
     input.condition = condition;
     input.target = target;
     input.counter = counter;
@@ -469,7 +536,8 @@ void TestJump::runEndsAtTheDuplicateLimit()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 60);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 7;
     input.condition = Separator;
     input.counter = 4;
@@ -478,7 +546,7 @@ void TestJump::runEndsAtTheDuplicateLimit()
     QCOMPARE(result.end, RunEnd::AlreadyChosen);
     QCOMPARE(int(result.added.size()), 1);
     QCOMPARE(result.added.front(), rows[7].mid(0, g.K));
-    QCOMPARE(result.messages, QStringList{kAlreadyChosen});
+    QCOMPARE(result.messages, QStringList { kAlreadyChosen });
     QCOMPARE(result.attempts, 1 + fixed::kDuplicateDraws);
     QCOMPARE(random.taken(), 0);
 
@@ -498,9 +566,10 @@ void TestJump::spentBudgetSearchesNoMore()
     for (int i = 0; i < 3; ++i)
         rows[size_t(10 + 40 * i)] = meeting[size_t(i)];
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 0;
-    input.chosen = {rows[10].mid(0, g.K), rows[50].mid(0, g.K), rows[90].mid(0, g.K)};
+    input.chosen = { rows[10].mid(0, g.K), rows[50].mid(0, g.K), rows[90].mid(0, g.K) };
     input.condition = Largest;
     input.target = g.N;
     input.counter = 4;
@@ -508,7 +577,7 @@ void TestJump::spentBudgetSearchesNoMore()
     const RunResult result = walkJumpChoice(g, input, random.source());
     QCOMPARE(result.end, RunEnd::AlreadyChosen);
     QVERIFY(result.added.empty());
-    QCOMPARE(result.messages, (QStringList{kNoMatch, kAlreadyChosen}));
+    QCOMPARE(result.messages, (QStringList { kNoMatch, kAlreadyChosen }));
     QCOMPARE(random.taken(), 74999);
     QCOMPARE(result.attempts, fixed::kDuplicateDraws);
     QVERIFY(meets(g, rows[size_t(result.selected)], Largest, g.N));
@@ -521,7 +590,8 @@ void TestJump::unmatchedSelectionIsStillAdded()
     const Game& g = zelvo5Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 80);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 3;
     input.condition = Smallest;
     input.target = 1;
@@ -531,7 +601,7 @@ void TestJump::unmatchedSelectionIsStillAdded()
     QCOMPARE(result.end, RunEnd::AlreadyChosen);
     QCOMPARE(int(result.added.size()), 1);
     QCOMPARE(result.added.front(), rows[3].mid(0, g.K));
-    QCOMPARE(result.messages, (QStringList{kNoMatch, kNoMatch, kAlreadyChosen}));
+    QCOMPARE(result.messages, (QStringList { kNoMatch, kNoMatch, kAlreadyChosen }));
     QCOMPARE(random.taken(), 2 * 74999);
     QCOMPARE(result.selected, 3);
 }
@@ -543,7 +613,8 @@ void TestJump::separatorWithShiftAddsFreshCopies()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 60);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 12;
     input.condition = Separator;
     input.counter = 9;
@@ -581,7 +652,8 @@ void TestJump::runEndsWithoutASet()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, rowCount);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = selected;
     input.condition = condition;
     input.target = 18;
@@ -600,7 +672,8 @@ void TestJump::runStopsAtTheHeadOfAnAttempt()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 500);
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 0;
     input.condition = None;
     input.counter = 49;
@@ -616,7 +689,7 @@ void TestJump::runStopsAtTheHeadOfAnAttempt()
     result = walkJumpChoice(g, input, random.source());
     QCOMPARE(result.end, RunEnd::Stopped);
     QCOMPARE(result.attempts, 3);
-    QCOMPARE(int(result.added.size()), 3);  // 500 distinct rows: no duplicate among three draws this seed
+    QCOMPARE(int(result.added.size()), 3); // 500 distinct rows: no duplicate among three draws this seed
 }
 
 // A selected row whose shifted copy can never fit: nothing is added for that set and the run ends with no message.
@@ -626,7 +699,8 @@ void TestJump::runGivesUpWhenTheShiftedCopyDoes()
     std::vector<QStringList> rows = test::distinctSets(g, 60);
     rows[4] = cells("40,41,42,43,44,,");
     RunInput input;
-    input.rows = rows;
+    const rb::RowStore store = storeOf(rows);
+    input.rows = &store;
     input.selected = 4;
     input.condition = Separator;
     input.counter = 4;

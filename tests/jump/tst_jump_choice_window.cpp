@@ -2,6 +2,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "choice/choiceform.h"
 #include "game/fixed.h"
 #include "game/game.h"
@@ -18,7 +20,7 @@ using test::randomTaken;
 namespace {
 
 constexpr quint64 kSeed = 8128;
-constexpr int kChosenRows = 3000;  // preloaded chosen rows of the slow runs: each attempt compares them all
+constexpr int kChosenRows = 3000; // preloaded chosen rows of the slow runs: each attempt compares them all
 const QString kIdle = QStringLiteral("ジャンプ&&チョイス");
 const QString kRunning = QStringLiteral("ジャンプ&&チョイス ストップ");
 const QColor kBlackText = rb::RGBColor(0x000000);
@@ -72,8 +74,7 @@ void waitForTheEnd()
 
 // Lets the event loop take turns until `done` holds: with a slice of 0 ms every turn resumes a body for 256
 // yields, so a run can be caught in the middle.
-template <class Predicate>
-bool turnUntil(Predicate done)
+template <class Predicate> bool turnUntil(Predicate done)
 {
     QElapsedTimer clock;
     clock.start();
@@ -133,7 +134,11 @@ QString countText(int index, int count)
 // Condition "なし", count "50" unless told.
 class SlowRun {
 public:
-    explicit SlowRun(test::AppFixture& app, const Game& g) : m_app(app), m_g(g) {}
+    explicit SlowRun(test::AppFixture& app, const Game& g)
+        : m_app(app)
+        , m_g(g)
+    {
+    }
 
     void prepare(int countItem = 3)
     {
@@ -169,7 +174,7 @@ void addGameRowsOfTwoCases(const char* column, const char* whenFalse, const char
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>(column);
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s %s", p, whenFalse) << p << false;
         QTest::addRow("%s %s", p, whenTrue) << p << true;
     }
@@ -189,7 +194,7 @@ int* countEndBlocks()
     return &ends;
 }
 
-}  // namespace
+} // namespace
 
 class TestJumpChoiceWindow : public QObject {
     Q_OBJECT
@@ -202,6 +207,7 @@ private slots:
     }
     void runEqualsTheWalk_data();
     void runEqualsTheWalk();
+    void acceptedDrawsCheckTheSlice();
     void stopMidRun_data() { test::addGameRows(); }
     void stopMidRun();
     void stopBeforeTheFirstAttempt_data() { test::addGameRows(); }
@@ -227,6 +233,43 @@ private slots:
     void closingWhileAlreadyChosenIsShown();
 };
 
+// The yield after an accepted draw reads the clock: the selection change and the search before it (here, where few
+// rows meet the condition, thousands of draws) cost far more than a pass, so a used-up slice ends there instead of
+// running on through search after search while the yields only count down. With a slice of 0 ms every turn of the
+// event loop adds one set; a run whose yields all counted down would add all ten in a turn or two.
+void TestJumpChoiceWindow::acceptedDrawsCheckTheSlice()
+{
+    const Game& g = zelvo6Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    QList<int> meetingAt;
+    for (int i = 0; i < 12; ++i)
+        meetingAt << 1000 + 2000 * i; // 12 of 24,000 rows: about 2,000 draws a search
+    test::prepare(app, test::listWith(g, 24000, jump::Smallest, 1, meetingAt), jump::Smallest, 1);
+    pick(m.JumpChoicePop, 1); // 10 sets
+    closeDrawer();
+    rb::Scheduler::instance().setSliceMs(0);
+    rb::seedRandom(kSeed);
+    press();
+    int turnsTaken = 0;
+    int mostAddedInATurn = 0;
+    int added = 0;
+    QVERIFY(turnUntil([&] {
+        const int now = chosenList()->ListCount();
+        mostAddedInATurn = std::max(mostAddedInATurn, now - added);
+        added = now;
+        if (!m.JumpChoiceThread->IsRunning())
+            return true;
+        ++turnsTaken;
+        return false;
+    }));
+    QCOMPARE(added, 10);
+    QCOMPARE(mostAddedInATurn, 1);
+    QVERIFY(turnsTaken >= 10);
+    QVERIFY(rb::seams().messages.isEmpty());
+}
+
 void TestJumpChoiceWindow::runEqualsTheWalk_data()
 {
     QTest::addColumn<QString>("program");
@@ -234,7 +277,7 @@ void TestJumpChoiceWindow::runEqualsTheWalk_data()
     QTest::addColumn<int>("countItem");
     QTest::addColumn<bool>("shift");
     QTest::addColumn<bool>("meeting");
-    for (const char* p : {"zelvo7", "zelvo6", "zelvo5"}) {
+    for (const char* p : { "zelvo7", "zelvo6", "zelvo5" }) {
         QTest::addRow("%s なし 5", p) << p << 0 << 0 << false << true;
         QTest::addRow("%s 最小 10", p) << p << 2 << 1 << false << true;
         QTest::addRow("%s 全て 25", p) << p << 3 << 2 << false << true;
@@ -276,8 +319,8 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     const QList<QStringList> before = chosenSets(g);
 
     jump::RunInput input;
-    const std::vector<QStringList> rows = test::rowsOf(*m.StrGrid);
-    input.rows = rows;
+    const rb::RowStore rows = m.StrGrid->rows(); // as they stand at the press
+    input.rows = &rows;
     input.selected = m.StrGrid->ListIndex();
     input.chosen = std::vector<QStringList>(before.begin(), before.end());
     input.condition = m.JumpSelectPop->ListIndex();
@@ -319,9 +362,9 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     } else {
         // The selection as it was is added after "該当なし"; the next set finds it chosen until the duplicate limit.
         QCOMPARE(walk.end, jump::RunEnd::AlreadyChosen);
-        QCOMPARE(after, QList<QStringList>{rows[0].mid(0, g.K)});
+        QCOMPARE(after, QList<QStringList> { rows.rowCells(0).mid(0, g.K) });
         QCOMPARE(rb::seams().messages,
-                 (QStringList{QStringLiteral("該当なし"), QStringLiteral("該当なし"), QStringLiteral("既にチョイス")}));
+            (QStringList { QStringLiteral("該当なし"), QStringLiteral("該当なし"), QStringLiteral("既にチョイス") }));
     }
 
     checkMainIdle(true);
@@ -351,8 +394,8 @@ void TestJumpChoiceWindow::stopMidRun()
     int* ends = countEndBlocks();
     slow.startUntil(2);
     QVERIFY(!m.StrGrid->isEnabled());
-    for (QWidget* w : QList<QWidget*>{m.JumpButton, m.JumpSelectPop, m.JumpMathPop, m.JumpChoicePop, m.ShiftCheck,
-                                      m.ChoiceButton, m.ResetButton, m.JumpChoiceButton})
+    for (QWidget* w : QList<QWidget*> { m.JumpButton, m.JumpSelectPop, m.JumpMathPop, m.JumpChoicePop, m.ShiftCheck,
+             m.ChoiceButton, m.ResetButton, m.JumpChoiceButton })
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
 
     // The chosen list left with rows and no selection (what the list itself allows).
@@ -423,9 +466,9 @@ void TestJumpChoiceWindow::startRightAfterAStopKillsTheOldRun()
     slow.prepare(1);
     int* ends = countEndBlocks();
     slow.startUntil(1, 3);
-    press();  // stop
+    press(); // stop
     const int atRestart = chosenList()->ListCount();
-    press();  // start again at once
+    press(); // start again at once
     QCOMPARE(m.JumpChoiceText->Text(), kRunning);
     QCOMPARE(m.JumpChoiceText->TextColor(), kPinkText);
     QVERIFY(!m.StrGrid->isEnabled());
@@ -473,9 +516,9 @@ void TestJumpChoiceWindow::duplicateLimitEndsWithTheFinish()
     rb::seedRandom(kSeed);
     press();
     waitForTheEnd();
-    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("既にチョイス")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QCOMPARE(*ends, 1);
-    QCOMPARE(chosenSets(g), QList<QStringList>{m.StrGrid->RowCells(7).mid(0, g.K)});
+    QCOMPARE(chosenSets(g), QList<QStringList> { m.StrGrid->RowCells(7).mid(0, g.K) });
     QCOMPARE(m.StrGrid->ListIndex(), 7);
     ChoiceForm& choice = ChoiceForm::instance();
     QCOMPARE(choice.StrGrid->ListIndex(), 0);
@@ -516,7 +559,7 @@ void TestJumpChoiceWindow::finishSelectsRowZeroOnlyWithRows()
     };
     press();
     waitForTheEnd();
-    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("既にチョイス")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     checkMainIdle(true);
     if (emptied) {
         QCOMPARE(choice.StrGrid->ListCount(), 0);
@@ -619,7 +662,7 @@ void TestJumpChoiceWindow::noSelectedRowEndsWithoutAMessage()
     Mainform& m = Mainform::instance();
     test::prepare(app, test::listWith(g, 61, jump::None, 0, {}), jump::None, 0);
     m.JumpSelectPop->setListIndex(jump::Separator);
-    m.StrGrid->RemoveRow(m.StrGrid->ListIndex());  // what the list itself allows
+    m.StrGrid->RemoveRow(m.StrGrid->ListIndex()); // what the list itself allows
     QCOMPARE(m.StrGrid->ListIndex(), -1);
     int* ends = countEndBlocks();
     rb::seedRandom(kSeed);
@@ -701,7 +744,7 @@ void TestJumpChoiceWindow::closingWhileAlreadyChosenIsShown()
     press();
     QTRY_VERIFY(rb::QuitRequested());
     QTest::qWait(50);
-    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("既にチョイス")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QCOMPARE(*ends, 0);
     QVERIFY(!ChoiceForm::instance().Visible());
 }

@@ -27,7 +27,6 @@ QStringList numberTexts(int first, int last)
     return texts;
 }
 
-
 void pressJump()
 {
     Mainform& m = Mainform::instance();
@@ -35,7 +34,7 @@ void pressJump()
     QTRY_VERIFY(!m.JumpThread->IsRunning());
 }
 
-}  // namespace
+} // namespace
 
 class TestJumpWindow : public QObject {
     Q_OBJECT
@@ -77,7 +76,7 @@ void TestJumpWindow::popupsRefillThroughTheirHandlers()
     QCOMPARE(m.JumpMath, 5);
 
     pick(m.JumpSelectPop, 0);
-    QCOMPARE(items(m.JumpMathPop), QStringList{QStringLiteral(" ")});
+    QCOMPARE(items(m.JumpMathPop), QStringList { QStringLiteral(" ") });
     QCOMPARE(m.JumpMathPop->ListIndex(), 0);
     QCOMPARE(m.JumpMath, 5);
 
@@ -138,14 +137,14 @@ void TestJumpWindow::jumpLandsOnAMeetingRow()
     test::AppFixture app;
     app.start(g);
     Mainform& m = Mainform::instance();
-    prepare(app, listWith(g, 400, condition, target, {33, 101, 202, 303, 399}), condition, target);
+    prepare(app, listWith(g, 400, condition, target, { 33, 101, 202, 303, 399 }), condition, target);
     QCOMPARE(m.JumpMath, target);
     QCOMPARE(m.StrGrid->ListIndex(), 0);
 
     rb::seedRandom(kSeed);
     int budget = 0;
-    const jump::Draw expected =
-        jump::jumpDraw(g, jump::RowNumbers(g, m.StrGrid->rows()), condition, target, budget, [] { return rb::Rnd(); });
+    const jump::Draw expected
+        = jump::jumpDraw(g, m.StrGrid->rows(), condition, target, budget, [] { return rb::Rnd(); });
     QCOMPARE(expected.end, jump::DrawEnd::Selected);
 
     rb::seedRandom(kSeed);
@@ -174,7 +173,7 @@ void TestJumpWindow::jumpThatFindsNothing()
 
     rb::seedRandom(kSeed);
     pressJump();
-    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("該当なし")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("該当なし") });
     QCOMPARE(m.StrGrid->ListIndex(), 5);
     QCOMPARE(m.CountLabel->Text(), label);
     QVERIFY(randomTaken(kSeed, fixed::kJumpDraws));
@@ -222,7 +221,7 @@ void TestJumpWindow::jumpReadsTheRowsAsTheyStand()
     test::AppFixture app;
     app.start(g);
     Mainform& m = Mainform::instance();
-    prepare(app, listWith(g, 300, jump::Largest, g.N, {10, 20}), jump::Largest, g.N);
+    prepare(app, listWith(g, 300, jump::Largest, g.N, { 10, 20 }), jump::Largest, g.N);
     const auto jumpMeets = [&](quint64 seed) {
         rb::seedRandom(seed);
         pressJump();
@@ -230,18 +229,18 @@ void TestJumpWindow::jumpReadsTheRowsAsTheyStand()
     };
     QVERIFY(jumpMeets(1));
 
-    app.writeFile(QStringLiteral("other.txt"), test::listFileText(listWith(g, 300, jump::Largest, g.N, {250, 290})));
+    app.writeFile(QStringLiteral("other.txt"), test::listFileText(listWith(g, 300, jump::Largest, g.N, { 250, 290 })));
     test::loadList(app, QStringLiteral("other.txt"));
     for (quint64 seed = 2; seed < 6; ++seed)
         QVERIFY(jumpMeets(seed));
 
-    m.StrGrid->Sort(g.K - 1);  // the meeting rows, whose last number is N, move to the end
+    m.StrGrid->Sort(g.K - 1); // the meeting rows, whose last number is N, move to the end
     QVERIFY(m.StrGrid->Cell(299, g.K - 1) == Game::numberText(g.N));
     for (quint64 seed = 6; seed < 10; ++seed)
         QVERIFY(jumpMeets(seed));
 
     // Rows appended by the list's own operations after the last jump.
-    m.StrGrid->AddRow(QStringList{"01", "02", "03", "04", "05", "06"});
+    m.StrGrid->AddRow(QStringList { "01", "02", "03", "04", "05", "06" });
     m.StrGrid->Sort(g.K - 1);
     QVERIFY(jumpMeets(10));
     QVERIFY(rb::seams().messages.isEmpty());
@@ -282,10 +281,10 @@ void TestJumpWindow::controlStatesFollowTheList()
     test::AppFixture app;
     app.start(g);
     Mainform& m = Mainform::instance();
-    const QList<QWidget*> jumpControls = {m.JumpButton, m.JumpSelectPop, m.JumpMathPop};
-    const QList<QWidget*> choiceControls = {m.JumpChoiceButton, m.JumpChoicePop, m.ShiftCheck};
-    const QList<rb::StaticText*> jumpLabels = {m.JumpText, m.JumpSelectText};
-    const QList<rb::StaticText*> choiceLabels = {m.JumpChoiceText, m.JumpChoiceSelectText};
+    const QList<QWidget*> jumpControls = { m.JumpButton, m.JumpSelectPop, m.JumpMathPop };
+    const QList<QWidget*> choiceControls = { m.JumpChoiceButton, m.JumpChoicePop, m.ShiftCheck };
+    const QList<rb::StaticText*> jumpLabels = { m.JumpText, m.JumpSelectText };
+    const QList<rb::StaticText*> choiceLabels = { m.JumpChoiceText, m.JumpChoiceSelectText };
     const auto expectStates = [&](bool jumps, bool choice) {
         for (QWidget* w : jumpControls)
             QVERIFY2(w->isEnabled() == jumps, qPrintable(w->objectName()));
@@ -360,7 +359,7 @@ void TestJumpWindow::stopEnablesTheJumpControls()
     QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.JumpChoiceButton->isEnabled(), m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows);
     QCOMPARE(m.JumpChoiceSelectText->TextColor(),
-             rb::RGBColor(m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows ? 0x000000 : 0x999999));
+        rb::RGBColor(m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows ? 0x000000 : 0x999999));
 }
 
 QTEST_MAIN(TestJumpWindow)

@@ -1,5 +1,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPicture>
 #include <QtTest>
 
 #include "platform/rb.h"
@@ -11,13 +13,13 @@ namespace {
 
 constexpr int kRows = 40;
 constexpr int kRowHeight = 16;
-constexpr int kRowsShown = 10;  // the view shows exactly this many rows: one page
+constexpr int kRowsShown = 10; // the view shows exactly this many rows: one page
 
 // Row r's first cell is the two-digit number r + 1, so the keyboard search has numbers to find.
 QStringList rowCells(int r)
 {
-    return {QStringLiteral("%1").arg(r + 1, 2, 10, QLatin1Char('0')), QStringLiteral("b%1").arg(r),
-            QStringLiteral("c%1").arg(r)};
+    return { QStringLiteral("%1").arg(r + 1, 2, 10, QLatin1Char('0')), QStringLiteral("b%1").arg(r),
+        QStringLiteral("c%1").arg(r) };
 }
 
 // A list of kRows rows in a bare window, showing kRowsShown whole rows, with a Change that records ListIndex.
@@ -54,7 +56,7 @@ void perform(ListWindow& w, const QString& gesture)
     zelvo::test::performGesture(w.list, gesture);
 }
 
-}  // namespace
+} // namespace
 
 class TestListBox : public QObject {
     Q_OBJECT
@@ -65,70 +67,74 @@ private slots:
     void keysReachRowsNotYetShown_data();
     void keysReachRowsNotYetShown();
     void disabledListIgnoresGestures();
+    void enablingRepaintsOnlyWhatItChanges_data();
+    void enablingRepaintsOnlyWhatItChanges();
     void changeThatMovesTheSelectionIsNotUndone();
     void removalLeavesNothingSelected();
     void modelAgreesWithItsSignals();
     void rowsAfterAnEarlyShowWaitForTheNextBatch();
+    void longTextPaintsOnlyWhatFits_data();
+    void longTextPaintsOnlyWhatFits();
 };
 
 void TestListBox::everyGestureGoesThroughListIndex_data()
 {
-    QTest::addColumn<int>("start");      // ListIndex set by code before the gesture (-1: nothing selected)
+    QTest::addColumn<int>("start"); // ListIndex set by code before the gesture (-1: nothing selected)
     QTest::addColumn<QString>("gesture");
-    QTest::addColumn<QList<int>>("seen");  // ListIndex inside each Change the gesture ran
+    QTest::addColumn<QList<int>>("seen"); // ListIndex inside each Change the gesture ran
     QTest::addColumn<int>("index");
 
     using L = QList<int>;
-    QTest::newRow("click") << 2 << "click:7" << L{7} << 7;
-    QTest::newRow("click on the selected row") << 2 << "click:2" << L{} << 2;
-    QTest::newRow("right click") << 2 << "rightclick:7" << L{7} << 7;
-    QTest::newRow("double click") << 2 << "double:7" << L{7} << 7;
-    QTest::newRow("Ctrl+click on the selected row keeps it") << 2 << "Ctrlclick:2" << L{} << 2;
-    QTest::newRow("Ctrl+click on another row") << 2 << "Ctrlclick:7" << L{7} << 7;
-    QTest::newRow("Shift+click") << 2 << "Shiftclick:7" << L{7} << 7;
-    QTest::newRow("drag down across rows") << 2 << "drag:2-6" << L{3, 4, 5, 6} << 6;
-    QTest::newRow("drag up across rows") << 6 << "drag:6-3" << L{5, 4, 3} << 3;
-    QTest::newRow("drag from another row") << 0 << "drag:4-5" << L{4, 5} << 5;
+    QTest::newRow("click") << 2 << "click:7" << L { 7 } << 7;
+    QTest::newRow("click on the selected row") << 2 << "click:2" << L {} << 2;
+    QTest::newRow("right click") << 2 << "rightclick:7" << L { 7 } << 7;
+    QTest::newRow("double click") << 2 << "double:7" << L { 7 } << 7;
+    QTest::newRow("Ctrl+click on the selected row keeps it") << 2 << "Ctrlclick:2" << L {} << 2;
+    QTest::newRow("Ctrl+click on another row") << 2 << "Ctrlclick:7" << L { 7 } << 7;
+    QTest::newRow("Shift+click") << 2 << "Shiftclick:7" << L { 7 } << 7;
+    QTest::newRow("drag down across rows") << 2 << "drag:2-6" << L { 3, 4, 5, 6 } << 6;
+    QTest::newRow("drag up across rows") << 6 << "drag:6-3" << L { 5, 4, 3 } << 3;
+    QTest::newRow("drag from another row") << 0 << "drag:4-5" << L { 4, 5 } << 5;
 
-    QTest::newRow("Down") << 5 << "key:Down" << L{6} << 6;
-    QTest::newRow("Up") << 5 << "key:Up" << L{4} << 4;
-    QTest::newRow("Down on the last row") << kRows - 1 << "key:Down" << L{} << kRows - 1;
-    QTest::newRow("Up on the first row") << 0 << "key:Up" << L{} << 0;
-    QTest::newRow("Down with nothing selected") << -1 << "key:Down" << L{0} << 0;
-    QTest::newRow("Up with nothing selected") << -1 << "key:Up" << L{0} << 0;
-    QTest::newRow("PageDown") << 5 << "key:PageDown" << L{5 + kRowsShown} << 5 + kRowsShown;
-    QTest::newRow("PageDown near the end") << kRows - 3 << "key:PageDown" << L{kRows - 1} << kRows - 1;
-    QTest::newRow("PageDown with nothing selected") << -1 << "key:PageDown" << L{kRowsShown - 1} << kRowsShown - 1;
-    QTest::newRow("PageUp") << 25 << "key:PageUp" << L{25 - kRowsShown} << 25 - kRowsShown;
-    QTest::newRow("PageUp near the top") << 3 << "key:PageUp" << L{0} << 0;
-    QTest::newRow("PageUp on the first row") << 0 << "key:PageUp" << L{} << 0;
-    QTest::newRow("Home") << 25 << "key:Home" << L{0} << 0;
-    QTest::newRow("End") << 5 << "key:End" << L{kRows - 1} << kRows - 1;
-    QTest::newRow("End with nothing selected") << -1 << "key:End" << L{kRows - 1} << kRows - 1;
-    QTest::newRow("Ctrl+Home") << 25 << "keyCtrl:Home" << L{0} << 0;
-    QTest::newRow("Ctrl+End") << 5 << "keyCtrl:End" << L{kRows - 1} << kRows - 1;
-    QTest::newRow("Shift+Down") << 5 << "keyShift:Down" << L{6} << 6;
-    QTest::newRow("Ctrl+Down") << 5 << "keyCtrl:Down" << L{6} << 6;
-    QTest::newRow("Ctrl+Shift+End") << 5 << "keyCtrlShift:End" << L{kRows - 1} << kRows - 1;
-    QTest::newRow("Shift+PageDown") << 5 << "keyShift:PageDown" << L{5 + kRowsShown} << 5 + kRowsShown;
-    QTest::newRow("Left") << 5 << "key:Left" << L{} << 5;
-    QTest::newRow("Right") << 5 << "key:Right" << L{} << 5;
-    QTest::newRow("Tab") << 5 << "key:Tab" << L{} << 5;
-    QTest::newRow("Space") << 5 << "key:Space" << L{} << 5;
-    QTest::newRow("Ctrl+Space on the selected row keeps it") << 5 << "keyCtrl:Space" << L{} << 5;
-    QTest::newRow("Ctrl+A") << 5 << "keyCtrl:A" << L{} << 5;
+    QTest::newRow("Down") << 5 << "key:Down" << L { 6 } << 6;
+    QTest::newRow("Up") << 5 << "key:Up" << L { 4 } << 4;
+    QTest::newRow("Down on the last row") << kRows - 1 << "key:Down" << L {} << kRows - 1;
+    QTest::newRow("Up on the first row") << 0 << "key:Up" << L {} << 0;
+    QTest::newRow("Down with nothing selected") << -1 << "key:Down" << L { 0 } << 0;
+    QTest::newRow("Up with nothing selected") << -1 << "key:Up" << L { 0 } << 0;
+    QTest::newRow("PageDown") << 5 << "key:PageDown" << L { 5 + kRowsShown } << 5 + kRowsShown;
+    QTest::newRow("PageDown near the end") << kRows - 3 << "key:PageDown" << L { kRows - 1 } << kRows - 1;
+    QTest::newRow("PageDown with nothing selected") << -1 << "key:PageDown" << L { kRowsShown - 1 } << kRowsShown - 1;
+    QTest::newRow("PageUp") << 25 << "key:PageUp" << L { 25 - kRowsShown } << 25 - kRowsShown;
+    QTest::newRow("PageUp near the top") << 3 << "key:PageUp" << L { 0 } << 0;
+    QTest::newRow("PageUp on the first row") << 0 << "key:PageUp" << L {} << 0;
+    QTest::newRow("Home") << 25 << "key:Home" << L { 0 } << 0;
+    QTest::newRow("End") << 5 << "key:End" << L { kRows - 1 } << kRows - 1;
+    QTest::newRow("End with nothing selected") << -1 << "key:End" << L { kRows - 1 } << kRows - 1;
+    QTest::newRow("Ctrl+Home") << 25 << "keyCtrl:Home" << L { 0 } << 0;
+    QTest::newRow("Ctrl+End") << 5 << "keyCtrl:End" << L { kRows - 1 } << kRows - 1;
+    QTest::newRow("Shift+Down") << 5 << "keyShift:Down" << L { 6 } << 6;
+    QTest::newRow("Ctrl+Down") << 5 << "keyCtrl:Down" << L { 6 } << 6;
+    QTest::newRow("Ctrl+Shift+End") << 5 << "keyCtrlShift:End" << L { kRows - 1 } << kRows - 1;
+    QTest::newRow("Shift+PageDown") << 5 << "keyShift:PageDown" << L { 5 + kRowsShown } << 5 + kRowsShown;
+    QTest::newRow("Left") << 5 << "key:Left" << L {} << 5;
+    QTest::newRow("Right") << 5 << "key:Right" << L {} << 5;
+    QTest::newRow("Tab") << 5 << "key:Tab" << L {} << 5;
+    QTest::newRow("Space") << 5 << "key:Space" << L {} << 5;
+    QTest::newRow("Ctrl+Space on the selected row keeps it") << 5 << "keyCtrl:Space" << L {} << 5;
+    QTest::newRow("Ctrl+A") << 5 << "keyCtrl:A" << L {} << 5;
 
     // The keyboard search finds the next row whose first cell starts with what was typed.
-    QTest::newRow("typing one digit") << 0 << "type:3" << L{29} << 29;
-    QTest::newRow("typing two digits") << 0 << "type:25" << L{19, 24} << 24;
-    QTest::newRow("typing with nothing selected") << -1 << "type:1" << L{9} << 9;
-    QTest::newRow("typing what no row holds") << 5 << "type:9" << L{} << 5;
+    QTest::newRow("typing one digit") << 0 << "type:3" << L { 29 } << 29;
+    QTest::newRow("typing two digits") << 0 << "type:25" << L { 19, 24 } << 24;
+    QTest::newRow("typing with nothing selected") << -1 << "type:1" << L { 9 } << 9;
+    QTest::newRow("typing what no row holds") << 5 << "type:9" << L {} << 5;
 
-    QTest::newRow("wheel") << 5 << "wheel:" << L{} << 5;
-    QTest::newRow("Ctrl+wheel") << 5 << "wheelCtrl:" << L{} << 5;
-    QTest::newRow("Shift+wheel") << 5 << "wheelShift:" << L{} << 5;
-    QTest::newRow("focus with nothing selected") << -1 << "focus:" << L{} << -1;
-    QTest::newRow("focus") << 5 << "focus:" << L{} << 5;
+    QTest::newRow("wheel") << 5 << "wheel:" << L {} << 5;
+    QTest::newRow("Ctrl+wheel") << 5 << "wheelCtrl:" << L {} << 5;
+    QTest::newRow("Shift+wheel") << 5 << "wheelShift:" << L {} << 5;
+    QTest::newRow("focus with nothing selected") << -1 << "focus:" << L {} << -1;
+    QTest::newRow("focus") << 5 << "focus:" << L {} << 5;
 }
 
 // Whatever the gesture, the row the view highlights is the row ListIndex names, and Change ran once for every row
@@ -145,9 +151,9 @@ void TestListBox::everyGestureGoesThroughListIndex()
     perform(w, gesture);
     QCOMPARE(w.seen, seen);
     QCOMPARE(w.list->ListIndex(), index);
-    QCOMPARE(w.selectedRows(), index < 0 ? QList<int>() : QList<int>{index});
+    QCOMPARE(w.selectedRows(), index < 0 ? QList<int>() : QList<int> { index });
     QCOMPARE(w.list->currentIndex().row(), index);
-    if (!seen.isEmpty())  // and a row a gesture selects is in sight
+    if (!seen.isEmpty()) // and a row a gesture selects is in sight
         QVERIFY(w.list->viewport()->rect().intersects(w.list->visualRect(w.list->model()->index(index, 0))));
 }
 
@@ -159,7 +165,7 @@ void TestListBox::keysReachRowsNotYetShown_data()
     QTest::newRow("Ctrl+End") << "keyCtrl:End" << 2 * kRows - 1;
     QTest::newRow("PageDown") << "key:PageDown" << kRows - 1 + kRowsShown;
     QTest::newRow("Down") << "key:Down" << kRows;
-    QTest::newRow("typing") << "type:7" << kRows + 29;  // "70"
+    QTest::newRow("typing") << "type:7" << kRows + 29; // "70"
 }
 
 // Rows appended since the view was last told of them (a list being filled) are reached like any other.
@@ -172,12 +178,12 @@ void TestListBox::keysReachRowsNotYetShown()
     QTRY_COMPARE(w.list->model()->rowCount(), kRows);
     for (int r = kRows; r < 2 * kRows; ++r)
         w.list->AddRow(rowCells(r));
-    QCOMPARE(w.list->model()->rowCount(), kRows);  // not yet announced
+    QCOMPARE(w.list->model()->rowCount(), kRows); // not yet announced
     w.record();
     perform(w, gesture);
-    QCOMPARE(w.seen, QList<int>{index});
+    QCOMPARE(w.seen, QList<int> { index });
     QCOMPARE(w.list->ListIndex(), index);
-    QCOMPARE(w.selectedRows(), QList<int>{index});
+    QCOMPARE(w.selectedRows(), QList<int> { index });
 }
 
 void TestListBox::disabledListIgnoresGestures()
@@ -186,14 +192,74 @@ void TestListBox::disabledListIgnoresGestures()
     w.list->setListIndex(3);
     w.list->setEnabled(false);
     w.record();
-    for (const char* gesture : {"click:7", "drag:3-6", "key:End", "key:PageDown", "type:25"})
+    for (const char* gesture : { "click:7", "drag:3-6", "key:End", "key:PageDown", "type:25" })
         perform(w, QString::fromLatin1(gesture));
     QCOMPARE(w.seen, QList<int>());
     QCOMPARE(w.list->ListIndex(), 3);
-    QCOMPARE(w.selectedRows(), QList<int>{3});
-    w.list->setListIndex(5);  // code still selects
-    QCOMPARE(w.seen, QList<int>{5});
-    QCOMPARE(w.selectedRows(), QList<int>{5});
+    QCOMPARE(w.selectedRows(), QList<int> { 3 });
+    w.list->setListIndex(5); // code still selects
+    QCOMPARE(w.seen, QList<int> { 5 });
+    QCOMPARE(w.selectedRows(), QList<int> { 5 });
+}
+
+void TestListBox::enablingRepaintsOnlyWhatItChanges_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("rowPainted"); // the selected row's shown cells, by each disable and enable
+    QTest::newRow("a shown row selected") << 3 << false << true;
+    QTest::newRow("a shown row selected, the list focused") << 3 << true << true;
+    QTest::newRow("nothing selected") << -1 << false << false;
+    QTest::newRow("the selected row scrolled out of view") << 25 << true << false;
+}
+
+// Disabling or enabling a list changes only the selected row's highlight and the frame, heading and scroll bar: the
+// list paints no other cell again, and the window shows what painting every cell again would show.
+void TestListBox::enablingRepaintsOnlyWhatItChanges()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, focused);
+    QFETCH(bool, rowPainted);
+    ListWindow w;
+    QWidget other(&w.window); // takes the focus when the list is disabled
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.setGeometry(0, 180, 10, 10);
+    other.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    (focused ? static_cast<QWidget*>(w.list) : &other)->setFocus();
+    w.list->setListIndex(selected);
+    w.list->scrollToTop();
+    int shownColumns = 0;
+    for (int c = 0; c < w.list->ColumnCount(); ++c)
+        shownColumns += w.list->columnViewportPosition(c) < w.list->viewport()->width();
+    QCOMPARE(shownColumns, 2);
+    const int cellsPainted = rowPainted ? shownColumns : 0;
+    int painted = 0;
+    w.list->CellBackgroundPaint = [&painted](Graphics&, int, int) {
+        ++painted;
+        return false;
+    };
+    const auto shown = [&w] {
+        QTest::qWait(30);
+        return w.window.screen()->grabWindow(w.window.winId()).toImage();
+    };
+    const auto shownWhenAllRepainted = [&w, &shown] {
+        w.window.update();
+        w.list->viewport()->update();
+        return shown();
+    };
+    for (const bool enabled : { false, true }) {
+        shown();
+        painted = 0;
+        w.list->setEnabled(enabled);
+        const QImage image = shown();
+        if (focused && !enabled)
+            QVERIFY(!w.list->hasFocus());
+        QCOMPARE(painted, cellsPainted);
+        QCOMPARE(image, shownWhenAllRepainted());
+        QVERIFY(painted > cellsPainted); // the full repaint did paint the cells
+    }
 }
 
 // A Change that selects another row itself has the last word: the rest of the gesture does not move it back.
@@ -210,9 +276,9 @@ void TestListBox::changeThatMovesTheSelectionIsNotUndone()
     perform(w, QStringLiteral("key:Down"));
     QCOMPARE(w.list->ListIndex(), 10);
     QCOMPARE(changes, 2);
-    QCOMPARE(w.selectedRows(), QList<int>{10});
+    QCOMPARE(w.selectedRows(), QList<int> { 10 });
     perform(w, QStringLiteral("key:Down"));
-    QCOMPARE(w.list->ListIndex(), 11);  // and keys go on from there
+    QCOMPARE(w.list->ListIndex(), 11); // and keys go on from there
 }
 
 // The view selects a neighbour of a removed row by itself; the list keeps nothing selected, without Change.
@@ -228,10 +294,10 @@ void TestListBox::removalLeavesNothingSelected()
     w.list->setListIndex(7);
     w.list->RemoveRow(2);
     QCOMPARE(w.list->ListIndex(), 6);
-    QCOMPARE(w.selectedRows(), QList<int>{6});
+    QCOMPARE(w.selectedRows(), QList<int> { 6 });
     w.list->setColumnCount(4);
     QCOMPARE(w.list->ListIndex(), 6);
-    QCOMPARE(w.selectedRows(), QList<int>{6});
+    QCOMPARE(w.selectedRows(), QList<int> { 6 });
     perform(w, QStringLiteral("key:Down"));
     QCOMPARE(w.list->ListIndex(), 7);
 }
@@ -266,14 +332,14 @@ void TestListBox::modelAgreesWithItsSignals()
         return grown;
     };
     list.AddRow(QStringLiteral("09"));
-    list.AddRow(QStringList{"03", "x", "y", "too many"});
+    list.AddRow(QStringList { "03", "x", "y", "too many" });
     QVERIFY(grew());
     std::vector<QStringList> batch;
     for (int r = 0; r < 5; ++r)
-        batch.push_back(QStringList{QStringLiteral("%1").arg(20 - r), QStringLiteral("b")});
+        batch.push_back(QStringList { QStringLiteral("%1").arg(20 - r), QStringLiteral("b") });
     list.AddRows(std::move(batch));
     QVERIFY(grew());
-    QTRY_COMPARE(list.model()->rowCount(), 7);  // announced in a batch
+    QTRY_COMPARE(list.model()->rowCount(), 7); // announced in a batch
     QCOMPARE(shown(), held());
     QCOMPARE(held(), QStringLiteral("09,,,03,x,y,20,b,,19,b,,18,b,,17,b,,16,b,"));
 
@@ -281,7 +347,7 @@ void TestListBox::modelAgreesWithItsSignals()
     list.RemoveRow(0);
     QVERIFY(grew());
     QCOMPARE(list.ListIndex(), 1);
-    list.AddRow(QStringLiteral("01"));  // not yet announced when the next removal comes
+    list.AddRow(QStringLiteral("01")); // not yet announced when the next removal comes
     list.RemoveRow(3);
     QCOMPARE(shown(), held());
     QCOMPARE(held(), QStringLiteral("03,x,y,20,b,,19,b,,17,b,,16,b,,01,,"));
@@ -289,19 +355,19 @@ void TestListBox::modelAgreesWithItsSignals()
     list.Sort(0);
     QVERIFY(grew());
     QCOMPARE(shown(), QStringLiteral("01,,,03,x,y,16,b,,17,b,,19,b,,20,b,"));
-    QCOMPARE(list.Cell(list.ListIndex(), 0), QStringLiteral("20"));  // the selected row moved with the sort
+    QCOMPARE(list.Cell(list.ListIndex(), 0), QStringLiteral("20")); // the selected row moved with the sort
     list.setColumnSortDirection(0, -1);
     list.Sort(0);
     QVERIFY(grew());
     QCOMPARE(shown(), QStringLiteral("20,b,,19,b,,17,b,,16,b,,03,x,y,01,,"));
 
-    list.setCell(1, 0, QStringLiteral("19"));  // the same text: nothing changed
+    list.setCell(1, 0, QStringLiteral("19")); // the same text: nothing changed
     QVERIFY(!grew());
-    list.setCell(1, 0, QStringLiteral("18"));  // a rewritten cell: a position may now name another set
+    list.setCell(1, 0, QStringLiteral("18")); // a rewritten cell: a position may now name another set
     QVERIFY(grew());
     list.setCell(1, 2, QStringLiteral("1等"));
     QVERIFY(grew());
-    list.setCell(99, 0, QStringLiteral("x"));  // outside the rows: nothing
+    list.setCell(99, 0, QStringLiteral("x")); // outside the rows: nothing
     QVERIFY(!grew());
     QCOMPARE(shown(), QStringLiteral("20,b,,18,b,1等,17,b,,16,b,,03,x,y,01,,"));
 
@@ -311,7 +377,7 @@ void TestListBox::modelAgreesWithItsSignals()
     QVERIFY(grew());
     QCOMPARE(list.model()->rowCount(), 0);
     QCOMPARE(list.ListIndex(), -1);
-    list.AddRows({QStringList{"a"}, QStringList{"b"}});
+    list.AddRows({ QStringList { "a" }, QStringList { "b" } });
     list.RemoveRow(0);
     QCOMPARE(shown(), QStringLiteral("b,"));
 }
@@ -330,9 +396,51 @@ void TestListBox::rowsAfterAnEarlyShowWaitForTheNextBatch()
     for (int r = 2; r <= 6; ++r)
         list.AddRow(QStringLiteral("0%1").arg(r));
     QCoreApplication::processEvents();
-    if (sinceShown.elapsed() < 80)  // a batch is due 100 ms after the last one
+    if (sinceShown.elapsed() < 80) // a batch is due 100 ms after the last one
         QCOMPARE(list.model()->rowCount(), 1);
     QTRY_COMPARE(list.model()->rowCount(), 6);
+}
+
+namespace {
+
+// The paint commands of one cell, recorded.
+QByteArray paintedCell(ListBox& list, int row, int column, const QRect& rect)
+{
+    QPicture picture;
+    QPainter painter(&picture);
+    list.paintCell(&painter, rect, row, column, false);
+    painter.end();
+    return QByteArray(picture.data(), int(picture.size()));
+}
+
+} // namespace
+
+void TestListBox::longTextPaintsOnlyWhatFits_data()
+{
+    QTest::addColumn<QString>("start"); // repeated to make the cell's text
+    QTest::newRow("digits") << QStringLiteral("0123456789");
+    QTest::newRow("blanks, then digits") << QStringLiteral("          ");
+    QTest::newRow("kana") << QStringLiteral("ロトナンバーズ");
+    QTest::newRow("pairs of surrogates") << QStringLiteral("\U0001F600\U0001F601");
+}
+
+// A field of millions of characters is drawn as the part of it that can reach into the cell: what is painted is what
+// a text of its first thousand characters paints, so a repaint costs what a short cell costs. The text itself is
+// kept whole.
+void TestListBox::longTextPaintsOnlyWhatFits()
+{
+    QFETCH(QString, start);
+    const QString huge = start.repeated(10'000'000 / start.size()) + QStringLiteral("7");
+    ListBox list;
+    list.setColumnCount(2);
+    list.setColumnWidths(QStringLiteral("60,60"));
+    list.AddRow(QStringList { huge, QStringLiteral("01") });
+    list.AddRow(QStringList { huge.left(1000), QStringLiteral("01") });
+    const QRect cell(0, 0, 60, 16);
+    const QByteArray painted = paintedCell(list, 0, 0, cell);
+    QCOMPARE(painted, paintedCell(list, 1, 0, cell));
+    QVERIFY(painted.size() < 4000);
+    QCOMPARE(list.Cell(0, 0), huge);
 }
 
 QTEST_MAIN(TestListBox)

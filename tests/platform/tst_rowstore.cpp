@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <climits>
 #include <map>
 #include <random>
 
@@ -27,7 +28,7 @@ RowStore storeOf(int columns, const QStringList& rows)
     return store;
 }
 
-}  // namespace
+} // namespace
 
 class TestRowStore : public QObject {
     Q_OBJECT
@@ -35,6 +36,8 @@ private slots:
     void textsReadBackAsWritten_data();
     void textsReadBackAsWritten();
     void wordTableFullKeepsTextsVerbatim();
+    void cellsReadAsNumbers_data();
+    void cellsReadAsNumbers();
     void cellWritesKeepTextsAndKeys_data();
     void cellWritesKeepTextsAndKeys();
     void sortIsStableByText_data();
@@ -49,11 +52,11 @@ private slots:
 void TestRowStore::textsReadBackAsWritten_data()
 {
     QTest::addColumn<QStringList>("cells");
-    QTest::newRow("two-digit numbers") << QStringList{"01", "07", "37", "00", "99"};
-    QTest::newRow("one-digit and odd numbers") << QStringList{"5", "0", "100", "007", "-3"};
-    QTest::newRow("empty and blanks") << QStringList{"", " ", "  ", " 07", "07 "};
-    QTest::newRow("words") << QStringList{"1等", "ハズレ", "abc", "x,y", "\u00a07"};
-    QTest::newRow("long and odd") << QStringList{QString(300, QLatin1Char('z')), "\ufeff07", "０７", "a\nb", "\t"};
+    QTest::newRow("two-digit numbers") << QStringList { "01", "07", "37", "00", "99" };
+    QTest::newRow("one-digit and odd numbers") << QStringList { "5", "0", "100", "007", "-3" };
+    QTest::newRow("empty and blanks") << QStringList { "", " ", "  ", " 07", "07 " };
+    QTest::newRow("words") << QStringList { "1等", "ハズレ", "abc", "x,y", "\u00a07" };
+    QTest::newRow("long and odd") << QStringList { QString(300, QLatin1Char('z')), "\ufeff07", "０７", "a\nb", "\t" };
 }
 
 void TestRowStore::textsReadBackAsWritten()
@@ -61,12 +64,12 @@ void TestRowStore::textsReadBackAsWritten()
     QFETCH(QStringList, cells);
     RowStore store(int(cells.size()) + 1);
     store.append(cells);
-    store.append(QStringList{cells.last()});  // short rows read "" beyond their cells
-    QCOMPARE(store.rowCells(0), cells + QStringList{QString()});
+    store.append(QStringList { cells.last() }); // short rows read "" beyond their cells
+    QCOMPARE(store.rowCells(0), cells + QStringList { QString() });
     QCOMPARE(store.cell(1, 0), cells.last());
     for (int c = 1; c < store.columns(); ++c)
         QCOMPARE(store.cell(1, c), QString());
-    QCOMPARE(store.cell(2, 0), QString());  // outside the rows
+    QCOMPARE(store.cell(2, 0), QString()); // outside the rows
     QCOMPARE(store.cell(0, store.columns()), QString());
     QCOMPARE(store.value(0, 0), Val(cells.first()));
 }
@@ -76,13 +79,67 @@ void TestRowStore::wordTableFullKeepsTextsVerbatim()
     RowStore store(2);
     store.setKeyColumns(2);
     for (int i = 0; i < 400; ++i)
-        store.append(QStringList{QStringLiteral("w%1").arg(i), QStringLiteral("01")});
+        store.append(QStringList { QStringLiteral("w%1").arg(i), QStringLiteral("01") });
     for (int i = 0; i < 400; ++i)
         QCOMPARE(store.cell(i, 0), QStringLiteral("w%1").arg(i));
-    QVERIFY(store.containsSet(QStringList{"w3", "01"}));
-    QVERIFY(store.containsSet(QStringList{"w399", "01"}));
-    QVERIFY(!store.containsSet(QStringList{"w400", "01"}));
-    QVERIFY(!store.containsSet(QStringList{"w3", "1"}));
+    QVERIFY(store.containsSet(QStringList { "w3", "01" }));
+    QVERIFY(store.containsSet(QStringList { "w399", "01" }));
+    QVERIFY(!store.containsSet(QStringList { "w400", "01" }));
+    QVERIFY(!store.containsSet(QStringList { "w3", "1" }));
+}
+
+void TestRowStore::cellsReadAsNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("two digits") << "07" << 7;
+    QTest::newRow("two digits 00") << "00" << 0;
+    QTest::newRow("two digits 99") << "99" << 99;
+    QTest::newRow("one digit") << "7" << 7;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("grade word") << "1等" << 1;
+    QTest::newRow("word without a number") << "ハズレ" << 0;
+    QTest::newRow("blank") << " " << 0;
+    QTest::newRow("leading blank") << " 7" << 7;
+    QTest::newRow("trailing letter") << "7a" << 7;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("plus sign") << "+7" << 7;
+    QTest::newRow("three digits") << "007" << 7;
+    QTest::newRow("fraction truncates") << " 7.9" << 7;
+    QTest::newRow("negative fraction truncates toward zero") << "-7.9" << -7;
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("full-width digits are no digits") << "０７" << 0;
+    QTest::newRow("long text") << "12 and a long tail" << 12;
+    QTest::newRow("beyond the integers") << "99999999999" << INT_MAX;
+}
+
+// A cell reads the number the runtime's CInt(Val(text)) gives for its text, whether the store keeps the text as a
+// number code, a word or verbatim; "" and every place outside the rows and columns read 0.
+void TestRowStore::cellsReadAsNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(CInt(Val(text)), number);
+    // As written into a fresh store (a short text becomes a word), and into one whose word table is full (any text
+    // but a number or "" is kept verbatim).
+    RowStore fresh(3);
+    RowStore full(3);
+    for (int i = 0; i < cellcode::kWords; ++i)
+        full.append(QStringList { QStringLiteral("w%1").arg(i) });
+    for (RowStore* store : { &fresh, &full }) {
+        store->append(QStringList { text, QStringLiteral("05") });
+        const int row = store->rowCount() - 1;
+        QCOMPARE(store->cell(row, 0), text);
+        QCOMPARE(store->number(row, 0), number);
+        QCOMPARE(store->number(row, 1), 5);
+        QCOMPARE(store->number(row, 2), 0); // beyond the row's cells
+        QCOMPARE(store->number(row, 3), 0); // beyond the columns
+        QCOMPARE(store->number(row, -1), 0);
+        QCOMPARE(store->number(row + 1, 0), 0); // beyond the rows
+        QCOMPARE(store->number(-1, 0), 0);
+    }
+    const CellCode kept = full.code(full.rowCount() - 1, 0);
+    QVERIFY(cellcode::numberOf(kept) >= 0 || kept == cellcode::kEmpty || kept == cellcode::kVerbatim);
 }
 
 // Rewriting a cell between every kind of text (number, word, verbatim) keeps the row's other cells, and the duplicate
@@ -91,33 +148,39 @@ void TestRowStore::cellWritesKeepTextsAndKeys_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("number to number") << "03" << "04";
-    QTest::newRow("number to verbatim") << "03" << "a long odd text";
-    QTest::newRow("verbatim to number") << "a long odd text" << "04";
-    QTest::newRow("verbatim to verbatim") << "a long odd text" << "another long text";
-    QTest::newRow("word to empty") << "1等" << "";
-    QTest::newRow("one digit to two") << "3" << "03";
+    QTest::newRow("number to number") << "03"
+                                      << "04";
+    QTest::newRow("number to verbatim") << "03"
+                                        << "a long odd text";
+    QTest::newRow("verbatim to number") << "a long odd text"
+                                        << "04";
+    QTest::newRow("verbatim to verbatim") << "a long odd text"
+                                          << "another long text";
+    QTest::newRow("word to empty") << "1等"
+                                   << "";
+    QTest::newRow("one digit to two") << "3"
+                                      << "03";
 }
 
 void TestRowStore::cellWritesKeepTextsAndKeys()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    RowStore store = storeOf(4, {"01|x y z w|02|", "05|06|07|"});
+    RowStore store = storeOf(4, { "01|x y z w|02|", "05|06|07|" });
     store.setKeyColumns(3);
     store.setCell(0, 0, first);
-    QVERIFY(store.containsSet(QStringList{first, "x y z w", "02"}));
+    QVERIFY(store.containsSet(QStringList { first, "x y z w", "02" }));
     const quint64 before = store.revision();
-    QVERIFY(!store.setCell(0, 0, first));  // the same text: nothing written
+    QVERIFY(!store.setCell(0, 0, first)); // the same text: nothing written
     QCOMPARE(store.revision(), before);
     QVERIFY(store.setCell(0, 0, second));
     QVERIFY(store.revision() > before);
-    QCOMPARE(store.rowCells(0), (QStringList{second, "x y z w", "02", ""}));
-    QCOMPARE(store.rowCells(1), (QStringList{"05", "06", "07", ""}));
-    QVERIFY(store.containsSet(QStringList{second, "x y z w", "02"}));
-    QVERIFY(!store.containsSet(QStringList{first, "x y z w", "02"}));
-    store.setCell(0, 3, QStringLiteral("1等"));  // beyond the key cells
-    QVERIFY(store.containsSet(QStringList{second, "x y z w", "02"}));
+    QCOMPARE(store.rowCells(0), (QStringList { second, "x y z w", "02", "" }));
+    QCOMPARE(store.rowCells(1), (QStringList { "05", "06", "07", "" }));
+    QVERIFY(store.containsSet(QStringList { second, "x y z w", "02" }));
+    QVERIFY(!store.containsSet(QStringList { first, "x y z w", "02" }));
+    store.setCell(0, 3, QStringLiteral("1等")); // beyond the key cells
+    QVERIFY(store.containsSet(QStringList { second, "x y z w", "02" }));
 }
 
 void TestRowStore::sortIsStableByText_data()
@@ -126,16 +189,17 @@ void TestRowStore::sortIsStableByText_data()
     QTest::addColumn<bool>("descending");
     QTest::addColumn<QStringList>("sorted");
     // Texts compare as texts: "5" after "37", "" first, words by their text.
-    const QStringList numbers{"37|a", "5|b", "05|c", "|d", "37|e", "1等|f", "ハズレ|g", "10|h"};
+    const QStringList numbers { "37|a", "5|b", "05|c", "|d", "37|e", "1等|f", "ハズレ|g", "10|h" };
     QTest::newRow("numbers and words") << numbers << false
-                                       << QStringList{"|d", "05|c", "10|h", "1等|f", "37|a", "37|e", "5|b", "ハズレ|g"};
+                                       << QStringList { "|d", "05|c", "10|h", "1等|f", "37|a", "37|e", "5|b",
+                                              "ハズレ|g" };
     QTest::newRow("descending keeps ties in order")
-        << numbers << true << QStringList{"ハズレ|g", "5|b", "37|a", "37|e", "1等|f", "10|h", "05|c", "|d"};
-    const QStringList verbatim{"07|a", "a long odd text|b", "07|c", "006|d", "|e"};
-    QTest::newRow("with verbatim texts")
-        << verbatim << false << QStringList{"|e", "006|d", "07|a", "07|c", "a long odd text|b"};
-    QTest::newRow("verbatim descending")
-        << verbatim << true << QStringList{"a long odd text|b", "07|a", "07|c", "006|d", "|e"};
+        << numbers << true << QStringList { "ハズレ|g", "5|b", "37|a", "37|e", "1等|f", "10|h", "05|c", "|d" };
+    const QStringList verbatim { "07|a", "a long odd text|b", "07|c", "006|d", "|e" };
+    QTest::newRow("with verbatim texts") << verbatim << false
+                                         << QStringList { "|e", "006|d", "07|a", "07|c", "a long odd text|b" };
+    QTest::newRow("verbatim descending") << verbatim << true
+                                         << QStringList { "a long odd text|b", "07|a", "07|c", "006|d", "|e" };
 }
 
 void TestRowStore::sortIsStableByText()
@@ -156,38 +220,38 @@ void TestRowStore::sortIsStableByText()
 // a list with the same set twice still holds it after one is removed.
 void TestRowStore::duplicateTestFollowsEveryWrite()
 {
-    RowStore store = storeOf(4, {"01|02|03|", "04|05|06|", "01|02|03|", "5|x|06|"});
+    RowStore store = storeOf(4, { "01|02|03|", "04|05|06|", "01|02|03|", "5|x|06|" });
     store.setKeyColumns(3);
-    QVERIFY(store.containsSet(QStringList{"01", "02", "03"}));
-    QVERIFY(!store.containsSet(QStringList{"1", "02", "03"}));
-    QVERIFY(store.containsSet(QStringList{"5", "x", "06", "ignored"}));
-    QVERIFY(!store.containsSet(QStringList{"05", "x", "06"}));
-    const CellCode codes[] = {cellcode::twoDigit(4), cellcode::twoDigit(5), cellcode::twoDigit(6)};
+    QVERIFY(store.containsSet(QStringList { "01", "02", "03" }));
+    QVERIFY(!store.containsSet(QStringList { "1", "02", "03" }));
+    QVERIFY(store.containsSet(QStringList { "5", "x", "06", "ignored" }));
+    QVERIFY(!store.containsSet(QStringList { "05", "x", "06" }));
+    const CellCode codes[] = { cellcode::twoDigit(4), cellcode::twoDigit(5), cellcode::twoDigit(6) };
     QVERIFY(store.containsCodes(codes));
 
     store.remove(0);
-    QVERIFY(store.containsSet(QStringList{"01", "02", "03"}));
+    QVERIFY(store.containsSet(QStringList { "01", "02", "03" }));
     store.remove(1);
-    QVERIFY(!store.containsSet(QStringList{"01", "02", "03"}));
-    store.append(QStringList{"07", "08"});  // a short row: its third key cell is ""
-    QVERIFY(store.containsSet(QStringList{"07", "08"}));
-    QVERIFY(store.containsSet(QStringList{"07", "08", ""}));
+    QVERIFY(!store.containsSet(QStringList { "01", "02", "03" }));
+    store.append(QStringList { "07", "08" }); // a short row: its third key cell is ""
+    QVERIFY(store.containsSet(QStringList { "07", "08" }));
+    QVERIFY(store.containsSet(QStringList { "07", "08", "" }));
     store.sort(0, true);
-    QVERIFY(store.containsSet(QStringList{"07", "08"}));
+    QVERIFY(store.containsSet(QStringList { "07", "08" }));
     QVERIFY(store.containsCodes(codes));
-    const QString texts[] = {QStringLiteral("05"), QStringLiteral("y")};
-    const std::uint8_t choice[] = {0, 1, 0};
+    const QString texts[] = { QStringLiteral("05"), QStringLiteral("y") };
+    const std::uint8_t choice[] = { 0, 1, 0 };
     store.setColumn(1, texts, choice);
-    QCOMPARE(cellsOf(store), (QStringList{"5|05|06|", "07|y||", "04|05|06|"}));
-    QVERIFY(store.containsSet(QStringList{"07", "y"}));
-    QVERIFY(store.containsSet(QStringList{"5", "05", "06"}));
-    QVERIFY(!store.containsSet(QStringList{"5", "x", "06"}));
-    QVERIFY(!store.containsSet(QStringList{"07", "08"}));
+    QCOMPARE(cellsOf(store), (QStringList { "5|05|06|", "07|y||", "04|05|06|" }));
+    QVERIFY(store.containsSet(QStringList { "07", "y" }));
+    QVERIFY(store.containsSet(QStringList { "5", "05", "06" }));
+    QVERIFY(!store.containsSet(QStringList { "5", "x", "06" }));
+    QVERIFY(!store.containsSet(QStringList { "07", "08" }));
     store.clear();
     QVERIFY(!store.containsCodes(codes));
     store.appendCodes(codes);
     QVERIFY(store.containsCodes(codes));
-    QCOMPARE(store.rowCells(0), (QStringList{"04", "05", "06", ""}));
+    QCOMPARE(store.rowCells(0), (QStringList { "04", "05", "06", "" }));
 }
 
 // The table's removal moves entries back instead of leaving marks: checked against std::multiset over a long
@@ -199,7 +263,7 @@ void TestRowStore::packedCountsAgreeWithAMultiset()
     std::mt19937 random(7);
     std::uniform_int_distribution<int> keyOf(0, 400);
     for (int step = 0; step < 200000; ++step) {
-        const PackedSet key = PackedSet(keyOf(random)) * 0x10000;  // keys alike in their low bits
+        const PackedSet key = PackedSet(keyOf(random)) * 0x10000; // keys alike in their low bits
         if (random() % 3 == 0) {
             const bool counted = reference[key] > 0;
             QCOMPARE(counts.remove(key), counted);
@@ -222,17 +286,17 @@ void TestRowStore::packedCountsAgreeWithAMultiset()
 
 void TestRowStore::columnsGrowAndShrink()
 {
-    RowStore store = storeOf(3, {"01|a long odd text|1等", "02|03|04"});
+    RowStore store = storeOf(3, { "01|a long odd text|1等", "02|03|04" });
     store.setKeyColumns(2);
     store.setColumns(5);
-    QCOMPARE(cellsOf(store), (QStringList{"01|a long odd text|1等||", "02|03|04||"}));
-    QVERIFY(store.containsSet(QStringList{"01", "a long odd text"}));
+    QCOMPARE(cellsOf(store), (QStringList { "01|a long odd text|1等||", "02|03|04||" }));
+    QVERIFY(store.containsSet(QStringList { "01", "a long odd text" }));
     store.setColumns(1);
-    QCOMPARE(cellsOf(store), (QStringList{"01", "02"}));
-    QVERIFY(store.containsSet(QStringList{"02"}));
-    QVERIFY(store.containsSet(QStringList{"02", ""}));
+    QCOMPARE(cellsOf(store), (QStringList { "01", "02" }));
+    QVERIFY(store.containsSet(QStringList { "02" }));
+    QVERIFY(store.containsSet(QStringList { "02", "" }));
     store.setColumns(2);
-    QCOMPARE(cellsOf(store), (QStringList{"01|", "02|"}));
+    QCOMPARE(cellsOf(store), (QStringList { "01|", "02|" }));
 }
 
 QTEST_GUILESS_MAIN(TestRowStore)

@@ -17,7 +17,11 @@ namespace {
 class TestWindow : public Window {
 public:
     static constexpr const char* kClassName = "TestWindow.TestWindow";
-    TestWindow() : Window(QString::fromLatin1(kClassName)) { ++built; }
+    TestWindow()
+        : Window(QString::fromLatin1(kClassName))
+    {
+        ++built;
+    }
     static inline int built = 0;
     static inline QStringList events;
     static inline TestWindow* seenInOpen = nullptr;
@@ -65,7 +69,7 @@ private:
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
-}  // namespace
+} // namespace
 
 class TestRuntime : public QObject {
     Q_OBJECT
@@ -89,13 +93,13 @@ private slots:
         QCOMPARE(&a, &b);
         QCOMPARE(TestWindow::built, 1);
         QCOMPARE(TestWindow::seenInOpen, &a);
-        QCOMPARE(TestWindow::events, QStringList({"Layout", "CreateControls", "AddMenuHandlers", "Open"}));
+        QCOMPARE(TestWindow::events, QStringList({ "Layout", "CreateControls", "AddMenuHandlers", "Open" }));
         QCOMPARE(a.Width(), 200);
         QCOMPARE(a.content()->height(), 100);
         a.close();
         QCoreApplication::processEvents();
         Window::instance<TestWindow>();
-        QCOMPARE(TestWindow::built, 2);  // closing forgets the window; the next use builds a new one
+        QCOMPARE(TestWindow::built, 2); // closing forgets the window; the next use builds a new one
         Window::closeAll();
     }
 
@@ -108,7 +112,7 @@ private slots:
         // A message box runs events: the user may close the window that owns the body meanwhile.
         seams().onMessage = [&](const QString&) {
             window->Close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as a modal loop would
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // as a modal loop would
         };
         thread->RunHandler = [&]() -> Task {
             MsgBox(QStringLiteral("該当なし"));
@@ -119,14 +123,14 @@ private slots:
         thread->Run();
         QTRY_VERIFY(ended);
         QVERIFY(aliveAfterMessage);
-        QTRY_VERIFY(window.isNull());  // and it is gone once the body has left the stack
+        QTRY_VERIFY(window.isNull()); // and it is gone once the body has left the stack
         seams().onMessage = nullptr;
     }
 
     void threadDeletedUnderItsBodyEndsAtTheNextYield_data()
     {
-        QTest::addColumn<bool>("withWindow");  // the window that owns the thread is deleted, not the thread
-        QTest::addColumn<bool>("yieldsAfter");  // the body yields after the message, else it returns
+        QTest::addColumn<bool>("withWindow"); // the window that owns the thread is deleted, not the thread
+        QTest::addColumn<bool>("yieldsAfter"); // the body yields after the message, else it returns
         QTest::newRow("thread, then a yield") << false << true;
         QTest::newRow("thread, then the end") << false << false;
         QTest::newRow("its window, then a yield") << true << true;
@@ -153,17 +157,17 @@ private slots:
             else
                 delete thread.data();
         };
-        Scheduler::instance().setSliceMs(1000);  // the yield below gives way only because the thread is gone
+        Scheduler::instance().setSliceMs(1000); // the yield below gives way only because the thread is gone
         auto inHelper = [](QString& out) -> Task {
             const QString local = QStringLiteral("frame of a helper");
             MsgBox(QStringLiteral("該当なし"));
-            out = local;  // the helper's frame is still there
+            out = local; // the helper's frame is still there
             co_return;
         };
         thread->RunHandler = [&, inHelper]() -> Task {
             const QString local = QStringLiteral("frame of the body");
             co_await inHelper(readAfterMessage);
-            readAfterMessage += QLatin1Char('|') + local;  // and so are the body's frame and the captures
+            readAfterMessage += QLatin1Char('|') + local; // and so are the body's frame and the captures
             if (yieldsAfter) {
                 co_await Yield();
                 resumedAfterYield = true;
@@ -193,18 +197,18 @@ private slots:
         t.RunHandler = [&trace, &release, word]() -> Task {
             while (!release)
                 co_await Yield();
-            trace << word;  // read from the closure after it was replaced
+            trace << word; // read from the closure after it was replaced
         };
         Scheduler::instance().setSliceMs(0);
         t.Run();
         QTest::qWait(5);
-        t.RunHandler = [&trace] () -> Task {
+        t.RunHandler = [&trace]() -> Task {
             trace << QStringLiteral("second");
             co_return;
         };
         release = true;
         QTRY_VERIFY(!t.IsRunning());
-        QCOMPARE(trace, QStringList{QStringLiteral("first")});
+        QCOMPARE(trace, QStringList { QStringLiteral("first") });
         t.Run();
         QTRY_COMPARE(trace, QStringList({ "first", "second" }));
     }
@@ -219,7 +223,7 @@ private slots:
         QVERIFY(!fromManager.isAccepted());
         QCOMPARE(Window::lookup(QString::fromLatin1(TestWindow::kClassName)), &w);
         QPointer<TestWindow> closed = &w;
-        w.Close();  // the program itself may close it
+        w.Close(); // the program itself may close it
         QVERIFY(!w.isVisible());
         // Until it is deleted it is still the instance: nothing builds a second one meanwhile.
         const int built = TestWindow::built;
@@ -250,7 +254,7 @@ private slots:
         TestWindow& w = Window::instance<TestWindow>();
         w.setLeft(123);
         w.setTop(45);
-        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(123, 45));  // not shown yet: what was set
+        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(123, 45)); // not shown yet: what was set
         w.Show();
         QCoreApplication::processEvents();
         QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(123, 45));
@@ -259,7 +263,7 @@ private slots:
         w.move(w.pos() + QPoint(200, 30));
         QCoreApplication::processEvents();
         QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(323, 75));
-        w.setTop(10);  // keeps the left where the window now stands
+        w.setTop(10); // keeps the left where the window now stands
         QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(323, 10));
         w.setLeft(7);
         QCoreApplication::processEvents();
@@ -301,7 +305,7 @@ private slots:
         ListBox list;
         list.setColumnCount(2);
         for (int i = 0; i < rows; ++i)
-            list.AddRow(QStringList{QString::number(i), QStringLiteral("x")});
+            list.AddRow(QStringList { QString::number(i), QStringLiteral("x") });
         list.setListIndex(start);
         int seen = 0;
         int indexInside = -99;
@@ -309,7 +313,7 @@ private slots:
             ++seen;
             indexInside = list.ListIndex();
         };
-        list.setListIndex(assigned);  // Change must have run before the assignment returns
+        list.setListIndex(assigned); // Change must have run before the assignment returns
         QCOMPARE(seen, changes);
         QCOMPARE(list.ListIndex(), index);
         if (changes)
@@ -321,13 +325,13 @@ private slots:
         ListBox list;
         list.setColumnCount(3);
         list.AddRow(QStringLiteral("a"));
-        list.AddRow(QStringList{"b", "c", "d", "extra"});
+        list.AddRow(QStringList { "b", "c", "d", "extra" });
         QCOMPARE(list.ListCount(), 2);
         QCOMPARE(list.Cell(0, 0), QStringLiteral("a"));
         QCOMPARE(list.Cell(0, 2), QString());
         QCOMPARE(list.Cell(1, 2), QStringLiteral("d"));
-        QCOMPARE(list.Cell(1, 3), QString());  // outside the columns
-        QCOMPARE(list.Cell(5, 0), QString());  // outside the rows
+        QCOMPARE(list.Cell(1, 3), QString()); // outside the columns
+        QCOMPARE(list.Cell(5, 0), QString()); // outside the rows
         list.setCell(7, 0, QStringLiteral("ignored"));
         list.setCell(1, 0, QStringLiteral("B"));
         QCOMPARE(list.Cell(1, 0), QStringLiteral("B"));
@@ -336,7 +340,7 @@ private slots:
         list.setListIndex(1);
         list.Change = [&] { ++changes; };
         list.AddRow(QStringLiteral("e"));
-        QCOMPARE(list.ListIndex(), 1);  // adding leaves the selection alone
+        QCOMPARE(list.ListIndex(), 1); // adding leaves the selection alone
         list.RemoveRow(1);
         QCOMPARE(list.ListIndex(), -1);
         list.setListIndex(0);
@@ -344,7 +348,7 @@ private slots:
         list.DeleteAllRows();
         QCOMPARE(list.ListIndex(), -1);
         QCOMPARE(list.ListCount(), 0);
-        QCOMPARE(changes, 0);  // neither removal runs Change
+        QCOMPARE(changes, 0); // neither removal runs Change
     }
 
     void headingClickSortsUnlessHandled()
@@ -352,9 +356,9 @@ private slots:
         ListBox list;
         list.setColumnCount(2);
         list.setHasHeading(true);
-        list.AddRow(QStringList{"09", "x"});
-        list.AddRow(QStringList{"01", "y"});
-        list.AddRow(QStringList{"05", "z"});
+        list.AddRow(QStringList { "09", "x" });
+        list.AddRow(QStringList { "01", "y" });
+        list.AddRow(QStringList { "05", "z" });
         list.setListIndex(0);
         bool handled = true;
         list.SortColumn = [&](int) { return handled; };
@@ -366,12 +370,12 @@ private slots:
             QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionPosition(0) + 3, 5));
         };
         clickHeading();
-        QCOMPARE(list.Cell(0, 0), QStringLiteral("09"));  // the handler took the click
+        QCOMPARE(list.Cell(0, 0), QStringLiteral("09")); // the handler took the click
         handled = false;
         clickHeading();
         QCOMPARE(list.Cell(0, 0), QStringLiteral("01"));
         QCOMPARE(list.Cell(2, 0), QStringLiteral("09"));
-        QCOMPARE(list.ListIndex(), 2);  // the selected row moves with the sort
+        QCOMPARE(list.ListIndex(), 2); // the selected row moves with the sort
         QCOMPARE(list.Cell(list.ListIndex(), 1), QStringLiteral("x"));
     }
 
@@ -402,13 +406,13 @@ private slots:
         pop.AddSeparator();
         pop.AddRow(QStringLiteral("b"));
         QCOMPARE(pop.ListIndex(), -1);
-        QCOMPARE(pop.ListCount(), 3);  // the separator takes a row of its own
+        QCOMPARE(pop.ListCount(), 3); // the separator takes a row of its own
         QCOMPARE(changes, 0);
         pop.setListIndex(2);
         QCOMPARE(changes, 1);
         QCOMPARE(pop.Text(), QStringLiteral("b"));
         pop.setListIndex(2);
-        QCOMPARE(changes, 2);  // also when unchanged
+        QCOMPARE(changes, 2); // also when unchanged
         pop.setListIndex(7);
         QCOMPARE(changes, 2);
         pop.DeleteAllRows();
@@ -436,7 +440,7 @@ private slots:
         QTest::mouseClick(&b, Qt::LeftButton);
         QCOMPARE(actions, 1);
         QCOMPARE(b.Value(), value);
-        b.setValue(!value);  // setting Value runs no Action
+        b.setValue(!value); // setting Value runs no Action
         QCOMPARE(actions, 1);
     }
 
@@ -460,7 +464,7 @@ private slots:
                 throw std::runtime_error("broken handler");
         };
         QTest::mouseClick(&b, Qt::LeftButton);
-        QCOMPARE(seams().messages, QStringList{QStringLiteral("broken handler")});
+        QCOMPARE(seams().messages, QStringList { QStringLiteral("broken handler") });
         QTest::mouseClick(&b, Qt::LeftButton);
         QCOMPARE(runs, 2);
     }
@@ -471,7 +475,7 @@ private slots:
         int steps = 0;
         int ends = 0;
         t.End = [&] { ++ends; };
-        t.Kill();  // idle: nothing happens
+        t.Kill(); // idle: nothing happens
         QCOMPARE(ends, 0);
         Scheduler::instance().setSliceMs(0);
         t.RunHandler = [&]() -> Task {
@@ -510,7 +514,7 @@ private slots:
         QCOMPARE(starts, 1);
         release = true;
         QTRY_COMPARE(ends, 1);
-        t.Run();  // idle again: a new run starts from the beginning
+        t.Run(); // idle again: a new run starts from the beginning
         QTRY_COMPARE(starts, 2);
         QTRY_COMPARE(ends, 2);
     }
@@ -526,7 +530,7 @@ private slots:
         };
         t.Run();
         QTRY_COMPARE(ends, 1);
-        QCOMPARE(seams().messages, QStringList{QStringLiteral("body failed")});
+        QCOMPARE(seams().messages, QStringList { QStringLiteral("body failed") });
     }
 
     void nestedTasksRunInsideTheBody()
@@ -545,7 +549,7 @@ private slots:
             trace << "end";
         };
         t.Run();
-        QTRY_COMPARE(trace, QStringList({"start", "h0", "h1", "end"}));
+        QTRY_COMPARE(trace, QStringList({ "start", "h0", "h1", "end" }));
     }
 
     void longBodyLetsTimersThrough()
@@ -576,7 +580,7 @@ private slots:
     void yieldOutsideABodyDoesNothing()
     {
         // A handler that is not a body finishes without giving way.
-        QVERIFY(YieldAwaiter{}.await_ready());
+        QVERIFY(YieldAwaiter {}.await_ready());
     }
 
     void quitBeforeTheEventLoop()
@@ -591,7 +595,7 @@ private slots:
             ran = true;
             co_return;
         };
-        t.Run();  // after a quit nothing starts
+        t.Run(); // after a quit nothing starts
         QTest::qWait(10);
         QVERIFY(!ran);
     }
@@ -609,6 +613,9 @@ private slots:
         QTest::newRow("full width digits are not numbers") << "１" << 0.0;
         QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) << HUGE_VAL;
         QTest::newRow("too large, negative") << QLatin1Char('-') + QString(400, QLatin1Char('9')) << -HUGE_VAL;
+        QTest::newRow("largest whole power of ten") << QLatin1Char('1') + QString(308, QLatin1Char('0')) << 1e308;
+        QTest::newRow("leading zeros do not count") << QString(400, QLatin1Char('0')) + QStringLiteral("12.5") << 12.5;
+        QTest::newRow("ten million digits") << QString(10'000'000, QLatin1Char('7')) + QStringLiteral(".5") << HUGE_VAL;
     }
 
     void conversions()
@@ -625,20 +632,22 @@ private slots:
         QCOMPARE(NthField(QStringLiteral("01,02"), QStringLiteral(","), 5), QString());
         QCOMPARE(Str(12.0), QStringLiteral("12"));
         QCOMPARE(CInt(-2.7), -2);
-        QCOMPARE(SplitTextLines(QByteArray("\xEF\xBB\xBF" "a\r\nb\rc\nd")), QStringList({"a", "b", "c", "d"}));
+        QCOMPARE(SplitTextLines(QByteArray("\xEF\xBB\xBF"
+                                           "a\r\nb\rc\nd")),
+            QStringList({ "a", "b", "c", "d" }));
     }
 
     void filesAreWrittenAtomically()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("list.txt"));
-        QVERIFY(WriteTextLines(path, {QStringLiteral("1"), QStringLiteral("01,02")}));
-        QCOMPARE(*ReadTextLines(path), QStringList({"1", "01,02"}));
+        QVERIFY(WriteTextLines(path, { QStringLiteral("1"), QStringLiteral("01,02") }));
+        QCOMPARE(*ReadTextLines(path), QStringList({ "1", "01,02" }));
         // A folder in the file's place cannot be replaced: the write fails, is reported, and nothing is lost.
         const QString blocked = dir.filePath(QStringLiteral("sub"));
         QDir().mkdir(blocked);
-        QVERIFY(!WriteTextLines(blocked, {QStringLiteral("x")}));
-        QCOMPARE(seams().messages, QStringList{QStringLiteral("ファイルを保存できませんでした")});
+        QVERIFY(!WriteTextLines(blocked, { QStringLiteral("x") }));
+        QCOMPARE(seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
         QVERIFY(!ReadTextLines(dir.filePath(QStringLiteral("missing.txt"))));
     }
 
@@ -646,13 +655,13 @@ private slots:
     {
         seams().nextFileNames.push_back(QStringLiteral("/tmp/a.txt"));
         QCOMPARE(GetSaveFolderItem(QStringLiteral("text/plain"), QStringLiteral("zelvo7.txt")),
-                 QStringLiteral("/tmp/a.txt"));
-        QCOMPARE(GetOpenFolderItem(QStringLiteral("text/plain")), QString());  // nothing queued: cancelled
+            QStringLiteral("/tmp/a.txt"));
+        QCOMPARE(GetOpenFolderItem(QStringLiteral("text/plain")), QString()); // nothing queued: cancelled
         QCOMPARE(seams().dialogDefaultNames.first(), QStringLiteral("zelvo7.txt"));
         ShowURL(QStringLiteral("http://example.com/"));
         Launch(QStringLiteral("/tmp/match7.txt"));
-        QCOMPARE(seams().openedUrls, QStringList{QStringLiteral("http://example.com/")});
-        QCOMPARE(seams().launchedFiles, QStringList{QStringLiteral("/tmp/match7.txt")});
+        QCOMPARE(seams().openedUrls, QStringList { QStringLiteral("http://example.com/") });
+        QCOMPARE(seams().launchedFiles, QStringList { QStringLiteral("/tmp/match7.txt") });
         seams().screen = QSize(1024, 768);
         QCOMPARE(ScreenSize(), QSize(1024, 768));
         seedRandom(42);
@@ -837,7 +846,7 @@ private slots:
         seams().onMessage = [&](const QString&) { t.Kill(); };
         Scheduler::instance().setSliceMs(1000);
         t.RunHandler = [&]() -> Task {
-            co_await Yield();  // yields early in a slice only count down
+            co_await Yield(); // yields early in a slice only count down
             co_await Yield();
             MsgBox(QStringLiteral("該当なし"));
             co_await Yield();

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/rowstore.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "support/failing_device.h"
@@ -56,6 +57,8 @@ class TestTextFile : public QObject {
 
 private slots:
     void init() { seams() = Seams {}; }
+    void budgetFollowsTheMachine_data();
+    void budgetFollowsTheMachine();
 
     void readerSplitsLines_data();
     void readerSplitsLines();
@@ -63,6 +66,10 @@ private slots:
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void fieldsShareNumberTexts();
+    void leastTextHeap_data();
+    void leastTextHeap();
+    void countedLinesLeastHeap_data();
+    void countedLinesLeastHeap();
     void writerFailsAtAnyByte_data();
     void writerFailsAtAnyByte();
     void fileWriteFailureKeepsTheOldFile_data();
@@ -178,6 +185,73 @@ void TestTextFile::fieldsShareNumberTexts()
     QVERIFY2(heap >= 2 * 16 + 2 * (2 + 100), qPrintable(QString::number(heap)));
 }
 
+void TestTextFile::leastTextHeap_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("number text") << QByteArray("07");
+    QTest::newRow("one letter") << QByteArray("x");
+    QTest::newRow("a draw line") << QByteArray("01,02,03,04,05,06,07,08,09");
+    QTest::newRow("three-byte characters") << QByteArray("ハズレハズレハズレハズレ");
+    QTest::newRow("four-byte characters") << QByteArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80");
+    QTest::newRow("invalid bytes") << QByteArray("\xF4\x90\x80\x80\xC0\x80\xE0\x80\x80\xFF");
+    QTest::newRow("cut-off character") << QByteArray("ab\xE3\x83");
+    QTest::newRow("long text") << QByteArray(1000, 'y') + "ハズレ";
+}
+
+// The least heap told before decoding is never more than what decoding keeps, so no text that fits is refused.
+void TestTextFile::leastTextHeap()
+{
+    QFETCH(QByteArray, bytes);
+    qint64 heap = 0;
+    DecodeText(bytes, heap);
+    const qint64 least = LeastTextHeapBytes(bytes);
+    QVERIFY2(least <= heap, qPrintable(QStringLiteral("%1 > %2").arg(least).arg(heap)));
+    QCOMPARE(least > 0, heap > 0);
+}
+
+void TestTextFile::countedLinesLeastHeap_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<bool>("least"); // the first pass is told each line's least heap
+    QTest::addColumn<int>("status"); // CountedLines::Status
+    QTest::addColumn<int>("taken"); // lines handed to take
+
+    // Five lines of 20 bytes, each counted with 10 bytes and, when told, its 20 bytes: 150 in all.
+    const int ok = int(CountedLines::Status::Ok);
+    const int tooLarge = int(CountedLines::Status::TooLarge);
+    QTest::newRow("texts within") << QByteArray("5") << qint64(150) << true << ok << 5;
+    QTest::newRow("texts beyond: refused before any line is kept")
+        << QByteArray("5") << qint64(149) << true << tooLarge << 0;
+    QTest::newRow("not told: the lines are read") << QByteArray("5") << qint64(149) << false << ok << 5;
+    QTest::newRow("lines beyond the count are not counted") << QByteArray("2") << qint64(60) << true << ok << 2;
+    QTest::newRow("huge count") << QByteArray("99999999999") << qint64(150) << true << ok << 5;
+}
+
+void TestTextFile::countedLinesLeastHeap()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(qint64, budget);
+    QFETCH(bool, least);
+    QFETCH(int, status);
+    QFETCH(int, taken);
+    QBuffer buffer;
+    buffer.setData(count + '\n' + QByteArray("01234567890123456789\n").repeated(5));
+    buffer.open(QIODevice::ReadOnly);
+    int takes = 0;
+    const CountedLines read = ReadCountedLines(
+        buffer, 10, budget, [](const QString& countLine) { return countLine.toLongLong(); }, [](qint64) {},
+        [&takes](QByteArrayView) {
+            ++takes;
+            return qint64(0);
+        },
+        least ? std::function<qint64(QByteArrayView)>([](QByteArrayView line) { return qint64(line.size()); })
+              : std::function<qint64(QByteArrayView)>());
+    QCOMPARE(int(read.status), status);
+    QCOMPARE(takes, taken);
+}
+
 void TestTextFile::writerFailsAtAnyByte_data()
 {
     QTest::addColumn<qint64>("capacity");
@@ -198,7 +272,8 @@ void TestTextFile::writerFailsAtAnyByte()
     const QByteArray expected = joined(lines);
     zelvo::test::FailingDevice device(capacity);
     const bool fits = capacity >= expected.size();
-    QCOMPARE(WriteTextLines(device, lines), fits);
+    // The writer every save runs, with the text lines' blocks a save of lines makes.
+    QCOMPARE(WriteBlocks(device, TextLineBlocks(lines.size(), [&](qsizetype i) { return lines.at(i); })), fits);
     QCOMPARE(device.written(), expected.left(capacity));
 }
 
@@ -237,6 +312,48 @@ void TestTextFile::fileWriteFailureKeepsTheOldFile()
     // With room again the same write goes through.
     QVERIFY(WriteTextLines(path, lines));
     QCOMPARE(zelvo::test::readAll(path), joined(lines));
+}
+
+void TestTextFile::budgetFollowsTheMachine_data()
+{
+    constexpr qint64 GB = qint64(1) << 30;
+    QTest::addColumn<qint64>("physical");
+    QTest::addColumn<QList<qint64>>("groupLimits");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<bool>("everySetFits"); // a list of every set of each game loads
+
+    QTest::newRow("8 GB") << 8 * GB << QList<qint64> {} << GB / 2 << true;
+    QTest::newRow("8 GB as the system reports it")
+        << 8 * GB - 300 * (GB >> 10) << QList<qint64> {} << (8 * GB - 300 * (GB >> 10)) / 16 << true;
+    QTest::newRow("16 GB") << 16 * GB << QList<qint64> {} << GB << true;
+    QTest::newRow("24 GB, groups without a limit") << 24 * GB << QList<qint64> { 0, 0 } << 3 * GB / 2 << true;
+    QTest::newRow("4 GB") << 4 * GB << QList<qint64> {} << GB / 4 << false;
+    QTest::newRow("container of 2 GB on 64 GB") << 64 * GB << QList<qint64> { 0, 2 * GB } << GB / 8 << false;
+    QTest::newRow("container of 8 GB on 64 GB") << 64 * GB << QList<qint64> { 8 * GB, 0 } << GB / 2 << true;
+    QTest::newRow("the smallest limit holds") << 64 * GB << QList<qint64> { 16 * GB, 8 * GB } << GB / 2 << true;
+    QTest::newRow("a limit above the machine") << 8 * GB << QList<qint64> { 32 * GB } << GB / 2 << true;
+    QTest::newRow("size unknown, a limit") << qint64(0) << QList<qint64> { 8 * GB } << GB / 2 << true;
+    QTest::newRow("nothing known: 2 GB assumed") << qint64(0) << QList<qint64> {} << GB / 8 << false;
+}
+
+// A sixteenth of the memory the program can have: every set of every game loads on a machine of 8 GB, and a list
+// that fills the budget leaves fifteen sixteenths of the memory to the rest of the system.
+void TestTextFile::budgetFollowsTheMachine()
+{
+    QFETCH(qint64, physical);
+    QFETCH(QList<qint64>, groupLimits);
+    QFETCH(qint64, budget);
+    QFETCH(bool, everySetFits);
+    QCOMPARE(MemoryBudgetFor(physical, groupLimits), budget);
+    // Every set of each game (sets of 7 of 37, 6 of 43, 5 of 31), a row of its numbers and two result cells.
+    struct EverySet {
+        qint64 sets;
+        int cells;
+    };
+    bool fits = true;
+    for (const EverySet& list : { EverySet { 10'295'472, 9 }, EverySet { 6'096'454, 8 }, EverySet { 169'911, 7 } })
+        fits = fits && list.sets * RowStore::rowBytes(list.cells) <= budget;
+    QCOMPARE(fits, everySetFits);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

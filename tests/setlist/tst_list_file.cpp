@@ -3,6 +3,7 @@
 #include "setlist/list_file.h"
 #include "support/game_helpers.h"
 #include "support/process_limits.h"
+#include "support/row_helpers.h"
 #include "support/special_files.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 using namespace zelvo;
 using zelvo::test::readAll;
+using zelvo::test::storeOf;
 using zelvo::test::writeBytes;
 
 namespace {
@@ -40,6 +42,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void textsRoundTripThroughSortAndGrades();
+    void longFieldRoundTrips();
     void countLine_data();
     void countLine();
     void lines_data();
@@ -61,16 +64,17 @@ void TestListFile::writesFormat()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zelvo7.txt"));
-    // Grade and marker cells are not stored; loaded texts go back as they came.
+    // Grade and marker cells, kept beside the numbers as the set list keeps them, are not written; loaded texts go back
+    // as they came.
     const Rows rows { { "03", "08", "15", "21", "22", "30", "37", "3等", "1" },
         { "01", "02", "11", "19", "25", "33", "36" }, { "5", "1", "x", "", "", "", "" } };
-    QVERIFY(writeListFile(path, rows, 7));
+    QVERIFY(writeListFile(path, storeOf(rows, 9), 7));
     QCOMPARE(readAll(path), QByteArray("3\n03,08,15,21,22,30,37\n01,02,11,19,25,33,36\n5,1,x,,,,\n"));
 
-    QVERIFY(writeListFile(path, Rows(), 7));
+    QVERIFY(writeListFile(path, storeOf(Rows(), 7), 7));
     QCOMPARE(readAll(path), QByteArray("0\n"));
     // Cells beyond a row are empty; beyond the written columns they are not written.
-    QVERIFY(writeListFile(path, Rows { { "01", "02" } }, 3));
+    QVERIFY(writeListFile(path, storeOf(Rows { { "01", "02" } }, 3), 3));
     QCOMPARE(readAll(path), QByteArray("1\n01,02,\n"));
 }
 
@@ -100,7 +104,7 @@ void TestListFile::roundTrip()
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(g.listFile);
-    QVERIFY(writeListFile(path, rows, g.K));
+    QVERIFY(writeListFile(path, storeOf(rows, g.K), g.K));
     const ListFileContents loaded = readListFile(path, g.K);
     QCOMPARE(loaded.status, Status::Ok);
     QCOMPARE(rowsOf(loaded.rows), rows);
@@ -111,6 +115,28 @@ void TestListFile::roundTrip()
     const QString other = dir.filePath(QStringLiteral("other.txt"));
     QVERIFY(writeListFile(other, loaded.rows, g.K));
     QCOMPARE(readAll(other), readAll(path));
+}
+
+// A line of ten million digits with no comma is one cell, kept and saved exactly as it was read.
+void TestListFile::longFieldRoundTrips()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.txt"));
+    const QByteArray field(10'000'000, '7');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2\n" + field + "\n01,02,03,04,05,06,07\n");
+    }
+    const ListFileContents loaded = readListFile(path, 7);
+    QCOMPARE(loaded.status, Status::Ok);
+    QCOMPARE(loaded.rows.rowCount(), 2);
+    QCOMPARE(loaded.rows.cell(0, 0), QString::fromLatin1(field));
+    QCOMPARE(loaded.rows.cell(0, 1), QString());
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    QVERIFY(writeListFile(other, loaded.rows, 7));
+    // Every row is saved with its seven cells.
+    QCOMPARE(readAll(other), "2\n" + field + ",,,,,,\n01,02,03,04,05,06,07\n");
 }
 
 // Cells read as codes and cells kept verbatim sit side by side in one store: a sort and grade cells written after the
@@ -274,11 +300,11 @@ void TestListFile::failedWriteKeepsOldFile()
     // whoever runs the test.
     const QString path = dir.filePath(QString(250, QLatin1Char('z')) + QStringLiteral(".txt"));
     writeBytes(path, "1\n01,02,03,04,05\n");
-    QVERIFY(!writeListFile(path, Rows { { "06", "07", "08", "09", "10" } }, 5));
+    QVERIFY(!writeListFile(path, storeOf(Rows { { "06", "07", "08", "09", "10" } }, 5), 5));
     QCOMPARE(readAll(path), QByteArray("1\n01,02,03,04,05\n"));
 
     // A folder that does not exist.
-    QVERIFY(!writeListFile(dir.filePath(QStringLiteral("no/such/list.txt")), Rows(), 5));
+    QVERIFY(!writeListFile(dir.filePath(QStringLiteral("no/such/list.txt")), storeOf(Rows(), 5), 5));
 }
 
 namespace {
@@ -334,7 +360,7 @@ void TestListFile::hugeFilesAreRefused_data()
     QTest::newRow("50 million empty lines, count 10^12") << QByteArray("1000000000000") << QByteArray() << 50000000;
 }
 
-// Files of the size that used to exhaust memory, at the machine's own budget: refused, nothing kept.
+// Files of the size that used to exhaust memory, at the budget of an ordinary machine: refused, nothing kept.
 void TestListFile::hugeFilesAreRefused()
 {
     QFETCH(QByteArray, count);
@@ -350,6 +376,9 @@ void TestListFile::hugeFilesAreRefused()
         for (int written = 0; written < lines; written += 1 << 20)
             file.write(block.left(qsizetype(qMin(lines - written, 1 << 20)) * (line.size() + 1)));
     }
+    // The budget of a machine of 8 GB, whatever this one has.
+    rb::seams().memoryBudget = rb::MemoryBudgetFor(qint64(8) << 30, {});
+    const auto restore = qScopeGuard([] { rb::seams().memoryBudget.reset(); });
     QVERIFY(qint64(lines) * listRowBytes(7) > rb::MemoryBudget());
     const ListFileContents loaded = readListFile(path, 7);
     QCOMPARE(loaded.status, Status::NoData);

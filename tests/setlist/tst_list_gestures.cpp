@@ -17,10 +17,8 @@ using namespace zelvo;
 
 namespace {
 
-
 // The numbers a board shows pressed, as the lists write them.
-template <class Button>
-QString pressedNumbers(const rb::ControlArray<Button>& board)
+template <class Button> QString pressedNumbers(const rb::ControlArray<Button>& board)
 {
     QStringList texts;
     for (int n : test::pressed(board))
@@ -48,26 +46,26 @@ struct Step {
 
 const QList<Step>& steps()
 {
-    static const QList<Step> all{
-        {QStringLiteral("key:PageDown"), [](int c, int n, int page, auto) { return std::min(c + page, n - 1); }},
-        {QStringLiteral("key:Home"), [](int, int, int, auto) { return 0; }},
-        {QStringLiteral("key:End"), [](int, int n, int, auto) { return n - 1; }},
-        {QStringLiteral("key:PageUp"), [](int c, int, int page, auto) { return std::max(c - page, 0); }},
-        {QStringLiteral("click:2"), [](int, int, int, auto) { return 2; }},
-        {QStringLiteral("drag:2-4"), [](int, int, int, auto) { return 4; }},
-        {QStringLiteral("Ctrlclick:4"), [](int c, int, int, auto) { return c; }},
-        {QStringLiteral("key:Up"), [](int c, int, int, auto) { return c - 1; }},
-        {QStringLiteral("keyShift:Down"), [](int c, int, int, auto) { return c + 1; }},
-        {QStringLiteral("type:1"), [](int c, int, int, auto list) { return nextRowStartingWith(list, c, "1"); }},
-        {QStringLiteral("keyCtrl:Home"), [](int, int, int, auto) { return 0; }},
-        {QStringLiteral("wheelCtrl:"), [](int c, int, int, auto) { return c; }},
-        {QStringLiteral("keyCtrl:End"), [](int, int n, int, auto) { return n - 1; }},
-        {QStringLiteral("keyCtrl:A"), [](int c, int, int, auto) { return c; }},
+    static const QList<Step> all {
+        { QStringLiteral("key:PageDown"), [](int c, int n, int page, auto) { return std::min(c + page, n - 1); } },
+        { QStringLiteral("key:Home"), [](int, int, int, auto) { return 0; } },
+        { QStringLiteral("key:End"), [](int, int n, int, auto) { return n - 1; } },
+        { QStringLiteral("key:PageUp"), [](int c, int, int page, auto) { return std::max(c - page, 0); } },
+        { QStringLiteral("click:2"), [](int, int, int, auto) { return 2; } },
+        { QStringLiteral("drag:2-4"), [](int, int, int, auto) { return 4; } },
+        { QStringLiteral("Ctrlclick:4"), [](int c, int, int, auto) { return c; } },
+        { QStringLiteral("key:Up"), [](int c, int, int, auto) { return c - 1; } },
+        { QStringLiteral("keyShift:Down"), [](int c, int, int, auto) { return c + 1; } },
+        { QStringLiteral("type:1"), [](int c, int, int, auto list) { return nextRowStartingWith(list, c, "1"); } },
+        { QStringLiteral("keyCtrl:Home"), [](int, int, int, auto) { return 0; } },
+        { QStringLiteral("wheelCtrl:"), [](int c, int, int, auto) { return c; } },
+        { QStringLiteral("keyCtrl:End"), [](int, int n, int, auto) { return n - 1; } },
+        { QStringLiteral("keyCtrl:A"), [](int c, int, int, auto) { return c; } },
     };
     return all;
 }
 
-}  // namespace
+} // namespace
 
 class TestListGestures : public QObject {
     Q_OBJECT
@@ -81,8 +79,8 @@ void TestListGestures::gesturesMoveWhatTheWindowShows_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("which");
-    for (const char* program : {"zelvo7", "zelvo6", "zelvo5"}) {
-        for (const char* which : {"set list", "hit list", "chart"})
+    for (const char* program : { "zelvo7", "zelvo6", "zelvo5" }) {
+        for (const char* which : { "set list", "hit list", "chart" })
             QTest::addRow("%s %s", program, which) << QString::fromLatin1(program) << QString::fromLatin1(which);
     }
 }
@@ -151,7 +149,7 @@ void TestListGestures::gesturesMoveWhatTheWindowShows()
         };
         expected = [&](int row) {
             const QString own = QStringLiteral("セット数：%1 / %2").arg(row + 1).arg(h.StrGrid->ListCount()) + " | "
-                                + h.StrGrid->RowCells(row).mid(0, g.K).join(',');
+                + h.StrGrid->RowCells(row).mid(0, g.K).join(',');
             const int position = h.StrGrid->Cell(row, g.K + 2).toInt() - 1;
             return own + " || " + setListRow(position);
         };
@@ -181,7 +179,7 @@ void TestListGestures::gesturesMoveWhatTheWindowShows()
         row = step.row(row, count, page, list);
         test::performGesture(list, step.gesture);
         QCOMPARE(list->ListIndex(), row);
-        QCOMPARE(test::selectedRows(list), QList<int>{row});
+        QCOMPARE(test::selectedRows(list), QList<int> { row });
         QCOMPARE(shown(), expected(row));
     }
     QVERIFY(rb::seams().messages.isEmpty());

@@ -15,9 +15,9 @@
 #include "support/draw_helpers.h"
 #include "support/file_helpers.h"
 #include "support/game_helpers.h"
+#include "support/list_helpers.h"
 #include "support/process_limits.h"
 #include "support/special_files.h"
-#include "support/list_helpers.h"
 
 using namespace zelvo;
 using test::listText;
@@ -25,7 +25,6 @@ using test::listText;
 namespace {
 
 const QString kNoData = QStringLiteral("データがありません");
-
 
 QStringList pressedNumbers(const Mainform& m)
 {
@@ -36,7 +35,7 @@ QStringList pressedNumbers(const Mainform& m)
     return pressed;
 }
 
-}  // namespace
+} // namespace
 
 class TestSetListWindow : public QObject {
     Q_OBJECT
@@ -88,7 +87,7 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     QFile saved(app.path(QStringLiteral("saved.txt")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = saved.readAll().split('\n');
-    QCOMPARE(lines.size(), 52);  // count line, 50 set lines, nothing after the last line end
+    QCOMPARE(lines.size(), 52); // count line, 50 set lines, nothing after the last line end
     QCOMPARE(lines.at(0), QByteArray("50"));
     QCOMPARE(QString::fromUtf8(lines.at(4)), before.at(3).mid(0, g.K).join(QLatin1Char(',')));
 
@@ -107,7 +106,7 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     QVERIFY(m.color_flag1);
     QVERIFY(!m.SaveButton->isEnabled());
     QCOMPARE(m.SaveText->TextColor(), rb::RGBColor(0x999999));
-    for (rb::BevelButton* b : {m.ResetButton, m.ChoiceButton, m.matchButton, m.JumpButton, m.JumpChoiceButton})
+    for (rb::BevelButton* b : { m.ResetButton, m.ChoiceButton, m.matchButton, m.JumpButton, m.JumpChoiceButton })
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
     QCOMPARE(m.resultMain[0]->Caption(), QStringLiteral("１"));
@@ -119,7 +118,7 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
 
     // A click on a heading reorders the rows; the duplicate test still knows every loaded set.
     QTest::mouseClick(m.StrGrid->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                      QPoint(m.StrGrid->horizontalHeader()->sectionViewportPosition(g.K - 1) + 5, 5));
+        QPoint(m.StrGrid->horizontalHeader()->sectionViewportPosition(g.K - 1) + 5, 5));
     QTest::mouseClick(m.SetButton, Qt::LeftButton);
     QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), 100);
@@ -156,7 +155,7 @@ void TestSetListWindow::countLineZeroChangesNothing()
     m.SaveButton->setEnabled(true);
     rb::seams().messages.clear();
     test::loadList(app, QStringLiteral("empty.txt"));
-    QCOMPARE(rb::seams().messages, QStringList{kNoData});
+    QCOMPARE(rb::seams().messages, QStringList { kNoData });
     QCOMPARE(m.StrGrid->ListCount(), 3);
     QCOMPARE(m.StrGrid->ListIndex(), 2);
     QVERIFY(!m.color_flag1);
@@ -176,21 +175,19 @@ void TestSetListWindow::malformedFiles_data()
     QTest::newRow("empty file") << QByteArray() << true << QStringList() << 0;
     QTest::newRow("fractional count") << QByteArray("1.5\n01,02,03,04,05,06,07\n") << true << QStringList() << 0;
     QTest::newRow("count with no set line") << QByteArray("4\n") << true << QStringList() << 0;
-    QTest::newRow("count above the lines")
-        << QByteArray("5\n01,02,03,04,05,06,07\n08,09,10,11,12,13,14\n") << false
-        << QStringList{"01", "02", "03", "04", "05", "06", "07"} << 2;
-    QTest::newRow("count below the lines")
-        << QByteArray("1\n01,02,03,04,05,06,07\n08,09,10,11,12,13,14\n") << false
-        << QStringList{"01", "02", "03", "04", "05", "06", "07"} << 1;
+    QTest::newRow("count above the lines") << QByteArray("5\n01,02,03,04,05,06,07\n08,09,10,11,12,13,14\n") << false
+                                           << QStringList { "01", "02", "03", "04", "05", "06", "07" } << 2;
+    QTest::newRow("count below the lines") << QByteArray("1\n01,02,03,04,05,06,07\n08,09,10,11,12,13,14\n") << false
+                                           << QStringList { "01", "02", "03", "04", "05", "06", "07" } << 1;
     QTest::newRow("huge count") << QByteArray("99999999999999999999999\n1,2,3,4,5,6,7\n") << false
-                                << QStringList{"1", "2", "3", "4", "5", "6", "7"} << 1;
+                                << QStringList { "1", "2", "3", "4", "5", "6", "7" } << 1;
     QTest::newRow("more fields") << QByteArray("1\n01,02,03,04,05,06,07,08,09\n") << false
-                                 << QStringList{"01", "02", "03", "04", "05", "06", "07"} << 1;
+                                 << QStringList { "01", "02", "03", "04", "05", "06", "07" } << 1;
     QTest::newRow("fewer fields and odd texts")
-        << QByteArray("1\n5, 7,abc,,99\n") << false << QStringList{"5", " 7", "abc", "", "99", "", ""} << 1;
-    QTest::newRow("byte-order mark and CRLF")
-        << QByteArray("\xEF\xBB\xBF" "2\r\n01,02,03,04,05,06,07\r\n31,32,33,34,35,36,37\r\n") << false
-        << QStringList{"01", "02", "03", "04", "05", "06", "07"} << 2;
+        << QByteArray("1\n5, 7,abc,,99\n") << false << QStringList { "5", " 7", "abc", "", "99", "", "" } << 1;
+    QTest::newRow("byte-order mark and CRLF") << QByteArray("\xEF\xBB\xBF"
+                                                            "2\r\n01,02,03,04,05,06,07\r\n31,32,33,34,35,36,37\r\n")
+                                              << false << QStringList { "01", "02", "03", "04", "05", "06", "07" } << 2;
 }
 
 // Broken list files: either "データがありません" with the list unchanged, or rows with the texts unchanged that
@@ -210,7 +207,7 @@ void TestSetListWindow::malformedFiles()
     app.writeFile(QStringLiteral("bad.txt"), contents);
     test::loadList(app, QStringLiteral("bad.txt"));
     if (noData) {
-        QCOMPARE(rb::seams().messages, QStringList{kNoData});
+        QCOMPARE(rb::seams().messages, QStringList { kNoData });
         QCOMPARE(m.StrGrid->ListCount(), 3);
         return;
     }
@@ -239,7 +236,7 @@ void TestSetListWindow::unreadableAndUnwritableFiles()
     app.writeFile(QStringLiteral("good.txt"), listText(g, 2));
     test::loadList(app, QStringLiteral("good.txt"));
     test::loadList(app, QStringLiteral("missing.txt"));
-    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("ファイルを開けませんでした")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを開けませんでした") });
     QCOMPARE(m.StrGrid->ListCount(), 2);
     QVERIFY(infoForm::instance().isVisible());
 
@@ -248,7 +245,7 @@ void TestSetListWindow::unreadableAndUnwritableFiles()
     rb::seams().messages.clear();
     rb::seams().nextFileNames.push_back(app.path(QStringLiteral("folder")));
     m.SaveButton_Action();
-    QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("ファイルを保存できませんでした")});
+    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QVERIFY(infoForm::instance().isVisible());
 }
 
@@ -297,9 +294,9 @@ void TestSetListWindow::selectionShowsTheSet()
     test::AppFixture app;
     app.start(g);
     Mainform& m = Mainform::instance();
-    const QStringList set = QStringList{"03", "08", "15", "16", "22", "30", "31"}.mid(0, g.K);
+    const QStringList set = QStringList { "03", "08", "15", "16", "22", "30", "31" }.mid(0, g.K);
     QByteArray text = "2\n" + set.join(QLatin1Char(',')).toUtf8() + "\n";
-    text += QStringList{"01", "02", "04", "05", "06", "07", "09"}.mid(0, g.K).join(QLatin1Char(',')).toUtf8() + "\n";
+    text += QStringList { "01", "02", "04", "05", "06", "07", "09" }.mid(0, g.K).join(QLatin1Char(',')).toUtf8() + "\n";
     app.writeFile(QStringLiteral("list.txt"), text);
     test::loadList(app, QStringLiteral("list.txt"));
     m.StrGrid->setListIndex(1);
@@ -325,8 +322,8 @@ void TestSetListWindow::cellsThatAreNoNumberOfTheGame()
     Mainform& m = Mainform::instance();
     app.writeFile(QStringLiteral("list.txt"), "2\n5,05,38,,00,abc,-4\n 9,37,1.5,99999999999,0,2,2\n");
     test::loadList(app, QStringLiteral("list.txt"));
-    QCOMPARE(m.StrGrid->RowCells(0).mid(0, 7), (QStringList{"5", "05", "38", "", "00", "abc", "-4"}));
-    QCOMPARE(pressedNumbers(m), QStringList{"05"});
+    QCOMPARE(m.StrGrid->RowCells(0).mid(0, 7), (QStringList { "5", "05", "38", "", "00", "abc", "-4" }));
+    QCOMPARE(pressedNumbers(m), QStringList { "05" });
     infoForm& info = infoForm::instance();
     QCOMPARE(info.mainGrid->Cell(0, 4), QStringLiteral("05"));
     QCOMPARE(info.mainGrid->ColumnCount(), g.N);
@@ -336,12 +333,12 @@ void TestSetListWindow::cellsThatAreNoNumberOfTheGame()
     QCOMPARE(m.mathG[4], -1);
 
     m.StrGrid->setListIndex(1);
-    QCOMPARE(pressedNumbers(m), (QStringList{"02", "37"}));
+    QCOMPARE(pressedNumbers(m), (QStringList { "02", "37" }));
     QCOMPARE(info.mainGrid->Cell(0, 36), QStringLiteral("37"));
     QCOMPARE(info.mainGrid->Cell(0, 0), QStringLiteral("1.5"));
     QCOMPARE(info.mainGrid->Cell(0, 4), QStringLiteral(" "));
     QCOMPARE(m.mathG[4], std::numeric_limits<int>::max());
-    info.grab();  // the gap colouring paints with such values
+    info.grab(); // the gap colouring paints with such values
 }
 
 // Number texts are kept as codes and all other texts verbatim: every text of a loaded file, number or not, reads and

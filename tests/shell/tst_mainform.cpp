@@ -16,7 +16,6 @@ using namespace zelvo;
 class TestMainform : public QObject {
     Q_OBJECT
 
-
 private slots:
     void startState_data() { test::addGameRows(); }
 
@@ -55,10 +54,10 @@ private slots:
         QCOMPARE(m.StrGrid->ListIndex(), -1);
 
         // Enabled states and label colours.
-        const QList<QPair<rb::BevelButton*, rb::StaticText*>> commands = {
-            {m.SetButton, m.SetText},       {m.ResetButton, m.ResetText}, {m.ChoiceButton, m.ChoiceText},
-            {m.matchButton, m.matchText},   {m.SaveButton, m.SaveText},   {m.LoadButton, m.LoadText},
-            {m.JumpButton, m.JumpText},     {m.JumpChoiceButton, m.JumpChoiceText}};
+        const QList<QPair<rb::BevelButton*, rb::StaticText*>> commands
+            = { { m.SetButton, m.SetText }, { m.ResetButton, m.ResetText }, { m.ChoiceButton, m.ChoiceText },
+                  { m.matchButton, m.matchText }, { m.SaveButton, m.SaveText }, { m.LoadButton, m.LoadText },
+                  { m.JumpButton, m.JumpText }, { m.JumpChoiceButton, m.JumpChoiceText } };
         for (const auto& [button, text] : commands) {
             const bool enabled = button == m.SetButton || button == m.LoadButton;
             QCOMPARE(button->isEnabled(), enabled);
@@ -108,10 +107,8 @@ private slots:
         }
 
         // The geometry table places the command buttons.
-        QCOMPARE(m.SetButton->geometry(),
-                 QRect(g.shell->SetButton.left, g.shell->SetButton.top, 40, 40));
-        QCOMPARE(m.DrawerButton->geometry().topLeft(),
-                 QPoint(g.shell->DrawerButton.left, g.shell->DrawerButton.top));
+        QCOMPARE(m.SetButton->geometry(), QRect(g.shell->SetButton.left, g.shell->SetButton.top, 40, 40));
+        QCOMPARE(m.DrawerButton->geometry().topLeft(), QPoint(g.shell->DrawerButton.left, g.shell->DrawerButton.top));
 
         // The winning-numbers window exists after start-up.
         QVERIFY(rb::Window::existing<infoForm>() != nullptr);
@@ -142,7 +139,7 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("kind");
-        for (const char* program : {"zelvo7", "zelvo6", "zelvo5"}) {
+        for (const char* program : { "zelvo7", "zelvo6", "zelvo5" }) {
             QTest::addRow("%s missing", program) << program << "missing";
             // Opening a pipe for reading would wait for a writer for ever: the program would never start.
             QTest::addRow("%s named pipe", program) << program << "fifo";
@@ -163,7 +160,7 @@ private slots:
             app.memoryBudget = 3 * historyLineBytes(g);
         }
         app.start(g, history);
-        QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("matxh%1.txtがありません").arg(g.K)});
+        QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("matxh%1.txtがありません").arg(g.K) });
         QVERIFY(rb::QuitRequested());
         QCOMPARE(rb::QuitCode(), 0);
     }
@@ -176,7 +173,7 @@ private slots:
         rb::seams().applicationFolder = app.dir.path();
         // run() would block in the event loop if the quit were lost.
         QCOMPARE(run(zelvo5Game()), 0);
-        QCOMPARE(rb::seams().messages, QStringList{QStringLiteral("matxh5.txtがありません")});
+        QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("matxh5.txtがありません") });
     }
 
     void aboutBoxIsCentredOnTheMainScreen_data()
@@ -199,7 +196,7 @@ private slots:
         AboutForm& about = AboutForm::instance();
         QCOMPARE(QPoint(about.Left(), about.Top()), topLeft);
         QCOMPARE(about.Title(), QStringLiteral("Zelvoについて..."));
-        QCOMPARE(&AboutForm::instance(), &about);  // a second use finds the same box
+        QCOMPARE(&AboutForm::instance(), &about); // a second use finds the same box
         rb::seams().screen.reset();
     }
 
@@ -246,9 +243,9 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<int>("count");
-        QTest::addColumn<int>("preset");  // a member pressed beforehand, or -1
+        QTest::addColumn<int>("preset"); // a member pressed beforehand, or -1
         QTest::addColumn<QPoint>("pointer");
-        QTest::addColumn<int>("member");  // the member that changes, or -1
+        QTest::addColumn<int>("member"); // the member that changes, or -1
         QTest::addColumn<int>("countAfter");
         QTest::newRow("first cell") << "zelvo7" << 0 << -1 << QPoint(200, 410) << 0 << 1;
         QTest::newRow("on the left bound") << "zelvo7" << 0 << -1 << QPoint(195, 410) << -1 << 0;
@@ -311,21 +308,32 @@ private slots:
             const char* name;
             int left, top, size;
         } rows[] = {
-            {"zelvo7", "match1Button", 327, 523, 10}, {"zelvo7", "match2Button", 357, 510, 9},
-            {"zelvo7", "match3Button", 387, 523, 10}, {"zelvo7", "match4Button", 387, 554, 10},
-            {"zelvo7", "match5Button", 357, 566, 10}, {"zelvo7", "match6Button", 327, 555, 10},
-            {"zelvo7", "match7Button", 298, 538, 10}, {"zelvo7", "bonus1Button", 357, 538, 10},
-            {"zelvo7", "bonus2Button", 416, 538, 10}, {"zelvo6", "match1Button", 307, 523, 10},
-            {"zelvo6", "match2Button", 337, 510, 9},  {"zelvo6", "match3Button", 367, 523, 10},
-            {"zelvo6", "match4Button", 367, 555, 10}, {"zelvo6", "match5Button", 337, 566, 10},
-            {"zelvo6", "match6Button", 307, 555, 10}, {"zelvo6", "bonusButton", 337, 538, 10},
-            {"zelvo5", "match1Button", 276, 523, 10}, {"zelvo5", "match2Button", 306, 510, 10},
-            {"zelvo5", "match3Button", 336, 523, 10}, {"zelvo5", "match4Button", 331, 558, 10},
-            {"zelvo5", "match5Button", 281, 558, 10}, {"zelvo5", "bonusButton", 306, 538, 10},
+            { "zelvo7", "match1Button", 327, 523, 10 },
+            { "zelvo7", "match2Button", 357, 510, 9 },
+            { "zelvo7", "match3Button", 387, 523, 10 },
+            { "zelvo7", "match4Button", 387, 554, 10 },
+            { "zelvo7", "match5Button", 357, 566, 10 },
+            { "zelvo7", "match6Button", 327, 555, 10 },
+            { "zelvo7", "match7Button", 298, 538, 10 },
+            { "zelvo7", "bonus1Button", 357, 538, 10 },
+            { "zelvo7", "bonus2Button", 416, 538, 10 },
+            { "zelvo6", "match1Button", 307, 523, 10 },
+            { "zelvo6", "match2Button", 337, 510, 9 },
+            { "zelvo6", "match3Button", 367, 523, 10 },
+            { "zelvo6", "match4Button", 367, 555, 10 },
+            { "zelvo6", "match5Button", 337, 566, 10 },
+            { "zelvo6", "match6Button", 307, 555, 10 },
+            { "zelvo6", "bonusButton", 337, 538, 10 },
+            { "zelvo5", "match1Button", 276, 523, 10 },
+            { "zelvo5", "match2Button", 306, 510, 10 },
+            { "zelvo5", "match3Button", 336, 523, 10 },
+            { "zelvo5", "match4Button", 331, 558, 10 },
+            { "zelvo5", "match5Button", 281, 558, 10 },
+            { "zelvo5", "bonusButton", 306, 538, 10 },
         };
         for (const auto& r : rows)
-            QTest::addRow("%s %s", r.program, r.name) << QString::fromLatin1(r.program) << QString::fromLatin1(r.name)
-                                                      << QPoint(r.left, r.top) << r.size;
+            QTest::addRow("%s %s", r.program, r.name)
+                << QString::fromLatin1(r.program) << QString::fromLatin1(r.name) << QPoint(r.left, r.top) << r.size;
     }
 
     void resultButtons()
@@ -351,18 +359,42 @@ private slots:
         QTest::addColumn<QString>("below");
         QTest::addColumn<QString>("above");
         // The busy label lies over the top edges of two buttons: it is drawn above them, and clicks pass through.
-        QTest::newRow("busy label over generate") << "zelvo7" << "SetButton" << "SettingLabel";
-        QTest::newRow("busy label over matching") << "zelvo7" << "matchButton" << "SettingLabel";
-        QTest::newRow("wheel over generate") << "zelvo7" << "SetButton" << "SetProgress";
-        QTest::newRow("jump label over jump") << "zelvo6" << "JumpButton" << "JumpSelectText";
-        QTest::newRow("shift over jump & choice") << "zelvo5" << "JumpChoiceButton" << "ShiftCheck";
-        QTest::newRow("shift over count label") << "zelvo5" << "JumpChoiceSelectText" << "ShiftCheck";
-        QTest::newRow("match7 over match1") << "zelvo7" << "match1Button" << "match7Button";
-        QTest::newRow("match7 over match6") << "zelvo7" << "match6Button" << "match7Button";
-        QTest::newRow("bonus2 over match3") << "zelvo7" << "match3Button" << "bonus2Button";
-        QTest::newRow("bonus2 over match4") << "zelvo7" << "match4Button" << "bonus2Button";
-        QTest::newRow("star over match4") << "zelvo5" << "match4Button" << "bonusButton";
-        QTest::newRow("star over match5") << "zelvo5" << "match5Button" << "bonusButton";
+        QTest::newRow("busy label over generate") << "zelvo7"
+                                                  << "SetButton"
+                                                  << "SettingLabel";
+        QTest::newRow("busy label over matching") << "zelvo7"
+                                                  << "matchButton"
+                                                  << "SettingLabel";
+        QTest::newRow("wheel over generate") << "zelvo7"
+                                             << "SetButton"
+                                             << "SetProgress";
+        QTest::newRow("jump label over jump") << "zelvo6"
+                                              << "JumpButton"
+                                              << "JumpSelectText";
+        QTest::newRow("shift over jump & choice") << "zelvo5"
+                                                  << "JumpChoiceButton"
+                                                  << "ShiftCheck";
+        QTest::newRow("shift over count label") << "zelvo5"
+                                                << "JumpChoiceSelectText"
+                                                << "ShiftCheck";
+        QTest::newRow("match7 over match1") << "zelvo7"
+                                            << "match1Button"
+                                            << "match7Button";
+        QTest::newRow("match7 over match6") << "zelvo7"
+                                            << "match6Button"
+                                            << "match7Button";
+        QTest::newRow("bonus2 over match3") << "zelvo7"
+                                            << "match3Button"
+                                            << "bonus2Button";
+        QTest::newRow("bonus2 over match4") << "zelvo7"
+                                            << "match4Button"
+                                            << "bonus2Button";
+        QTest::newRow("star over match4") << "zelvo5"
+                                          << "match4Button"
+                                          << "bonusButton";
+        QTest::newRow("star over match5") << "zelvo5"
+                                          << "match5Button"
+                                          << "bonusButton";
     }
 
     void overlappingControlsStackInCreationOrder()
@@ -389,16 +421,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("topLeft");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("zelvo7 ring top") << "zelvo7" << "match2Button" << QPoint(85, 24) << "２";
-        QTest::newRow("zelvo7 ring lower right") << "zelvo7" << "match4Button" << QPoint(115, 69) << "４";
-        QTest::newRow("zelvo7 ring bottom") << "zelvo7" << "match5Button" << QPoint(85, 80) << "５";
-        QTest::newRow("zelvo7 seventh ball") << "zelvo7" << "match7Button" << QPoint(27, 52) << "７";
-        QTest::newRow("zelvo7 link star") << "zelvo7" << "bonus2Button" << QPoint(143, 52) << "☆";
-        QTest::newRow("zelvo6 ring lower left") << "zelvo6" << "match6Button" << QPoint(55, 69) << "６";
-        QTest::newRow("zelvo6 centre star") << "zelvo6" << "bonus1Button" << QPoint(85, 52) << "☆";
-        QTest::newRow("zelvo5 ring lower right") << "zelvo5" << "match4Button" << QPoint(111, 71) << "４";
-        QTest::newRow("zelvo5 ring lower left") << "zelvo5" << "match5Button" << QPoint(59, 71) << "５";
-        QTest::newRow("zelvo5 centre star") << "zelvo5" << "bonus1Button" << QPoint(85, 52) << "☆";
+        QTest::newRow("zelvo7 ring top") << "zelvo7"
+                                         << "match2Button" << QPoint(85, 24) << "２";
+        QTest::newRow("zelvo7 ring lower right") << "zelvo7"
+                                                 << "match4Button" << QPoint(115, 69) << "４";
+        QTest::newRow("zelvo7 ring bottom") << "zelvo7"
+                                            << "match5Button" << QPoint(85, 80) << "５";
+        QTest::newRow("zelvo7 seventh ball") << "zelvo7"
+                                             << "match7Button" << QPoint(27, 52) << "７";
+        QTest::newRow("zelvo7 link star") << "zelvo7"
+                                          << "bonus2Button" << QPoint(143, 52) << "☆";
+        QTest::newRow("zelvo6 ring lower left") << "zelvo6"
+                                                << "match6Button" << QPoint(55, 69) << "６";
+        QTest::newRow("zelvo6 centre star") << "zelvo6"
+                                            << "bonus1Button" << QPoint(85, 52) << "☆";
+        QTest::newRow("zelvo5 ring lower right") << "zelvo5"
+                                                 << "match4Button" << QPoint(111, 71) << "４";
+        QTest::newRow("zelvo5 ring lower left") << "zelvo5"
+                                                << "match5Button" << QPoint(59, 71) << "５";
+        QTest::newRow("zelvo5 centre star") << "zelvo5"
+                                            << "bonus1Button" << QPoint(85, 52) << "☆";
     }
 
     void aboutBoxBalls()
@@ -456,21 +498,21 @@ private slots:
     void bannerIsShippedReadOnceAndLookedForAgainWhileMissing()
     {
         // The build puts our banner beside every program.
-        QCOMPARE(QImage(QCoreApplication::applicationDirPath() + QStringLiteral("/banner.png")).size(),
-                 QSize(120, 388));
+        QCOMPARE(
+            QImage(QCoreApplication::applicationDirPath() + QStringLiteral("/banner.png")).size(), QSize(120, 388));
 
         test::AppFixture app;
         app.start(zelvo7Game());
         Banner::release();
-        QCOMPARE(Banner::afi(), nullptr);  // no banner in this program's folder
+        QCOMPARE(Banner::afi(), nullptr); // no banner in this program's folder
         QImage picture(120, 388, QImage::Format_RGB32);
         picture.fill(Qt::darkBlue);
         QVERIFY(picture.save(app.path(QStringLiteral("banner.png"))));
-        const QPixmap* first = Banner::afi();  // looked for again after a miss
+        const QPixmap* first = Banner::afi(); // looked for again after a miss
         QVERIFY(first);
         QCOMPARE(first->size(), QSize(120, 388));
         QVERIFY(QFile::remove(app.path(QStringLiteral("banner.png"))));
-        QCOMPARE(Banner::afi(), first);  // kept: the file is not read again
+        QCOMPARE(Banner::afi(), first); // kept: the file is not read again
         Banner::release();
         QCOMPARE(Banner::afi(), nullptr);
     }
@@ -490,7 +532,7 @@ private slots:
                     ++resumedAfterClose;
             }
         };
-        const QList<rb::Thread*> threads = {m.Generate, m.Gen25, m.JumpThread, m.JumpChoiceThread};
+        const QList<rb::Thread*> threads = { m.Generate, m.Gen25, m.JumpThread, m.JumpChoiceThread };
         for (rb::Thread* t : threads) {
             t->RunHandler = body;
             t->End = [&] { ++endBlocks; };
@@ -534,7 +576,7 @@ private slots:
         m->JumpThread->RunHandler = [&]() -> rb::Task {
             closed = m->close();
             Mainform& asked = Mainform::instance();
-            asked.StrGrid->setListIndex(0);  // and uses it
+            asked.StrGrid->setListIndex(0); // and uses it
             sameWindow = &asked == m.data();
             windowsSeen = mainWindows();
             co_await rb::Yield();
@@ -546,7 +588,7 @@ private slots:
         QCOMPARE(windowsSeen, 1);
         QVERIFY(rb::QuitRequested());
         QCOMPARE(rb::QuitCode(), 0);
-        QTRY_VERIFY(m.isNull());  // deleted once the body has given way
+        QTRY_VERIFY(m.isNull()); // deleted once the body has given way
         QCOMPARE(mainWindows(), 0);
         QVERIFY(!resumed);
         QVERIFY(rb::seams().messages.isEmpty());

@@ -43,7 +43,7 @@ inline void addGameRows()
 // them, so every value is known to a test.
 inline QString historyText(const Game& g, int draws = 10)
 {
-    QStringList lines{QString::number(draws)};
+    QStringList lines { QString::number(draws) };
     for (int i = 0; i < draws; ++i) {
         QStringList fields;
         for (int c = 0; c < g.K + g.B; ++c)
@@ -100,4 +100,4 @@ public:
     ~AppFixture() { shutDown(); }
 };
 
-}  // namespace zelvo::test
+} // namespace zelvo::test

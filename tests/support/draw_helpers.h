@@ -11,8 +11,7 @@
 namespace zelvo::test {
 
 // The numbers whose board members are pressed.
-template <class Button>
-QList<int> pressed(const rb::ControlArray<Button>& board)
+template <class Button> QList<int> pressed(const rb::ControlArray<Button>& board)
 {
     QList<int> numbers;
     for (Button* b : board)
@@ -36,4 +35,4 @@ inline void confirm(const QStringList& typed)
     QTest::mouseClick(f.OKButton, Qt::LeftButton);
 }
 
-}  // namespace zelvo::test
+} // namespace zelvo::test

@@ -24,4 +24,4 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-}  // namespace zelvo::test
+} // namespace zelvo::test

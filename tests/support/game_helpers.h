@@ -20,5 +20,4 @@ inline QStringList split(const char* text)
     return QString::fromUtf8(text).split(QLatin1Char(','));
 }
 
-
-}  // namespace zelvo::test
+} // namespace zelvo::test

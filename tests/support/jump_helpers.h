@@ -68,4 +68,4 @@ inline bool randomTaken(quint64 seed, int taken)
     return rb::Rnd() == next;
 }
 
-}  // namespace zelvo::test
+} // namespace zelvo::test

@@ -28,8 +28,7 @@ inline QList<int> selectedRows(const rb::ListBox* list)
     return rows;
 }
 
-inline void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                      Qt::MouseButtons buttons)
+inline void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent e(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
@@ -69,21 +68,20 @@ inline void performGesture(rb::ListBox* list, const QString& gesture)
         }
         sendMouse(viewport, QEvent::MouseButtonRelease, rowPoint(list, to), Qt::LeftButton, Qt::NoButton);
     } else if (kind.startsWith(QLatin1String("key"))) {
-        static const QHash<QString, Qt::Key> keys{
-            {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
-            {QStringLiteral("PageUp"), Qt::Key_PageUp}, {QStringLiteral("PageDown"), Qt::Key_PageDown},
-            {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
-            {QStringLiteral("Left"), Qt::Key_Left},     {QStringLiteral("Right"), Qt::Key_Right},
-            {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Space"), Qt::Key_Space},
-            {QStringLiteral("A"), Qt::Key_A}};
+        static const QHash<QString, Qt::Key> keys { { QStringLiteral("Up"), Qt::Key_Up },
+            { QStringLiteral("Down"), Qt::Key_Down }, { QStringLiteral("PageUp"), Qt::Key_PageUp },
+            { QStringLiteral("PageDown"), Qt::Key_PageDown }, { QStringLiteral("Home"), Qt::Key_Home },
+            { QStringLiteral("End"), Qt::Key_End }, { QStringLiteral("Left"), Qt::Key_Left },
+            { QStringLiteral("Right"), Qt::Key_Right }, { QStringLiteral("Tab"), Qt::Key_Tab },
+            { QStringLiteral("Space"), Qt::Key_Space }, { QStringLiteral("A"), Qt::Key_A } };
         QVERIFY2(keys.contains(arg), qPrintable(gesture));
         QTest::keyClick(list, keys.value(arg), mods);
     } else if (kind == QLatin1String("type")) {
         QTest::keyClicks(list, arg);
     } else if (kind.startsWith(QLatin1String("wheel"))) {
         const QPoint pos(20, 20);
-        QWheelEvent e(pos, viewport->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, mods,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(
+            pos, viewport->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, mods, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &e);
     } else if (kind == QLatin1String("focus")) {
         list->clearFocus();
@@ -95,4 +93,4 @@ inline void performGesture(rb::ListBox* list, const QString& gesture)
     }
 }
 
-}  // namespace zelvo::test
+} // namespace zelvo::test

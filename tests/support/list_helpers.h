@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringList>
 #include <QSet>
+#include <QStringList>
 #include <QtTest>
 
 #include <algorithm>
@@ -87,4 +87,4 @@ inline void checkDrawer(bool open)
     QCOMPARE(m.DrawerButton->Value(), open);
 }
 
-}  // namespace zelvo::test
+} // namespace zelvo::test

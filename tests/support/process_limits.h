@@ -75,17 +75,28 @@ class AddressSpaceLimit {
 public:
     explicit AddressSpaceLimit(qint64 extra)
     {
+#if defined(__GLIBC__) && defined(Q_OS_LINUX)
+        // Memory an earlier test freed may still be held by the allocator, where a load could grow without a new
+        // mapping: it goes back to the system first, so the limit holds what it says.
+        malloc_trim(0);
+#endif
         getrlimit(RLIMIT_AS, &m_saved);
         const qint64 used = statusBytes("VmSize");
         rlimit lowered = m_saved;
         lowered.rlim_cur = rlim_t(used + extra);
         m_active = !kSanitized && used > 0 && setrlimit(RLIMIT_AS, &lowered) == 0;
     }
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_saved); }
+    ~AddressSpaceLimit()
+    {
+        setrlimit(RLIMIT_AS, &m_saved);
+    }
     AddressSpaceLimit(const AddressSpaceLimit&) = delete;
     AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
 
-    bool active() const { return m_active; }
+    bool active() const
+    {
+        return m_active;
+    }
 
 private:
     rlimit m_saved {};

@@ -40,4 +40,4 @@ private:
     int m_taken = 0;
 };
 
-}  // namespace zelvo::test
+} // namespace zelvo::test

@@ -15,13 +15,6 @@ namespace {
 
 } // namespace
 
-QString twoDigitText(const QString& text)
-{
-    if (text.size() == 1 && text.at(0).unicode() >= '1' && text.at(0).unicode() <= '9')
-        return QLatin1Char('0') + text;
-    return text;
-}
-
 // --- RecentPool ---
 
 RecentPool::RecentPool(const Game& game, const QStringList& matchBase)
@@ -139,7 +132,7 @@ CheckResult checkCandidate(const Game& game, const Candidate& candidate, const G
 
 // --- SetGenerator ---
 
-SetGenerator::SetGenerator(const Game& game, RandomSource random)
+SetGenerator::SetGenerator(const Game& game, rb::RandomSource random)
     : m_game(game)
     , m_random(std::move(random))
 {

@@ -1,11 +1,11 @@
 #include "game/fixed.h"
 #include "game/game.h"
-#include "generate/control_states.h"
 #include "generate/elapsed.h"
 #include "generate/generate_state.h"
 #include "generate/generator.h"
 #include "info/infoform.h"
 #include "setlist/setlist_state.h"
+#include "shell/control_states.h"
 #include "shell/mainform.h"
 
 #include <QElapsedTimer>
@@ -167,7 +167,7 @@ namespace {
     {
         const Game& g = game();
         SetListState& list = *m.setListState;
-        SetGenerator gen(g, RandomSource::runtime());
+        SetGenerator gen(g, rb::RandomSource::runtime());
         PoolSnapshot poolSnapshot;
         ProgressDisplay display(m);
         bool firstSet = true;

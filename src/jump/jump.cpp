@@ -5,7 +5,7 @@
 #include "choice/chosen_list.h"
 #include "game/fixed.h"
 #include "game/game.h"
-#include "generate/generator.h"
+#include "platform/random.h"
 #include "platform/rb.h"
 
 namespace zelvo::jump {
@@ -76,7 +76,7 @@ std::optional<int> choiceCounterOf(int item)
     return fixed::kJumpChoiceCounts[size_t(item)] - 1;
 }
 
-int drawRow(int rowCount, const RandomSource& random)
+int drawRow(int rowCount, const rb::RandomSource& random)
 {
     double u = random();
     if (!(u >= 0.0))
@@ -144,7 +144,7 @@ bool meets(const Game& g, const QStringList& row, int condition, int target)
 }
 
 Draw jumpDraw(
-    const Game& g, const rb::RowStore& rows, int condition, int target, int& budget, const RandomSource& random)
+    const Game& g, const rb::RowStore& rows, int condition, int target, int& budget, const rb::RandomSource& random)
 {
     const int rowCount = rows.rowCount();
     switch (condition) {
@@ -174,7 +174,7 @@ bool SetCounters::addDuplicate()
     return ++duplicates >= fixed::kDuplicateDraws;
 }
 
-int drawShift(const RandomSource& random)
+int drawShift(const rb::RandomSource& random)
 {
     double u = random();
     if (!(u >= 0.0))
@@ -213,7 +213,7 @@ QStringList shiftedTexts(const std::vector<int>& numbers)
     return texts;
 }
 
-std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const RandomSource& random)
+std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const rb::RandomSource& random)
 {
     for (int failed = 0; failed < fixed::kShiftTries; ++failed) {
         std::vector<int> numbers = sourceNumbers(g, source);
@@ -233,7 +233,7 @@ QStringList plainCopy(const Game& g, const QStringList& source)
     return copy;
 }
 
-RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSource& random)
+RunResult walkJumpChoice(const Game& g, const RunInput& input, const rb::RandomSource& random)
 {
     RunResult result;
     result.selected = input.selected;

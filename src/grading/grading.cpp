@@ -96,13 +96,10 @@ int Grader::outcomeOf(const rb::RowStore& rows, int row) const
 {
     // The row's numbers as bits: a number repeated in the cells counts once.
     std::uint64_t held = 0;
-    const int count = std::min(m_rule.K, rows.columns());
-    const rb::CellCode* codes = rows.rowCodes(row);
+    const rb::RowStore::RowNumbers numbers = rows.numbers(row);
+    const int count = std::min(m_rule.K, numbers.size());
     for (int c = 0; c < count; ++c) {
-        // Number cells are read from their codes; any other cell as the runtime reads its text.
-        int n = rb::cellcode::numberOf(codes[c]);
-        if (n < 0 && codes[c] != rb::cellcode::kEmpty)
-            n = rb::CInt(rows.value(row, c));
+        const int n = numbers[c];
         if (n > 0 && n < 64)
             held |= std::uint64_t(1) << n;
     }

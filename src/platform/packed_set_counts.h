@@ -54,10 +54,7 @@ public:
     // The most bytes a key takes in a table that reserve() made room for (beyond the smallest table): the table is
     // at most three quarters full and a power of two in size, so it holds fewer than twice 4/3 slots a key, each a
     // key and its eight bits in front: 24 bytes.
-    static constexpr size_t bytesPerKey()
-    {
-        return 2 * kSlotBytes * kLoadDenominator / kLoadNumerator;
-    }
+    static constexpr size_t bytesPerKey() { return 2 * kSlotBytes * kLoadDenominator / kLoadNumerator; }
 
 private:
     // At most three quarters full. Most lookups of absent keys end at the bit

@@ -44,6 +44,13 @@ namespace cellcode {
             return code - kOneDigitFirst;
         return -1;
     }
+    // numberOf for every code, read with one load where rows are read by the million.
+    inline constexpr std::array<std::int8_t, 256> kNumberOf = [] {
+        std::array<std::int8_t, 256> t {};
+        for (int c = 0; c < 256; ++c)
+            t[size_t(c)] = std::int8_t(numberOf(CellCode(c)));
+        return t;
+    }();
     // The code of "", a one-digit or a two-digit number text; kVerbatim for any other text (words are the store's).
     // Inline: a list file's loader asks it for every cell of millions of lines.
     template <typename Unit> constexpr CellCode fixedCodeOf(const Unit* data, qsizetype size)
@@ -110,7 +117,7 @@ public:
         int operator[](int column) const
         {
             const CellCode c = m_codes[column];
-            if (const int v = cellcode::numberOf(c); v >= 0) [[likely]]
+            if (const int v = cellcode::kNumberOf[c]; v >= 0) [[likely]]
                 return v;
             return c == cellcode::kEmpty ? 0 : m_store->textNumber(m_row, column);
         }
@@ -119,12 +126,14 @@ public:
 
     private:
         friend class RowStore;
+        // One compare: grading makes one for each of millions of rows, each of a few cells.
         RowNumbers(const RowStore* store, int row)
             : m_store(store)
             , m_row(row)
-            , m_columns(row >= 0 && row < store->m_rows ? store->m_columns : 0)
-            , m_codes(m_columns > 0 ? store->rowCodes(row) : nullptr)
         {
+            const bool inside = unsigned(row) < unsigned(store->m_rows);
+            m_columns = inside ? store->m_columns : 0;
+            m_codes = store->m_codes.data() + (inside ? size_t(row) * size_t(store->m_columns) : 0);
         }
         const RowStore* m_store;
         int m_row;

@@ -97,11 +97,10 @@ bool repeatsColumnOfLastRow(const Candidate& candidate, const rb::RowStore& list
     const int last = listed.rowCount() - 1;
     if (last < 0)
         return false;
-    // Equal codes are equal texts: a generated cell is a two-digit number, and a cell of any other text (one
-    // digit, a word, one kept verbatim, a column the list lacks) has a code of its own.
-    const std::span<const rb::CellCode> codes = candidate.cellCodes();
-    for (int c = 0; c < int(codes.size()); ++c) {
-        if (listed.code(last, c) == codes[size_t(c)])
+    // Compared as texts: a generated "07" is not a listed "7"; a column the list lacks reads "".
+    const rb::RowStore::SetTexts set(candidate.cellCodes());
+    for (int c = 0; c < set.count(); ++c) {
+        if (listed.cellHolds(last, c, set))
             return true;
     }
     return false;

@@ -119,16 +119,11 @@ namespace {
     // for its row to come from memory.
     Q_ALWAYS_INLINE bool meetsRow(const Game& g, const rb::RowStore& rows, int row, int condition, int target)
     {
-        const bool inside = row >= 0 && row < rows.rowCount();
-        if (!inside || rows.columns() < g.K)
-            return meetsNumbers(g, condition, target, [&](int c) { return rows.number(row, c); });
-        // A number cell is read from its code at once; anything else (a word, a verbatim text) as the store reads
-        // its number.
-        const rb::CellCode* codes = rows.rowCodes(row);
-        return meetsNumbers(g, condition, target, [&](int c) {
-            const int n = rb::cellcode::numberOf(codes[c]);
-            return n >= 0 ? n : rows.number(row, c);
-        });
+        const rb::RowStore::RowNumbers numbers = rows.numbers(row);
+        // Where the row holds all K cells (every list but a short one) they are read without a check per cell.
+        if (numbers.size() >= g.K)
+            return meetsNumbers(g, condition, target, [&](int c) { return numbers[c]; });
+        return meetsNumbers(g, condition, target, [&](int c) { return numbers.at(c); });
     }
 
 } // namespace

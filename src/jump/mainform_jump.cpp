@@ -118,10 +118,10 @@ namespace {
             const QStringList set = m.StrGrid->RowCells(selected);
             rb::ListBox* chosen = ChoiceForm::instance().StrGrid;
             const quint64 chosenRevision = chosen->Revision();
-            const choice::SetMatch match(set, g.K);
+            const rb::RowStore::SetTexts match(set, g.K);
             bool changed = false;
             for (int r = 0; r < chosen->ListCount(); ++r) {
-                if (match.matches(chosen->rows(), r)) {
+                if (chosen->rows().rowHolds(r, match)) {
                     result = Step::Duplicate;
                     co_return;
                 }

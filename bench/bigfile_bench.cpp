@@ -19,7 +19,7 @@
 #include "game/game.h"
 #include "history/history_file.h"
 #include "info/infoform.h"
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "setlist/list_file.h"
 #include "shell/mainform.h"
 #include "shell/startup.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     const Game& g = zelvo7Game();
     QTemporaryDir dir;
     // The loads run with the budget of a machine of 8 GB, so the shapes that fill it are the same on every machine.
-    const qint64 budget = rb::MemoryBudgetFor(qint64(8) << 30, {});
+    const qint64 budget = platform::MemoryBudgetFor(qint64(8) << 30, {});
     std::printf(
         "memory budget %.2f GB (a machine of 8 GB); a set row is counted with %lld bytes, a draw line with %lld\n",
         budget / 1e9, listRowBytes(g.K + 2), historyLineBytes(g));
@@ -129,11 +129,11 @@ int main(int argc, char** argv)
             QFile::rename(path, dir.filePath(QStringLiteral("shape.txt")));
         QFile::remove(dir.filePath(g.historyFile));
         QFile::copy(sample, dir.filePath(g.historyFile));
-        rb::seams().enabled = true;
-        rb::resetServices();
-        rb::seams().applicationFolder = dir.path();
-        rb::seams().screen = QSize(1280, 800);
-        rb::seams().memoryBudget = budget;
+        platform::seams().enabled = true;
+        platform::resetServices();
+        platform::seams().applicationFolder = dir.path();
+        platform::seams().screen = QSize(1280, 800);
+        platform::seams().memoryBudget = budget;
         startUp(g);
         Mainform& m = Mainform::instance();
         QCoreApplication::processEvents();
@@ -141,7 +141,7 @@ int main(int argc, char** argv)
             QFile::remove(dir.filePath(g.historyFile));
             QFile::rename(dir.filePath(QStringLiteral("shape.txt")), dir.filePath(g.historyFile));
         } else {
-            rb::seams().nextFileNames.push_back(path);
+            platform::seams().nextFileNames.push_back(path);
         }
 
         resetPeak();
@@ -159,11 +159,11 @@ int main(int argc, char** argv)
         const qint64 kept = heapInUse() - heapBefore;
 
         const int rows = shape.history ? m.matchGrid->ListCount() : m.StrGrid->ListCount();
-        const bool loaded = rb::seams().messages.isEmpty();
-        const QString outcome = loaded ? QStringLiteral("loaded") : rb::seams().messages.join('/');
+        const bool loaded = platform::seams().messages.isEmpty();
+        const QString outcome = loaded ? QStringLiteral("loaded") : platform::seams().messages.join('/');
         shutDown();
         QCoreApplication::processEvents();
-        rb::resetServices();
+        platform::resetServices();
         // Plain C++ is timed only where the program loads the file: a refused file has no work to compare with. It
         // starts, as the program did, on memory given back to the system.
         resetPeak();
@@ -219,14 +219,14 @@ int main(int argc, char** argv)
         QFile::remove(dir.filePath(g.historyFile));
         QFile::copy(
             QCoreApplication::applicationDirPath() + QLatin1Char('/') + g.historyFile, dir.filePath(g.historyFile));
-        rb::seams().enabled = true;
-        rb::resetServices();
-        rb::seams().applicationFolder = dir.path();
-        rb::seams().screen = QSize(1280, 800);
+        platform::seams().enabled = true;
+        platform::resetServices();
+        platform::seams().applicationFolder = dir.path();
+        platform::seams().screen = QSize(1280, 800);
         startUp(g);
         Mainform& m = Mainform::instance();
         QCoreApplication::processEvents();
-        rb::seams().nextFileNames.push_back(path);
+        platform::seams().nextFileNames.push_back(path);
         QElapsedTimer clock;
         clock.start();
         m.LoadButton->click();
@@ -247,7 +247,7 @@ int main(int argc, char** argv)
         ok = ok && m.StrGrid->ListCount() == shape.fields + 1 && shortest < 50;
         shutDown();
         QCoreApplication::processEvents();
-        rb::resetServices();
+        platform::resetServices();
         QFile::remove(path);
     }
     return ok ? 0 : 1;

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/platform.h"
 #include "platform/random.h"
-#include "platform/rb.h"
 #include "shell/mainform.h"
 #include "shell/startup.h"
 
@@ -50,11 +50,11 @@ Windowed runWindowed(const Game& g, const Config& config, int sets)
     Windowed result;
     QTemporaryDir dir;
     QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + g.historyFile, dir.filePath(g.historyFile));
-    rb::seams().enabled = true;
-    rb::resetServices();
-    rb::seams().applicationFolder = dir.path();
-    rb::seams().screen = QSize(1280, 800);
-    rb::Scheduler::instance().reopen();
+    platform::seams().enabled = true;
+    platform::resetServices();
+    platform::seams().applicationFolder = dir.path();
+    platform::seams().screen = QSize(1280, 800);
+    platform::Scheduler::instance().reopen();
     startUp(g);
     Mainform& m = Mainform::instance();
     // The start-up's own work (the first paint of the window) is done before the run is timed.
@@ -69,7 +69,7 @@ Windowed runWindowed(const Game& g, const Config& config, int sets)
     m.JumpNumberCheck->setValue(config.gap);
     m.DoubleNumberCheck->setValue(config.noConsecutive);
     result.matchBase = m.matchBase_List;
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
 
     {
         LoopWatch watch;
@@ -86,7 +86,7 @@ Windowed runWindowed(const Game& g, const Config& config, int sets)
     result.rows = rowsOf(*m.StrGrid);
     shutDown();
     QCoreApplication::processEvents();
-    rb::resetServices();
+    platform::resetServices();
     return result;
 }
 
@@ -108,7 +108,7 @@ public:
     }
 
 private:
-    rb::RandomEngine m_engine; // a local copy of the runtime's engine: its state stays in registers
+    platform::RandomEngine m_engine; // a local copy of the runtime's engine: its state stays in registers
 };
 
 // Packed sets (a byte a number) in one open-addressed table; no set packs to 0.
@@ -167,7 +167,7 @@ BarePool barePool(const Game& g, const QStringList& matchBase)
     pool.last = g.K * g.D;
     pool.hits.assign(size_t(g.N) + 1, 0);
     for (int e = pool.first; e <= pool.last; ++e) {
-        const double v = e < matchBase.size() ? rb::Val(matchBase.at(e)) : 0.0;
+        const double v = e < matchBase.size() ? platform::Val(matchBase.at(e)) : 0.0;
         const bool number = v >= 1 && v <= g.N && v == std::floor(v);
         pool.numbers.push_back(number ? int(v) : 0);
         if (number)

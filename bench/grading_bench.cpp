@@ -14,7 +14,7 @@
 #include "grading/grading.h"
 #include "grading/matchform.h"
 #include "hits/hitform.h"
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "shell/mainform.h"
 
 #include "list_rows.h"
@@ -52,11 +52,11 @@ void start(const Game& g, const QTemporaryDir& dir)
             fields << Game::numberText((i + c) % g.N + 1);
         lines << fields.join(QLatin1Char(','));
     }
-    rb::WriteTextLines(dir.filePath(g.historyFile), lines, false);
-    rb::seams().enabled = true;
-    rb::resetServices();
-    rb::seams().applicationFolder = dir.path();
-    rb::seams().screen = QSize(1280, 800);
+    platform::WriteTextLines(dir.filePath(g.historyFile), lines, false);
+    platform::seams().enabled = true;
+    platform::resetServices();
+    platform::seams().applicationFolder = dir.path();
+    platform::seams().screen = QSize(1280, 800);
     startUp(g);
 }
 
@@ -81,7 +81,7 @@ void logicOnly()
 {
     const Game& g = zelvo7Game();
     std::mt19937 rng(7);
-    rb::RowStore rows(g.K + 2);
+    platform::RowStore rows(g.K + 2);
     for (int i = 0; i < 10000; ++i)
         rows.append(randomSet(g, rng));
     QElapsedTimer t;
@@ -134,7 +134,7 @@ void everyFiveNumberSet(const QTemporaryDir& dir)
                             Game::numberText(d), Game::numberText(e) }
                                      .join(QLatin1Char(','));
     const QString path = dir.filePath(QStringLiteral("all5.txt"));
-    rb::WriteTextLines(path, lines, false);
+    platform::WriteTextLines(path, lines, false);
 
     start(g, dir);
     Mainform& m = Mainform::instance();
@@ -143,13 +143,13 @@ void everyFiveNumberSet(const QTemporaryDir& dir)
     // The set list's own load where it exists; otherwise the file is read and appended as the load would.
     t.start();
     m.LoadButton->setEnabled(true);
-    rb::seams().nextFileNames.push_back(path);
+    platform::seams().nextFileNames.push_back(path);
     m.LoadButton_Action();
     const char* how = "set list load";
     if (m.StrGrid->ListCount() == 0) {
         how = "file read + AddRows";
-        rb::seams().nextFileNames.clear();
-        const std::optional<QStringList> read = rb::ReadTextLines(path);
+        platform::seams().nextFileNames.clear();
+        const std::optional<QStringList> read = platform::ReadTextLines(path);
         std::vector<QStringList> rows;
         rows.reserve(size_t(read->size()));
         for (qsizetype i = 1; i < read->size(); ++i)
@@ -182,7 +182,7 @@ void everyFiveNumberSet(const QTemporaryDir& dir)
 
     // For comparison, the plain way to list the file: read, split and append in one batch.
     t.restart();
-    const std::optional<QStringList> read = rb::ReadTextLines(path);
+    const std::optional<QStringList> read = platform::ReadTextLines(path);
     std::vector<QStringList> rows;
     rows.reserve(size_t(read->size()));
     for (qsizetype i = 1; i < read->size(); ++i)
@@ -207,13 +207,13 @@ void everySixNumberSet(const QTemporaryDir& dir)
     Mainform& m = Mainform::instance();
     std::vector<std::array<std::uint8_t, 6>> sets;
     {
-        rb::RowStore store(m.StrGrid->ColumnCount());
+        platform::RowStore store(m.StrGrid->ColumnCount());
         std::array<int, 6> n { 1, 2, 3, 4, 5, 6 };
         for (;;) {
-            std::array<rb::CellCode, 6> codes {};
+            std::array<platform::CellCode, 6> codes {};
             std::array<std::uint8_t, 6> set {};
             for (int i = 0; i < 6; ++i) {
-                codes[size_t(i)] = rb::cellcode::twoDigit(n[size_t(i)]);
+                codes[size_t(i)] = platform::cellcode::twoDigit(n[size_t(i)]);
                 set[size_t(i)] = std::uint8_t(n[size_t(i)]);
             }
             store.appendCodes(codes);

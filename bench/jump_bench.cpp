@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "choice/choiceform.h"
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "jump/jump.h"
+#include "platform/platform.h"
 #include "platform/random.h"
-#include "platform/rb.h"
 #include "shell/mainform.h"
 #include "shell/startup.h"
 
@@ -91,9 +91,9 @@ std::vector<std::uint8_t> byteNumbers(const std::vector<std::vector<int>>& sets)
 // The same search over one flat array of numbers, a byte each and K per row, with the runtime's engine called
 // directly: the list's row store keeps a byte a cell as well, and two more cells a row.
 int plainSearch(
-    const std::vector<std::uint8_t>& cells, int K, int rows, int condition, int target, rb::RandomEngine& engine)
+    const std::vector<std::uint8_t>& cells, int K, int rows, int condition, int target, platform::RandomEngine& engine)
 {
-    for (int budget = 1; budget <= fixed::kJumpDraws; ++budget) {
+    for (int budget = 1; budget <= constants::kJumpDraws; ++budget) {
         int r = int(engine.nextDouble() * rows);
         if (r >= rows)
             r = rows - 1;
@@ -137,8 +137,8 @@ int plainJumpChoice(const std::vector<int>& cells, int K, int N, int rows, int c
             if (condition == jump::None) {
                 selected = std::min(int(unit(engine) * rows), rows - 1);
             } else {
-                while (budget <= fixed::kJumpDraws) {
-                    if (++budget > fixed::kJumpDraws)
+                while (budget <= constants::kJumpDraws) {
+                    if (++budget > constants::kJumpDraws)
                         break;
                     const int r = std::min(int(unit(engine) * rows), rows - 1);
                     if (meetsPlain(cells.data() + size_t(r) * size_t(K), K, condition, target)) {
@@ -152,7 +152,7 @@ int plainJumpChoice(const std::vector<int>& cells, int K, int N, int rows, int c
             for (size_t c = 0; c < chosen.size() && !duplicate; c += size_t(K))
                 duplicate = std::equal(row, row + K, chosen.data() + c);
             if (duplicate) {
-                if (++duplicates >= fixed::kDuplicateDraws)
+                if (++duplicates >= constants::kDuplicateDraws)
                     return int(chosen.size()) / K;
                 continue;
             }
@@ -189,18 +189,18 @@ Mainform& startWithList(const Game& g, const QTemporaryDir& dir, const std::vect
             fields << Game::numberText(n);
         lines << fields.join(QLatin1Char(','));
     }
-    rb::seams().enabled = true;
-    rb::resetServices();
-    rb::seams().applicationFolder = dir.path();
-    rb::seams().screen = QSize(1280, 800);
-    rb::Scheduler::instance().reopen();
+    platform::seams().enabled = true;
+    platform::resetServices();
+    platform::seams().applicationFolder = dir.path();
+    platform::seams().screen = QSize(1280, 800);
+    platform::Scheduler::instance().reopen();
     const QString drawLine = QStringList(g.K + g.B, QStringLiteral("01")).join(QLatin1Char(','));
-    rb::WriteTextLines(dir.filePath(g.historyFile), { QStringLiteral("1"), drawLine });
-    rb::WriteTextLines(dir.filePath(QStringLiteral("list.txt")), lines);
+    platform::WriteTextLines(dir.filePath(g.historyFile), { QStringLiteral("1"), drawLine });
+    platform::WriteTextLines(dir.filePath(QStringLiteral("list.txt")), lines);
     startUp(g);
     Mainform& m = Mainform::instance();
     QCoreApplication::processEvents();
-    rb::seams().nextFileNames.push_back(dir.filePath(QStringLiteral("list.txt")));
+    platform::seams().nextFileNames.push_back(dir.filePath(QStringLiteral("list.txt")));
     m.LoadButton->click();
     return m;
 }
@@ -209,7 +209,7 @@ void endProgram()
 {
     shutDown();
     QCoreApplication::processEvents();
-    rb::resetServices();
+    platform::resetServices();
 }
 
 // Lets the event loop run for 5 ms, so the watch ticks before and after a press.
@@ -223,7 +223,7 @@ void settle()
 
 // Clicks the button and lets the event loop run until the thread's body has ended; returns the milliseconds that
 // took and raises `longestWait` to the longest the loop waited meanwhile.
-double pressAndWait(QAbstractButton* button, const rb::Thread* thread, double& longestWait)
+double pressAndWait(QAbstractButton* button, const platform::Thread* thread, double& longestWait)
 {
     LoopWatch watch;
     settle();
@@ -262,7 +262,7 @@ bool benchJumpChoice()
         const std::vector<int> flat = flatNumbers(sets);
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
-        const rb::RowStore& rows = m.StrGrid->rows();
+        const platform::RowStore& rows = m.StrGrid->rows();
         ok = ok && rows.rowCount() == kChoiceSets && m.JumpChoiceButton->isEnabled();
         m.JumpChoicePop->setListIndex(3);
         ok = ok && m.JumpChoiceCounter == 49;
@@ -277,9 +277,9 @@ bool benchJumpChoice()
                 ChoiceForm::instance().ResetButton->click();
                 m.StrGrid->setListIndex(0);
                 const std::uint64_t seed = kSeed + std::uint64_t(i);
-                rb::seedRandom(seed);
+                platform::seedRandom(seed);
                 window.push_back(pressAndWait(m.JumpChoiceButton, m.JumpChoiceThread, longestWait));
-                ok = ok && ChoiceForm::instance().StrGrid->ListCount() == 50 && rb::seams().messages.isEmpty();
+                ok = ok && ChoiceForm::instance().StrGrid->ListCount() == 50 && platform::seams().messages.isEmpty();
 
                 jump::RunInput input;
                 input.rows = &rows;
@@ -288,10 +288,10 @@ bool benchJumpChoice()
                 input.target = target;
                 input.counter = 49;
                 input.shift = c.shift;
-                rb::seedRandom(seed);
+                platform::seedRandom(seed);
                 QElapsedTimer clock;
                 clock.start();
-                const jump::RunResult result = jump::walkJumpChoice(*g, input, [] { return rb::Rnd(); });
+                const jump::RunResult result = jump::walkJumpChoice(*g, input, [] { return platform::Rnd(); });
                 walk.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && result.added.size() == 50;
 
@@ -326,7 +326,7 @@ bool benchSingleJump()
         const std::vector<std::uint8_t> flat = byteNumbers(sets);
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
-        const rb::RowStore& rows = m.StrGrid->rows();
+        const platform::RowStore& rows = m.StrGrid->rows();
         ok = ok && rows.rowCount() == kSets;
 
         bool first = true;
@@ -340,29 +340,29 @@ bool benchSingleJump()
             double firstPress = 0;
             double longestWait = 0;
             for (int i = 0; i < kRepeats + (first ? 1 : 0); ++i) {
-                const qsizetype messages = rb::seams().messages.size();
-                rb::seedRandom(kSeed + std::uint64_t(i));
+                const qsizetype messages = platform::seams().messages.size();
+                platform::seedRandom(kSeed + std::uint64_t(i));
                 const double ms = pressAndWait(m.JumpButton, m.JumpThread, longestWait);
                 if (first)
                     firstPress = ms;
                 else
                     window.push_back(ms);
-                ok = ok && rb::seams().messages.size() == messages + 1;
+                ok = ok && platform::seams().messages.size() == messages + 1;
                 if (first) {
                     first = false;
                     continue;
                 }
 
-                rb::seedRandom(kSeed + std::uint64_t(i));
+                platform::seedRandom(kSeed + std::uint64_t(i));
                 QElapsedTimer clock;
                 clock.start();
                 int budget = 0;
                 const jump::Draw draw
-                    = jump::jumpDraw(*g, rows, condition.index, target, budget, rb::RandomSource::runtime());
+                    = jump::jumpDraw(*g, rows, condition.index, target, budget, platform::RandomSource::runtime());
                 logic.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && draw.end == jump::DrawEnd::NoMatch;
 
-                rb::RandomEngine engine(kSeed + std::uint64_t(i));
+                platform::RandomEngine engine(kSeed + std::uint64_t(i));
                 clock.restart();
                 const int found = plainSearch(flat, g->K, kSets, condition.index, target, engine);
                 plain.push_back(clock.nsecsElapsed() / 1e6);
@@ -387,7 +387,7 @@ struct WatchedPress {
     double waitMs = 0;
 };
 
-WatchedPress pressWatched(QAbstractButton* button, const rb::Thread* thread)
+WatchedPress pressWatched(QAbstractButton* button, const platform::Thread* thread)
 {
     WatchedPress press;
     LoopWatch watch;
@@ -440,10 +440,10 @@ bool benchMillionSets()
             sets[size_t(7 + i * (kMillionSets / kMillionMeetingSmallest))].front() = 1;
         QTemporaryDir dir;
         Mainform& m = startWithList(*g, dir, sets);
-        rb::seams().onMessage = [](const QString&) { settle(); };
+        platform::seams().onMessage = [](const QString&) { settle(); };
         ok = ok && m.StrGrid->ListCount() == kMillionSets;
         const auto reload = [&] {
-            rb::seams().nextFileNames.push_back(dir.filePath(QStringLiteral("list.txt")));
+            platform::seams().nextFileNames.push_back(dir.filePath(QStringLiteral("list.txt")));
             m.LoadButton->click();
             ok = ok && m.StrGrid->ListCount() == kMillionSets && m.StrGrid->ListIndex() == 0;
         };
@@ -456,10 +456,10 @@ bool benchMillionSets()
         // Each jump finds nothing and shows "該当なし".
         noneMeets();
         const auto jumpOnce = [&](std::uint64_t seed) {
-            const qsizetype messages = rb::seams().messages.size();
-            rb::seedRandom(seed);
+            const qsizetype messages = platform::seams().messages.size();
+            platform::seedRandom(seed);
             const WatchedPress press = pressWatched(m.JumpButton, m.JumpThread);
-            ok = ok && rb::seams().messages.size() == messages + 1;
+            ok = ok && platform::seams().messages.size() == messages + 1;
             return press;
         };
         printPresses(*g, "ジャンプ 全て N, first after the load", { jumpOnce(kSeed) });
@@ -475,8 +475,8 @@ bool benchMillionSets()
             ChoiceForm::instance().ResetButton->click();
             m.StrGrid->setListIndex(0);
             m.JumpChoicePop->setListIndex(countItem);
-            rb::seams().messages.clear();
-            rb::seedRandom(seed);
+            platform::seams().messages.clear();
+            platform::seedRandom(seed);
             const WatchedPress press = pressWatched(m.JumpChoiceButton, m.JumpChoiceThread);
             ok = ok && ChoiceForm::instance().StrGrid->ListCount() == added;
             return press;
@@ -573,8 +573,8 @@ int plainRunFrom(const std::vector<int>& cells, int K, int N, int rows, int cond
             if (condition == jump::None) {
                 selected = std::min(int(unit(engine) * rows), rows - 1);
             } else {
-                while (budget <= fixed::kJumpDraws) {
-                    if (++budget > fixed::kJumpDraws)
+                while (budget <= constants::kJumpDraws) {
+                    if (++budget > constants::kJumpDraws)
                         break;
                     const int r = std::min(int(unit(engine) * rows), rows - 1);
                     if (meetsPlain(cells.data() + size_t(r) * size_t(K), K, condition, target)) {
@@ -588,7 +588,7 @@ int plainRunFrom(const std::vector<int>& cells, int K, int N, int rows, int cond
             for (size_t c = 0; c < chosen.size() && !duplicate; c += size_t(K))
                 duplicate = std::equal(row, row + K, chosen.data() + c);
             if (duplicate) {
-                if (++duplicates >= fixed::kDuplicateDraws)
+                if (++duplicates >= constants::kDuplicateDraws)
                     return int(chosen.size() - start) / K;
                 continue;
             }
@@ -616,13 +616,14 @@ int plainRunFrom(const std::vector<int>& cells, int K, int N, int rows, int cond
 
 // Clicks the button and lets the event loop run until the thread's body has ended. Returns the milliseconds that
 // took; `firstMessageMs` is when the first message came (or -1), `longestWait` the longest the loop waited.
-double pressUntilEnd(QAbstractButton* button, const rb::Thread* thread, double& firstMessageMs, double& longestWait)
+double pressUntilEnd(
+    QAbstractButton* button, const platform::Thread* thread, double& firstMessageMs, double& longestWait)
 {
     LoopWatch watch;
     settle();
     QElapsedTimer clock;
     firstMessageMs = -1;
-    rb::seams().onMessage = [&](const QString&) {
+    platform::seams().onMessage = [&](const QString&) {
         if (firstMessageMs < 0)
             firstMessageMs = clock.nsecsElapsed() / 1e6;
     };
@@ -632,7 +633,7 @@ double pressUntilEnd(QAbstractButton* button, const rb::Thread* thread, double& 
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const double ms = clock.nsecsElapsed() / 1e6;
     settle();
-    rb::seams().onMessage = nullptr;
+    platform::seams().onMessage = nullptr;
     longestWait = std::max(longestWait, watch.longestMs());
     return ms;
 }
@@ -658,7 +659,7 @@ bool benchDuplicatePhase()
             const std::vector<int> flat = flatNumbers(c.sets);
             QTemporaryDir dir;
             Mainform& m = startWithList(*g, dir, c.sets);
-            const rb::RowStore& rows = m.StrGrid->rows();
+            const platform::RowStore& rows = m.StrGrid->rows();
             const int rowCount = rows.rowCount();
             ok = ok && rowCount == int(c.sets.size()) && m.JumpChoiceButton->isEnabled();
             m.JumpChoicePop->setListIndex(c.countItem);
@@ -684,13 +685,13 @@ bool benchDuplicatePhase()
                 std::vector<QStringList> chosenBefore = rowsOf(*choice.StrGrid);
                 for (QStringList& row : chosenBefore)
                     row = row.mid(0, g->K);
-                rb::seams().messages.clear();
+                platform::seams().messages.clear();
                 const std::uint64_t seed = kSeed + 100 + std::uint64_t(i);
-                rb::seedRandom(seed);
+                platform::seedRandom(seed);
                 double firstMessage = -1;
                 window.push_back(pressUntilEnd(m.JumpChoiceButton, m.JumpChoiceThread, firstMessage, longestWait));
                 message.push_back(firstMessage);
-                const QStringList messages = rb::seams().messages;
+                const QStringList messages = platform::seams().messages;
                 added = choice.StrGrid->ListCount() - int(chosenBefore.size());
 
                 jump::RunInput input;
@@ -701,10 +702,10 @@ bool benchDuplicatePhase()
                 input.target = target;
                 input.counter = m.JumpChoiceCounter;
                 input.shift = c.shift;
-                rb::seedRandom(seed);
+                platform::seedRandom(seed);
                 QElapsedTimer clock;
                 clock.start();
-                const jump::RunResult result = jump::walkJumpChoice(*g, input, [] { return rb::Rnd(); });
+                const jump::RunResult result = jump::walkJumpChoice(*g, input, [] { return platform::Rnd(); });
                 walk.push_back(clock.nsecsElapsed() / 1e6);
                 attempts = result.attempts;
                 ok = ok && int(result.added.size()) == added && result.messages == messages;

@@ -7,7 +7,7 @@
 #include "platform/listbox.h"
 
 // Every row of a list as texts, to compare a windowed run with the bare one.
-inline std::vector<QStringList> rowsOf(const rb::ListBox& list)
+inline std::vector<QStringList> rowsOf(const platform::ListBox& list)
 {
     std::vector<QStringList> rows;
     rows.reserve(size_t(list.ListCount()));

@@ -30,7 +30,7 @@
 #include "bare_files.h"
 #include "choice/choiceform.h"
 #include "game/game.h"
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "setlist/list_file.h"
 #include "shell/mainform.h"
 #include "shell/startup.h"
@@ -163,7 +163,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     // The programs run with the budget of a machine of 8 GB, on which every list here must load.
-    const qint64 budget = rb::MemoryBudgetFor(qint64(8) << 30, {});
+    const qint64 budget = platform::MemoryBudgetFor(qint64(8) << 30, {});
     std::printf("memory budget %.2f GB (a machine of 8 GB); a row of the set list (K + 2 cells) is counted with %lld "
                 "bytes in zelvo7\n",
         budget / 1e9, listRowBytes(zelvo7Game().K + 2));
@@ -196,40 +196,41 @@ int main(int argc, char** argv)
 
         // Each list is loaded by a program of its own, so both loads start from the same state.
         const auto startProgram = [&] {
-            rb::seams().enabled = true;
-            rb::resetServices();
-            rb::seams().applicationFolder = dir.path();
-            rb::seams().screen = QSize(1280, 800);
-            rb::seams().memoryBudget = budget;
+            platform::seams().enabled = true;
+            platform::resetServices();
+            platform::seams().applicationFolder = dir.path();
+            platform::seams().screen = QSize(1280, 800);
+            platform::seams().memoryBudget = budget;
             startUp(g);
             QCoreApplication::processEvents();
         };
         const auto stopProgram = [] {
             shutDown();
             QCoreApplication::processEvents();
-            rb::resetServices();
+            platform::resetServices();
         };
         // Loads through `load`, saves through `save`, and reads what the save wrote.
-        const auto measure = [&](rb::ListBox& list, const std::function<void()>& load,
-                                 const std::function<void()>& save) {
-            Figures f;
-            resetPeak();
-            const qint64 before = statusBytes("VmRSS");
-            const qint64 heapBefore = heapInUse();
-            rb::seams().nextFileNames.push_back(source);
-            f.load = secondsOf([&] {
-                load();
-                QCoreApplication::processEvents();
-            });
-            f.processPeakMB = statusBytes("VmHWM") / 1e6;
-            f.peakPerRow = double(statusBytes("VmHWM") - before) / double(item.sets);
-            f.keptPerRow = double(heapInUse() - heapBefore) / double(item.sets);
-            rb::seams().nextFileNames.push_back(copy);
-            f.save = secondsOf(save);
-            f.same = list.ListCount() == item.sets && rb::seams().messages.isEmpty() && bytesOf(copy) == sourceBytes;
-            QFile::remove(copy);
-            return f;
-        };
+        const auto measure
+            = [&](platform::ListBox& list, const std::function<void()>& load, const std::function<void()>& save) {
+                  Figures f;
+                  resetPeak();
+                  const qint64 before = statusBytes("VmRSS");
+                  const qint64 heapBefore = heapInUse();
+                  platform::seams().nextFileNames.push_back(source);
+                  f.load = secondsOf([&] {
+                      load();
+                      QCoreApplication::processEvents();
+                  });
+                  f.processPeakMB = statusBytes("VmHWM") / 1e6;
+                  f.peakPerRow = double(statusBytes("VmHWM") - before) / double(item.sets);
+                  f.keptPerRow = double(heapInUse() - heapBefore) / double(item.sets);
+                  platform::seams().nextFileNames.push_back(copy);
+                  f.save = secondsOf(save);
+                  f.same = list.ListCount() == item.sets && platform::seams().messages.isEmpty()
+                      && bytesOf(copy) == sourceBytes;
+                  QFile::remove(copy);
+                  return f;
+              };
 
         startProgram();
         Mainform& m = Mainform::instance();

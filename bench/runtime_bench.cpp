@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "platform/slice_alarm.h"
 
 namespace {
@@ -22,9 +22,9 @@ struct BodyRun {
 
 // Runs the body in a thread of its own while a 1 ms timer ticks; returns the time it took and the longest time the
 // event loop could not run.
-BodyRun runBody(const std::function<rb::Task()>& body)
+BodyRun runBody(const std::function<platform::Task()>& body)
 {
-    rb::Thread thread;
+    platform::Thread thread;
     BodyRun run;
     QElapsedTimer clock;
     qint64 lastTick = 0;
@@ -54,9 +54,9 @@ BodyRun runBody(const std::function<rb::Task()>& body)
 // case: a slice ends by its alarm, and the next slice arms it again).
 void benchAlarm()
 {
-    using Clock = rb::SliceAlarm::Clock;
+    using Clock = platform::SliceAlarm::Clock;
     std::atomic<bool> flag { true };
-    rb::SliceAlarm alarm(flag);
+    platform::SliceAlarm alarm(flag);
     constexpr int kArms = 100000;
     alarm.arm(Clock::now() + std::chrono::hours(1)); // starts the thread
     QElapsedTimer clock;
@@ -77,8 +77,8 @@ void benchAlarm()
     alarm.stop();
     std::printf("slice alarm: %.0f ns an arm while it waits, %.0f ns an arm after it rang (once a slice: %.2f%% of a "
                 "%d ms slice)\n",
-        waiting, double(armNs) / kRings, double(armNs) / kRings / (rb::Scheduler::kDefaultSliceMs * 1e4),
-        rb::Scheduler::kDefaultSliceMs);
+        waiting, double(armNs) / kRings, double(armNs) / kRings / (platform::Scheduler::kDefaultSliceMs * 1e4),
+        platform::Scheduler::kDefaultSliceMs);
 }
 
 } // namespace
@@ -90,10 +90,10 @@ int main(int argc, char** argv)
 
     const long long yields = 50'000'000;
     long long made = 0;
-    const BodyRun cheap = runBody([&]() -> rb::Task {
+    const BodyRun cheap = runBody([&]() -> platform::Task {
         for (long long i = 0; i < yields; ++i) {
             ++made;
-            co_await rb::Yield();
+            co_await platform::Yield();
         }
     });
     std::printf("cooperative thread: %lld yields in %.3f s (%.2f ns per yield)\n", yields, cheap.seconds,
@@ -103,12 +103,12 @@ int main(int argc, char** argv)
 
     // Passes of 0.5 ms each, a yield after each: the slice must end by the time they took, not by their count.
     const int slowPasses = 400;
-    const BodyRun slow = runBody([&]() -> rb::Task {
+    const BodyRun slow = runBody([&]() -> platform::Task {
         for (int i = 0; i < slowPasses; ++i) {
             QElapsedTimer pass;
             pass.start();
             while (pass.nsecsElapsed() < 500'000) { }
-            co_await rb::Yield();
+            co_await platform::Yield();
         }
     });
     std::printf("%d passes of 0.5 ms in %.3f s: %d timer ticks, longest wait %.1f ms\n", slowPasses, slow.seconds,

@@ -1,7 +1,7 @@
 #include "choiceform.h"
 
 #include "choice/chosen_list.h"
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "game/layout_choice.h"
 #include "highlight/highlight.h"
@@ -46,22 +46,22 @@ namespace {
     constexpr int kSecondBannerWidth = 23;
     constexpr int kSecondBannerHeight = 22;
 
-    rb::BevelButton* command(ChoiceForm* w, const QString& name, int left, int top, bool enabled)
+    platform::BevelButton* command(ChoiceForm* w, const QString& name, int left, int top, bool enabled)
     {
-        auto* b = new rb::BevelButton(w->content());
-        rb::placeControl(b, w, name, left, top, kCommandSize, kCommandSize);
-        rb::setTextSize(b, 10);
+        auto* b = new platform::BevelButton(w->content());
+        platform::placeControl(b, w, name, left, top, kCommandSize, kCommandSize);
+        platform::setTextSize(b, 10);
         b->setBevel(6);
         b->setEnabled(enabled);
         return b;
     }
 
-    rb::StaticText* label(ChoiceForm* w, const QString& name, int left, int top, int width, const QString& text,
+    platform::StaticText* label(ChoiceForm* w, const QString& name, int left, int top, int width, const QString& text,
         unsigned colour, int align)
     {
-        auto* t = new rb::StaticText(w->content());
-        rb::placeControl(t, w, name, left, top, width, 14);
-        rb::setTextSize(t, 10);
+        auto* t = new platform::StaticText(w->content());
+        platform::placeControl(t, w, name, left, top, width, 14);
+        platform::setTextSize(t, 10);
         t->setText(text);
         t->setTextColor(colour);
         t->setTextAlign(align);
@@ -71,7 +71,7 @@ namespace {
 } // namespace
 
 ChoiceForm::ChoiceForm()
-    : rb::Window(QString::fromLatin1(kClassName))
+    : platform::Window(QString::fromLatin1(kClassName))
 {
 }
 
@@ -92,8 +92,8 @@ void ChoiceForm::CreateControls()
     const int firstRow = l.commandTop;
     const int secondRow = l.commandTop + kSecondRowBelow;
 
-    StrGrid = new rb::ListBox(content());
-    rb::placeControl(StrGrid, this, QStringLiteral("StrGrid"), kListLeft, kListTop, l.listWidth, kListHeight);
+    StrGrid = new platform::ListBox(content());
+    platform::placeControl(StrGrid, this, QStringLiteral("StrGrid"), kListLeft, kListTop, l.listWidth, kListHeight);
     StrGrid->setColumnCount(g.K + 2);
     StrGrid->setKeyColumns(g.K); // the duplicate test of the choice button and Jump & Choice
     StrGrid->setColumnWidths(QString::fromLatin1(l.StrGridWidths));
@@ -102,7 +102,7 @@ void ChoiceForm::CreateControls()
     StrGrid->setGridLines(true, true);
     StrGrid->setTextSize(8);
     StrGrid->CellBackgroundPaint
-        = [this](rb::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
+        = [this](platform::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
     StrGrid->Change = [this] { StrGrid_Change(); };
 
     SaveButton = command(this, QStringLiteral("SaveButton"), l.SaveButtonLeft, firstRow, false);
@@ -124,27 +124,28 @@ void ChoiceForm::CreateControls()
     ResetButton = command(this, QStringLiteral("ResetButton"), l.ResetButtonLeft, firstRow, false);
     ResetButton->Action = [this] { ResetButton_Action(); };
 
-    afiImage = new rb::Canvas(content());
+    afiImage = new platform::Canvas(content());
     afiImage->setBackdrop(Banner::afi());
-    rb::placeControl(
+    platform::placeControl(
         afiImage, this, QStringLiteral("afiImage"), l.afiImageLeft, kBannerTop, kBannerWidth, kBannerHeight);
     afiImage->setFocusPolicy(Qt::NoFocus);
     afiImage->MouseDown = [this](int x, int y) { return afiImage_MouseDown(x, y); };
 
     // Inside the banner, flush with its lower right corner.
-    afi2Button = new rb::BevelButton(content());
-    rb::placeControl(afi2Button, this, QStringLiteral("afi2Button"), 0, 0, kSecondBannerWidth, kSecondBannerHeight);
+    afi2Button = new platform::BevelButton(content());
+    platform::placeControl(
+        afi2Button, this, QStringLiteral("afi2Button"), 0, 0, kSecondBannerWidth, kSecondBannerHeight);
     afi2Button->setParent(afiImage);
     afi2Button->setGeometry(kBannerWidth - kSecondBannerWidth, kBannerHeight - kSecondBannerHeight, kSecondBannerWidth,
         kSecondBannerHeight);
     afi2Button->show();
-    rb::setTextSize(afi2Button, 0);
+    platform::setTextSize(afi2Button, 0);
     afi2Button->setBevel(0);
     afi2Button->setCaption(kSecondBannerCaption);
     afi2Button->Action = [this] { afi2Button_Action(); };
 
     for (int i = 0; i < g.N; ++i) {
-        auto* b = new rb::BevelButton(content());
+        auto* b = new platform::BevelButton(content());
         placeBoardMember(b, this, QStringLiteral("Number"), QPoint(l.numberX, l.numberY), i);
         Number.add(b);
     }
@@ -161,7 +162,7 @@ void ChoiceForm::Event_Open()
     StrGrid->setHeading(g.K + 1, QStringLiteral(" "));
 }
 
-bool ChoiceForm::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
+bool ChoiceForm::StrGrid_CellBackgroundPaint(platform::Graphics& g, int row, int)
 {
     return paintRowStripe(g, row);
 }
@@ -207,7 +208,7 @@ void ChoiceForm::addSet(const QStringList& set)
 void ChoiceForm::SaveButton_Action()
 {
     const InfoHidden hidden(this);
-    const QString path = rb::GetSaveFolderItem(FileTypes::textPlain(), game().choiceFile);
+    const QString path = platform::GetSaveFolderItem(FileTypes::textPlain(), game().choiceFile);
     if (!path.isEmpty())
         saveListRows(path, *StrGrid, game().K);
 }
@@ -215,7 +216,7 @@ void ChoiceForm::SaveButton_Action()
 void ChoiceForm::LoadButton_Action()
 {
     const InfoHidden hidden(this);
-    const QString path = rb::GetOpenFolderItem(FileTypes::textPlain());
+    const QString path = platform::GetOpenFolderItem(FileTypes::textPlain());
     if (!path.isEmpty()) {
         // A file that brings no set, or cannot be read, is reported and leaves everything as it was.
         if (!loadListFile(path, *StrGrid, game().K))
@@ -277,7 +278,7 @@ void ChoiceForm::showEmptyList()
 
 void ChoiceForm::releasePanel()
 {
-    for (rb::BevelButton* b : Number)
+    for (platform::BevelButton* b : Number)
         b->setValue(false);
 }
 
@@ -285,13 +286,13 @@ void ChoiceForm::releasePanel()
 
 bool ChoiceForm::afiImage_MouseDown(int, int)
 {
-    rb::ShowURL(QString::fromLatin1(fixed::kBannerPage));
+    platform::ShowURL(QString::fromLatin1(constants::kBannerPage));
     return false;
 }
 
 void ChoiceForm::afi2Button_Action()
 {
-    rb::ShowURL(QString::fromLatin1(fixed::kSecondBannerPage));
+    platform::ShowURL(QString::fromLatin1(constants::kSecondBannerPage));
 }
 
 } // namespace zelvo

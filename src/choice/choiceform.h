@@ -4,17 +4,17 @@
 
 #include <array>
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 
 namespace zelvo {
 
 // The chosen-list window: the sets the user picked out of the set list, with their own number panel, save, load,
 // erase and reset, and the banner. It is created hidden at start-up and never closed, only shown and hidden.
-class ChoiceForm : public rb::Window {
+class ChoiceForm : public platform::Window {
     Q_OBJECT
 public:
     static constexpr const char* kClassName = "ChoiceForm.ChoiceForm";
-    static ChoiceForm& instance() { return rb::Window::instance<ChoiceForm>(); }
+    static ChoiceForm& instance() { return platform::Window::instance<ChoiceForm>(); }
     ChoiceForm();
 
     // --- Properties ------------------------------------------------------------------------------------------
@@ -24,16 +24,16 @@ public:
     bool color_flag2 = false;
 
     // --- Controls --------------------------------------------------------------------------------------------
-    rb::ListBox* StrGrid = nullptr;
-    rb::BevelButton *SaveButton = nullptr, *LoadButton = nullptr, *EraseButton = nullptr, *ResetButton = nullptr,
-                    *afi2Button = nullptr;
-    rb::StaticText *SaveText = nullptr, *LoadText = nullptr, *EraseText = nullptr, *CountLabel = nullptr,
-                   *ResetText = nullptr;
-    rb::Canvas* afiImage = nullptr;
-    rb::ControlArray<rb::BevelButton> Number; // display only: no handler is bound to a member
+    platform::ListBox* StrGrid = nullptr;
+    platform::BevelButton *SaveButton = nullptr, *LoadButton = nullptr, *EraseButton = nullptr, *ResetButton = nullptr,
+                          *afi2Button = nullptr;
+    platform::StaticText *SaveText = nullptr, *LoadText = nullptr, *EraseText = nullptr, *CountLabel = nullptr,
+                         *ResetText = nullptr;
+    platform::Canvas* afiImage = nullptr;
+    platform::ControlArray<platform::BevelButton> Number; // display only: no handler is bound to a member
 
     // --- Handlers --------------------------------------------------------------------------------------------
-    bool StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    bool StrGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column);
     void StrGrid_Change();
     void SaveButton_Action();
     void LoadButton_Action();

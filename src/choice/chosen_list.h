@@ -23,8 +23,8 @@ std::optional<int> panelNumber(const Game& g, int column, const QString& text);
 // Whether two rows hold the same texts in cells 0 .. K-1, compared as text position by position ("7" is not "07"; the
 // same numbers in another order are another set; a missing cell reads ""). Further cells are not compared. This is
 // the chosen list's duplicate test. The chosen list's own rows answer it through their store: the choice button asks
-// rb::RowStore::containsSet (its keys), Jump & Choice walks the rows with rb::RowStore::rowHolds; sameSet itself
-// compares rows held as texts (the jumps' walk, and whether Jump & Choice's set changed while it waited).
+// platform::RowStore::containsSet (its keys), Jump & Choice walks the rows with platform::RowStore::rowHolds; sameSet
+// itself compares rows held as texts (the jumps' walk, and whether Jump & Choice's set changed while it waited).
 bool sameSet(const QStringList& a, const QStringList& b, int K);
 // Index of the first of `rows` that holds `set` (sameSet), or -1.
 int indexOfSet(std::span<const QStringList> rows, const QStringList& set, int K);

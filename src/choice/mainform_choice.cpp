@@ -19,7 +19,7 @@ void Mainform::ChoiceButton_Action()
     const QStringList set = StrGrid->RowCells(row).mid(0, g.K);
     ChoiceForm& choice = ChoiceForm::instance();
     if (choice.StrGrid->rows().containsSet(set)) {
-        rb::MsgBox(QStringLiteral("既にチョイス"));
+        platform::MsgBox(QStringLiteral("既にチョイス"));
         return;
     }
     choice.addSet(set);
@@ -29,7 +29,7 @@ void Mainform::ChoiceButton_Action()
 void Mainform::finishChoiceAdd()
 {
     ChoiceForm& choice = ChoiceForm::instance();
-    rb::ListBox* list = choice.StrGrid;
+    platform::ListBox* list = choice.StrGrid;
     if (list->ListCount() == 1)
         list->setListIndex(0);
     list->setScrollBarVertical(true);
@@ -57,7 +57,7 @@ void Mainform::DrawerButton_Action()
     }
     // From where the main window stands now, also after the user moved it.
     if (g.placesChoiceWindow) {
-        const QPoint place = choice::dockedPlace(Left(), Top(), Width(), rb::ScreenSize().width());
+        const QPoint place = choice::dockedPlace(Left(), Top(), Width(), platform::ScreenSize().width());
         choice.setTop(place.y());
         choice.setLeft(place.x());
     }

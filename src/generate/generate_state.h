@@ -1,6 +1,6 @@
 #pragma once
 
-namespace rb {
+namespace platform {
 class Thread;
 }
 
@@ -10,7 +10,7 @@ namespace zelvo {
 struct GenerateState {
     // A start pressed while the body of a stopped run had not ended yet: it runs from that body's end block, so
     // two bodies never work on the list at once.
-    rb::Thread* pendingStart = nullptr;
+    platform::Thread* pendingStart = nullptr;
     // Whole seconds the elapsed-time label shows, so a restart point rewrites it only when it changes.
     long long shownSeconds = -1;
 };

@@ -1,6 +1,6 @@
 #include "generator.h"
 
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "platform/services.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ RecentPool::RecentPool(const Game& game, const QStringList& matchBase)
     m_hits.assign(size_t(game.N) + 1, 0);
     for (int i = 0; i < size; ++i) {
         const int element = m_first + i;
-        const double v = element < matchBase.size() ? rb::Val(matchBase.at(element)) : 0.0;
+        const double v = element < matchBase.size() ? platform::Val(matchBase.at(element)) : 0.0;
         m_values[i] = v;
         // Only a whole number of the game may become a set number: history files with fewer draws than the pool
         // covers leave empty entries, and those must never reach a set.
@@ -62,13 +62,13 @@ int pastFiveHits(const std::vector<int>& numbers, const RecentPool& pool)
 
 bool pastFiveHitsPass(int hits)
 {
-    return hits >= fixed::kPastFiveMinHits && hits <= fixed::kPastFiveMaxHits;
+    return hits >= constants::kPastFiveMinHits && hits <= constants::kPastFiveMaxHits;
 }
 
 bool passesGapFilter(const std::vector<int>& numbers)
 {
     for (size_t k = 0; k + 1 < numbers.size(); ++k) {
-        if (numbers[k] + fixed::kGapLimit < numbers[k + 1])
+        if (numbers[k] + constants::kGapLimit < numbers[k + 1])
             return false;
     }
     return true;
@@ -92,13 +92,13 @@ QStringList Candidate::texts() const
     return texts;
 }
 
-bool repeatsColumnOfLastRow(const Candidate& candidate, const rb::RowStore& listed)
+bool repeatsColumnOfLastRow(const Candidate& candidate, const platform::RowStore& listed)
 {
     const int last = listed.rowCount() - 1;
     if (last < 0)
         return false;
     // Compared as texts: a generated "07" is not a listed "7"; a column the list lacks reads "".
-    const rb::RowStore::SetTexts set(candidate.cellCodes());
+    const platform::RowStore::SetTexts set(candidate.cellCodes());
     for (int c = 0; c < set.count(); ++c) {
         if (listed.cellHolds(last, c, set))
             return true;
@@ -107,7 +107,7 @@ bool repeatsColumnOfLastRow(const Candidate& candidate, const rb::RowStore& list
 }
 
 CheckResult checkCandidate(const Game& game, const Candidate& candidate, const GenerationFilters& filters,
-    const RecentPool& pool, const rb::RowStore& listed)
+    const RecentPool& pool, const platform::RowStore& listed)
 {
     const auto& numbers = candidate.numbers;
     if (static_cast<int>(numbers.size()) != game.K || game.K > kMaxSetNumbers)
@@ -131,7 +131,7 @@ CheckResult checkCandidate(const Game& game, const Candidate& candidate, const G
 
 // --- SetGenerator ---
 
-SetGenerator::SetGenerator(const Game& game, rb::RandomSource random)
+SetGenerator::SetGenerator(const Game& game, platform::RandomSource random)
     : m_game(game)
     , m_random(std::move(random))
 {
@@ -163,8 +163,8 @@ template <typename Draw> auto SetGenerator::withNumbers(Draw&& draw)
 {
     // The runtime's engine is copied for one draw and written back after it, so that its state stays in registers
     // while the draw rolls; it has handed out exactly the numbers the draw took.
-    if (rb::RandomEngine* engine = m_random.engine()) [[likely]] {
-        rb::RandomEngine local = *engine;
+    if (platform::RandomEngine* engine = m_random.engine()) [[likely]] {
+        platform::RandomEngine local = *engine;
         auto next = [&local] { return local.nextDouble(); };
         const auto result = draw(next);
         *engine = local;
@@ -235,7 +235,7 @@ void SetGenerator::rollPermutation()
 
 SetGenerator::Outcome SetGenerator::positionAttempt()
 {
-    if (++m_attempts > fixed::kAttemptsPerDraw)
+    if (++m_attempts > constants::kAttemptsPerDraw)
         return Outcome::LimitExceeded;
     rollPermutation();
     // The numbers at the marked positions, ascending by position. Every position's number is written and only a
@@ -279,7 +279,7 @@ template <typename Next> SetGenerator::Outcome SetGenerator::poolAttemptWith(Nex
 
     // Ball 2: every start counts an attempt; a roll that hits ball 1 starts it again at once.
     for (bool done = false; !done;) {
-        if (++m_attempts > fixed::kAttemptsPerDraw)
+        if (++m_attempts > constants::kAttemptsPerDraw)
             return Outcome::LimitExceeded;
         if (K < 2)
             break;
@@ -349,15 +349,15 @@ void SetGenerator::setCandidate(std::span<const int> drawn)
             numbers[j] = numbers[j - 1];
         numbers[j] = n;
     }
-    m_candidate.codes.fill(rb::cellcode::kEmpty);
+    m_candidate.codes.fill(platform::cellcode::kEmpty);
     for (size_t k = 0; k < numbers.size() && k < m_candidate.codes.size(); ++k) {
         const int n = numbers[k];
-        m_candidate.codes[k] = n >= 0 && n <= 99 ? rb::cellcode::twoDigit(n) : rb::cellcode::kVerbatim;
+        m_candidate.codes[k] = n >= 0 && n <= 99 ? platform::cellcode::twoDigit(n) : platform::cellcode::kVerbatim;
     }
 }
 
 std::optional<Candidate> SetGenerator::nextSet(GenerationMode mode, const GenerationFilters& filters,
-    const RecentPool& pool, const rb::RowStore& listed, const std::function<bool()>& stopRequested)
+    const RecentPool& pool, const platform::RowStore& listed, const std::function<bool()>& stopRequested)
 {
     for (;;) {
         restart();

@@ -60,10 +60,13 @@ struct Candidate {
     std::vector<int> numbers; // the same numbers, ascending
     // Cell codes of the number texts of `numbers` ("01" .. "37"), kEmpty beyond them; kVerbatim for a number that
     // has no two-digit text (never one of a game).
-    std::array<rb::CellCode, kMaxSetNumbers> codes {};
+    std::array<platform::CellCode, kMaxSetNumbers> codes {};
 
     // The cells of the set row, as codes and as texts.
-    std::span<const rb::CellCode> cellCodes() const { return { codes.data(), std::min(numbers.size(), codes.size()) }; }
+    std::span<const platform::CellCode> cellCodes() const
+    {
+        return { codes.data(), std::min(numbers.size(), codes.size()) };
+    }
     QStringList texts() const;
 };
 
@@ -102,12 +105,12 @@ bool pastFiveHitsPass(int hits);
 bool passesGapFilter(const std::vector<int>& numbers);
 bool passesConsecutiveFilter(const std::vector<int>& numbers);
 // True when some column c holds the same text in the candidate and in the last row of `listed` (no row: none).
-bool repeatsColumnOfLastRow(const Candidate& candidate, const rb::RowStore& listed);
+bool repeatsColumnOfLastRow(const Candidate& candidate, const platform::RowStore& listed);
 
 // The chain in its order: filters switched on, then the duplicate test against the rows of `listed` (its key columns
 // are the K number columns) and the column-repeat test against its last row.
 CheckResult checkCandidate(const Game& game, const Candidate& candidate, const GenerationFilters& filters,
-    const RecentPool& pool, const rb::RowStore& listed);
+    const RecentPool& pool, const platform::RowStore& listed);
 
 class SetGenerator {
 public:
@@ -117,7 +120,7 @@ public:
         LimitExceeded, // more than 1000 attempts since the restart point: back to the restart point
     };
 
-    SetGenerator(const Game& game, rb::RandomSource random);
+    SetGenerator(const Game& game, platform::RandomSource random);
 
     const Game& game() const { return m_game; }
 
@@ -158,7 +161,7 @@ public:
     // The bare loop of one set, as a body runs it without its displays: restart points, draws and checks until a
     // candidate is accepted (returned; not added to `listed`) or a restart point finds stopRequested() true.
     std::optional<Candidate> nextSet(GenerationMode mode, const GenerationFilters& filters, const RecentPool& pool,
-        const rb::RowStore& listed, const std::function<bool()>& stopRequested);
+        const platform::RowStore& listed, const std::function<bool()>& stopRequested);
 
 private:
     // Runs a draw with a `next()` that hands out the source's numbers.
@@ -167,7 +170,7 @@ private:
     template <typename Next> Outcome poolAttemptWith(Next& next, const RecentPool& pool);
 
     const Game& m_game;
-    rb::RandomSource m_random;
+    platform::RandomSource m_random;
     int m_attempts = 0;
     std::vector<char> m_flags;
     std::vector<int> m_positions;

@@ -1,4 +1,4 @@
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "generate/elapsed.h"
 #include "generate/generate_state.h"
@@ -37,7 +37,7 @@ namespace {
     // QProgressBar paints itself at once whenever a step becomes visible, and painting at once flushes everything else
     // the window has pending: inside a generator slice that is many paints of the whole window per second. The bar is
     // painted with the rest of the window when the body gives way instead.
-    void setBarValue(rb::ProgressBar* bar, int value)
+    void setBarValue(platform::ProgressBar* bar, int value)
     {
         if (bar->Value() == value)
             return;
@@ -48,7 +48,7 @@ namespace {
 
     // Switching the scroll bar on again lays the list's parts out anew each time; the restart points do it at every
     // set.
-    void showVerticalScrollBar(rb::ListBox* list)
+    void showVerticalScrollBar(platform::ListBox* list)
     {
         if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn)
             list->setScrollBarVertical(true);
@@ -133,7 +133,7 @@ namespace {
                     m_m.CountLabel->setText(text);
             }
             if (m_boardPending) {
-                for (rb::BevelButton* b : m_m.SelectNumberButton)
+                for (platform::BevelButton* b : m_m.SelectNumberButton)
                     b->update();
             }
             m_headPending = false;
@@ -164,11 +164,11 @@ namespace {
     }
 
     // The body of both generator threads; they differ only in the draw.
-    rb::Task generatorBody(Mainform& m, GenerationMode mode)
+    platform::Task generatorBody(Mainform& m, GenerationMode mode)
     {
         const Game& g = game();
         SetListState& list = *m.setListState;
-        SetGenerator gen(g, rb::RandomSource::runtime());
+        SetGenerator gen(g, platform::RandomSource::runtime());
         PoolSnapshot poolSnapshot;
         ProgressDisplay display(m);
         bool firstSet = true;
@@ -208,10 +208,10 @@ namespace {
                     // count down: the last yield of a stretch is the one that may give way.
                     board.beginWrite();
                     for (int p = 0; p < g.N;) {
-                        const int stretch = std::min(g.N - p, rb::QuickYieldsLeft() + 1);
+                        const int stretch = std::min(g.N - p, platform::QuickYieldsLeft() + 1);
                         board.write(p, stretch, gen.flags().data() + p);
                         p += stretch;
-                        co_await rb::Yields(stretch);
+                        co_await platform::Yields(stretch);
                     }
                     board.endWrite();
                     display.boardChanged();
@@ -225,7 +225,7 @@ namespace {
                         = mode == GenerationMode::Positions ? gen.positionAttempt() : gen.poolAttempt(pool);
                     m.OverFlow_Counter = gen.attempts();
                     display.showIfDue();
-                    co_await rb::Yield();
+                    co_await platform::Yield();
                     // A reset or a load while this body waited replaced the list it was drawing for: the set in
                     // progress is dropped, and the restart point meets the stop request the reset left.
                     if (list.listEpoch != epoch || outcome == SetGenerator::Outcome::LimitExceeded)
@@ -252,7 +252,7 @@ namespace {
             display.setDone(i);
             setCommand(m.ChoiceButton, m.ChoiceText, true);
             setJumpControls(m, true);
-            if (m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows)
+            if (m.StrGrid->ListCount() > constants::kJumpChoiceMinRows)
                 setJumpChoiceControls(m, true);
             if (firstSet) {
                 // The count label reads the selection before row 0 is selected, as after every set.
@@ -260,7 +260,7 @@ namespace {
                 m.StrGrid->setListIndex(0);
                 firstSet = false;
             }
-            co_await rb::Yield();
+            co_await platform::Yield();
         }
         endRun(m, display);
     }
@@ -293,11 +293,11 @@ void Mainform::SetButton_Action()
         SettingLabel->show();
         setAscendingSort(*this);
         // Elapsed times come from the monotonic clock: setting the system clock back cannot make them negative.
-        startTime = rb::MonotonicSeconds();
+        startTime = platform::MonotonicSeconds();
         state.shownSeconds = 0;
         TimerLabel->setText(kZeroTime);
         infoForm::instance().Show();
-        rb::Thread* body = old5Check->Value() ? Generate : check25->Value() ? Gen25 : Generate;
+        platform::Thread* body = old5Check->Value() ? Generate : check25->Value() ? Gen25 : Generate;
         if (bodyAlive)
             state.pendingStart = body;
         else
@@ -318,7 +318,7 @@ void Mainform::SetButton_Action()
     setListCommands(*this, hasRows);
     if (hasRows) {
         setJumpControls(*this, true);
-        if (StrGrid->ListCount() > fixed::kJumpChoiceMinRows)
+        if (StrGrid->ListCount() > constants::kJumpChoiceMinRows)
             setJumpChoiceControls(*this, true);
     }
     setColour(TimerLabel, kBlack);
@@ -357,7 +357,7 @@ void Mainform::ResetButton_Action()
     SetText->setText(kIdleText);
     setAscendingSort(*this);
     resetResultButtons(QStringLiteral("★"));
-    for (rb::BevelButton* b : Number)
+    for (platform::BevelButton* b : Number)
         b->setValue(false);
 
     infoForm& info = infoForm::instance();
@@ -370,8 +370,8 @@ void Mainform::ResetButton_Action()
 void Mainform::CounterPop_Change()
 {
     const int row = CounterPop->ListIndex();
-    if (row >= 0 && row < int(fixed::kSetCounts.size()))
-        GenerateCounter = fixed::kSetCounts[size_t(row)] - 1;
+    if (row >= 0 && row < int(constants::kSetCounts.size()))
+        GenerateCounter = constants::kSetCounts[size_t(row)] - 1;
 }
 
 void Mainform::old5Check_Action()
@@ -386,12 +386,12 @@ void Mainform::check25_Action()
         old5Check->setValue(false);
 }
 
-rb::Task Mainform::Generate_Run()
+platform::Task Mainform::Generate_Run()
 {
     co_await generatorBody(*this, GenerationMode::Positions);
 }
 
-rb::Task Mainform::Gen25_Run()
+platform::Task Mainform::Gen25_Run()
 {
     co_await generatorBody(*this, GenerationMode::RecentPool);
 }
@@ -400,7 +400,7 @@ void Mainform::Generate_End()
 {
     // A start pressed while this body was still finishing after a stop has put the window into its running state
     // already; its body runs now that this one is gone.
-    if (rb::Thread* next = std::exchange(generateState->pendingStart, nullptr)) {
+    if (platform::Thread* next = std::exchange(generateState->pendingStart, nullptr)) {
         Generate_Flag = false;
         next->Run();
         return;
@@ -425,7 +425,7 @@ void Mainform::SetCountTime_Func()
 {
     // Read at every restart point, for a label of whole seconds that is painted between slices: the coarse clock
     // is exact enough and costs a fraction of the fine one.
-    endTime = rb::CoarseMonotonicSeconds();
+    endTime = platform::CoarseMonotonicSeconds();
     const double elapsed = endTime - startTime;
     const long long seconds = elapsed >= 1.0 ? static_cast<long long>(std::min(elapsed, 9.0e15)) : 0;
     // The text changes once a second; rewriting it at every restart point would only cost time.

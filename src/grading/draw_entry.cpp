@@ -38,9 +38,9 @@ DrawEntry confirmDraw(const Game& g, const QStringList& fields)
     entry.match.resize(K);
     entry.bonus.resize(B);
     for (int i = 0; i < K; ++i)
-        entry.match[i] = rb::CInt(rb::Val(fields.value(i)));
+        entry.match[i] = platform::CInt(platform::Val(fields.value(i)));
     for (int i = 0; i < B; ++i)
-        entry.bonus[i] = rb::CInt(rb::Val(fields.value(K + i)));
+        entry.bonus[i] = platform::CInt(platform::Val(fields.value(K + i)));
 
     const auto inRange = [&g](int v) { return v >= 1 && v <= g.N; };
 

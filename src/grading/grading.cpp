@@ -84,19 +84,19 @@ Grader Grader::fromLists(const Game& g, const QStringList& R_List, const QString
 {
     QList<int> mainNumbers;
     for (int i = 1; i <= g.K; ++i)
-        mainNumbers.append(rb::CInt(rb::Val(R_List.value(i))));
+        mainNumbers.append(platform::CInt(platform::Val(R_List.value(i))));
     QList<int> bonusNumbers;
     for (int i = 1; i <= g.B; ++i)
-        bonusNumbers.append(rb::CInt(rb::Val(B_List.value(i))));
+        bonusNumbers.append(platform::CInt(platform::Val(B_List.value(i))));
     return Grader(gradeRule(g), mainNumbers, bonusNumbers);
 }
 
-int Grader::outcomeOf(const rb::RowStore& rows, int row) const
+int Grader::outcomeOf(const platform::RowStore& rows, int row) const
 {
     return outcomeOf(rows.numbers(row));
 }
 
-HitRow Grader::hitRow(const rb::RowStore& rows, int row, const Grade& grade) const
+HitRow Grader::hitRow(const platform::RowStore& rows, int row, const Grade& grade) const
 {
     // The set's cells 0 .. K-1 as they stand, the grade text, "" and the 1-based position.
     HitRow hit;
@@ -109,7 +109,7 @@ HitRow Grader::hitRow(const rb::RowStore& rows, int row, const Grade& grade) con
     return hit;
 }
 
-GradedRows gradeListRows(const Grader& grader, const rb::RowStore& rows)
+GradedRows gradeListRows(const Grader& grader, const platform::RowStore& rows)
 {
     GradedRows result;
     const int count = rows.rowCount();

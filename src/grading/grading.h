@@ -61,9 +61,9 @@ namespace grading {
         // The outcome of row `row` of a list's rows: its index in outcomes(). Cells 0 .. K-1 are read as the runtime
         // reads numbers (a missing, empty or non-numeric cell is 0); a number repeated in the cells counts once, so a
         // malformed row never grades above what its distinct numbers win.
-        int outcomeOf(const rb::RowStore& rows, int row) const;
+        int outcomeOf(const platform::RowStore& rows, int row) const;
         // The same for a row's numbers; inline, as grading a list asks it for millions of rows.
-        int outcomeOf(const rb::RowStore::RowNumbers& numbers) const
+        int outcomeOf(const platform::RowStore::RowNumbers& numbers) const
         {
             // The row's numbers as bits: a number repeated in the cells counts once.
             std::uint64_t held = 0;
@@ -79,7 +79,7 @@ namespace grading {
         const QList<Grade>& outcomes() const { return m_outcomes; }
 
         // The hit row for row `row` (0-based) of a list's rows with its grade.
-        HitRow hitRow(const rb::RowStore& rows, int row, const Grade& grade) const;
+        HitRow hitRow(const platform::RowStore& rows, int row, const Grade& grade) const;
 
     private:
         static constexpr int kMaxNumbers = 8;
@@ -97,7 +97,7 @@ namespace grading {
         std::vector<std::uint8_t> outcome;
         std::vector<int> hits;
     };
-    GradedRows gradeListRows(const Grader& grader, const rb::RowStore& rows);
+    GradedRows gradeListRows(const Grader& grader, const platform::RowStore& rows);
 
 } // namespace grading
 } // namespace zelvo

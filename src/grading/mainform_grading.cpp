@@ -11,7 +11,7 @@ namespace zelvo {
 void Mainform::matchButton_Action()
 {
     matchForm& f = matchForm::instance();
-    rb::EditField* first = f.matchEdit.front();
+    platform::EditField* first = f.matchEdit.front();
     first->SetFocus();
     first->SelectAll();
     f.Show();
@@ -32,7 +32,7 @@ void Mainform::Matching_Func()
 
     // The set rows are read where the list keeps them; the grades are written a column at a time and the hits go to
     // the hit list in one batch. Handlers run to completion, so nothing can add rows to the main list meanwhile.
-    const rb::RowStore& rows = StrGrid->rows();
+    const platform::RowStore& rows = StrGrid->rows();
     const grading::GradedRows graded = grading::gradeListRows(grader, rows);
     QStringList texts;
     QStringList markers;

@@ -15,7 +15,7 @@ namespace {
 } // namespace
 
 matchForm::matchForm()
-    : rb::Window(QString::fromLatin1(kClassName))
+    : platform::Window(QString::fromLatin1(kClassName))
 {
     const Game& g = game();
     R_List = QStringList(g.K + 1, QString());
@@ -33,14 +33,14 @@ void matchForm::Layout()
     setMinimizeButton(false);
 }
 
-rb::EditField* matchForm::makeField(const QString& name, int left)
+platform::EditField* matchForm::makeField(const QString& name, int left)
 {
-    auto* e = new rb::EditField(content());
-    rb::setTextSize(e, 10);
+    auto* e = new platform::EditField(content());
+    platform::setTextSize(e, 10);
     e->setMaxLength(2);
     e->setAlignment(Qt::AlignCenter);
     e->setFrame(true);
-    rb::placeControl(e, this, name, left, 41, 26, 16);
+    platform::placeControl(e, this, name, left, 41, 26, 16);
     return e;
 }
 
@@ -59,16 +59,16 @@ void matchForm::CreateControls()
         matchEdit[size_t(i)] = makeField(QStringLiteral("matchEdit%1").arg(i + 1), s.mainLefts[size_t(i)]);
     bonusEdit[0] = makeField(bonusName(0), s.bonusLefts[0]);
 
-    OKButton = new rb::PushButton(content());
-    rb::setTextSize(OKButton, 10);
+    OKButton = new platform::PushButton(content());
+    platform::setTextSize(OKButton, 10);
     OKButton->setCaption(QStringLiteral("O.K"));
     OKButton->setDefaultButton(true);
-    rb::placeControl(OKButton, this, QStringLiteral("OKButton"), s.okLeft, 83, s.buttonWidth, 20);
-    CancelButton = new rb::PushButton(content());
-    rb::setTextSize(CancelButton, 10);
+    platform::placeControl(OKButton, this, QStringLiteral("OKButton"), s.okLeft, 83, s.buttonWidth, 20);
+    CancelButton = new platform::PushButton(content());
+    platform::setTextSize(CancelButton, 10);
     CancelButton->setCaption(QStringLiteral("Cancel"));
     CancelButton->setCancelButton(true);
-    rb::placeControl(CancelButton, this, QStringLiteral("CancelButton"), s.cancelLeft, 83, s.buttonWidth, 20);
+    platform::placeControl(CancelButton, this, QStringLiteral("CancelButton"), s.cancelLeft, 83, s.buttonWidth, 20);
 
     for (int i = 6; i < g.K; ++i)
         matchEdit[size_t(i)] = makeField(QStringLiteral("matchEdit%1").arg(i + 1), s.mainLefts[size_t(i)]);
@@ -100,7 +100,7 @@ void matchForm::matchReset_Func()
 
 void matchForm::clearGrades()
 {
-    rb::ListBox* list = Mainform::instance().StrGrid;
+    platform::ListBox* list = Mainform::instance().StrGrid;
     const int K = game().K;
     // A column at a time: a list may hold millions of sets.
     const QString blank[] = { QString() };
@@ -116,9 +116,9 @@ void matchForm::OKButton_Action()
 
     // The fields show the sorted main numbers whatever the check decides.
     QStringList typed;
-    for (rb::EditField* e : matchEdit)
+    for (platform::EditField* e : matchEdit)
         typed.append(e->Text());
-    for (rb::EditField* e : bonusEdit)
+    for (platform::EditField* e : bonusEdit)
         typed.append(e->Text());
     const grading::DrawEntry entry = grading::confirmDraw(g, typed);
     for (int i = 0; i < g.K; ++i)
@@ -162,9 +162,9 @@ void matchForm::OKButton_Action()
 
     h.showGradedHits();
     m.StrGrid->SetFocus();
-    for (rb::BevelButton* b : m.resultMain)
+    for (platform::BevelButton* b : m.resultMain)
         b->setEnabled(true);
-    for (rb::BevelButton* b : m.resultBonus)
+    for (platform::BevelButton* b : m.resultBonus)
         b->setEnabled(true);
     h.Show();
 }

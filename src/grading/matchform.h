@@ -5,17 +5,17 @@
 #include <array>
 #include <vector>
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 
 namespace zelvo {
 
 // The draw entry dialog. It is hidden, never closed, so its fields and the entered draw last from one opening to the
 // next.
-class matchForm : public rb::Window {
+class matchForm : public platform::Window {
     Q_OBJECT
 public:
     static constexpr const char* kClassName = "matchForm.matchForm";
-    static matchForm& instance() { return rb::Window::instance<matchForm>(); }
+    static matchForm& instance() { return platform::Window::instance<matchForm>(); }
     matchForm();
 
     // --- The entered draw --------------------------------------------------------------------------------------
@@ -27,10 +27,10 @@ public:
     QStringList B_List;
 
     // --- Controls ----------------------------------------------------------------------------------------------
-    std::vector<rb::EditField*> matchEdit; // matchEdit1 .. matchEditK
-    std::vector<rb::EditField*> bonusEdit; // bonus1Edit, bonus2Edit / bonusEdit
-    rb::PushButton* OKButton = nullptr;
-    rb::PushButton* CancelButton = nullptr;
+    std::vector<platform::EditField*> matchEdit; // matchEdit1 .. matchEditK
+    std::vector<platform::EditField*> bonusEdit; // bonus1Edit, bonus2Edit / bonusEdit
+    platform::PushButton* OKButton = nullptr;
+    platform::PushButton* CancelButton = nullptr;
 
     void OKButton_Action();
     void CancelButton_Action();
@@ -41,7 +41,7 @@ protected:
     void CreateControls() override;
 
 private:
-    rb::EditField* makeField(const QString& name, int left);
+    platform::EditField* makeField(const QString& name, int left);
     void clearGrades();
 };
 

@@ -6,7 +6,7 @@
 
 namespace zelvo {
 
-void highlightRecentDraws(const rb::ListBox& list, int ball, QRgb colour)
+void highlightRecentDraws(const platform::ListBox& list, int ball, QRgb colour)
 {
     const Game& g = game();
     const int row = list.ListIndex();
@@ -16,7 +16,7 @@ void highlightRecentDraws(const rb::ListBox& list, int ball, QRgb colour)
     infoForm& info = infoForm::instance();
     if (step.resetFirst) {
         for (const auto& rowFields : info.mainFields)
-            for (rb::StaticText* field : rowFields)
+            for (platform::StaticText* field : rowFields)
                 field->setTextColor(unsigned(highlight::kResetColour));
     }
     for (const highlight::Field& field : step.marks)

@@ -14,14 +14,14 @@ namespace zelvo {
 
 int countValue(const QString& countLine)
 {
-    return rb::CInt(rb::Val(countLine));
+    return platform::CInt(platform::Val(countLine));
 }
 
 std::optional<int> numberColumn(const QString& text, int highest)
 {
     // The whole part of the leading number decides, so "7", "07" and " 7" agree; anything that is not 1 .. highest
     // (empty text, letters, 0, "38" in a 37-number game) gives no column rather than an index outside the chart.
-    const double value = std::trunc(rb::Val(text));
+    const double value = std::trunc(platform::Val(text));
     if (value < 1 || value > highest)
         return std::nullopt;
     return int(value) - 1;
@@ -49,20 +49,20 @@ HistoryFile parseHistory(const QStringList& lines, const Game& game)
 
 qint64 historyLineBytes(const Game& game)
 {
-    // What the history list's store keeps for the row (rb::RowStore::rowBytes, which also covers a duplicate-test
+    // What the history list's store keeps for the row (platform::RowStore::rowBytes, which also covers a duplicate-test
     // key the history list never makes; a row holding texts other than numbers counts its copy and texts beside
     // this), and four 24-byte slots: the draw line's among the draw lines (reserved for the lines counted) and up to
     // three of the line buffer, which grows by one element per line (its array doubling, the old one held while it
     // is copied). The store is handed to the history list whole, so no row is counted twice.
-    return rb::RowStore::rowBytes(game.K + game.B) + 4 * 24;
+    return platform::RowStore::rowBytes(game.K + game.B) + 4 * 24;
 }
 
 std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint64 budget)
 {
     HistoryFile history;
     const int fields = game.K + game.B;
-    history.rows = rb::RowStore(fields);
-    const rb::CountedLines read = rb::ReadCountedLines(
+    history.rows = platform::RowStore(fields);
+    const platform::CountedLines read = platform::ReadCountedLines(
         device, historyLineBytes(game), budget,
         [&history](const QString& countLine) {
             history.countLine = countLine;
@@ -74,21 +74,21 @@ std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint
             history.rows.reserve(lines);
         },
         [&](QByteArrayView line) {
-            qint64 heap = rb::AppendFieldsRow(history.rows, line, ',', fields);
-            history.drawLines.append(rb::DecodeText(line, heap));
+            qint64 heap = platform::AppendFieldsRow(history.rows, line, ',', fields);
+            history.drawLines.append(platform::DecodeText(line, heap));
             return heap;
         },
         // Every draw line's text is kept whole: a file of long lines is refused before any is read in.
-        [](QByteArrayView line) { return rb::LeastTextHeapBytes(line); });
+        [](QByteArrayView line) { return platform::LeastTextHeapBytes(line); });
     // A file that could not be read to the end or is too large for memory is not half loaded.
-    if (read.status != rb::CountedLines::Status::Ok)
+    if (read.status != platform::CountedLines::Status::Ok)
         return std::nullopt;
     return history;
 }
 
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game, qint64 budget)
 {
-    const std::unique_ptr<QFile> file = rb::OpenRegularFile(path);
+    const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
     if (!file)
         return std::nullopt;
     return readHistory(*file, game, budget);
@@ -96,7 +96,7 @@ std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game
 
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game)
 {
-    return readHistoryFile(path, game, rb::MemoryBudget());
+    return readHistoryFile(path, game, platform::MemoryBudget());
 }
 
 int mainElement(const Game& game, int draw, int index)

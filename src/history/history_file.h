@@ -30,14 +30,14 @@ struct HistoryFile {
     QStringList drawLines; // draw line i at index i - 1, whole, exactly as written
     // The history list: one row per draw line, K + B cells each (the history list's columns, so it is put in place
     // as it is).
-    rb::RowStore rows = rb::RowStore(1);
+    platform::RowStore rows = platform::RowStore(1);
 
     qsizetype rowCount() const { return rows.rowCount(); }
     // Cell of the history list; "" outside its rows or columns, so a missing draw reads as empty.
     QString cell(qsizetype row, qsizetype column) const;
 };
 
-// Builds the history from the file's lines (line ends and byte-order mark already removed, as rb::ReadTextLines
+// Builds the history from the file's lines (line ends and byte-order mark already removed, as platform::ReadTextLines
 // gives them). Reads min(count, lines present) draw lines: the count is never trusted to size anything, and lines the
 // file does not have are not invented (a missing recent draw still reads as empty through cell()). Lines after the
 // counted ones are never looked at.
@@ -48,7 +48,7 @@ HistoryFile parseHistory(const QStringList& lines, const Game& game);
 // draw line counted with historyLineBytes() and its texts; also when memory runs out while reading): the loader
 // treats all of these like a missing file.
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game, qint64 budget);
-// The same with the whole memory budget (rb::MemoryBudget()).
+// The same with the whole memory budget (platform::MemoryBudget()).
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game);
 // The same from an open, seekable device at its start: the draw lines are counted before any is kept.
 std::optional<HistoryFile> readHistory(QIODevice& device, const Game& game, qint64 budget);

@@ -13,17 +13,17 @@ void Mainform::RLoad_Func()
 {
     const Game& g = game();
     auto refuse = [this, &g] {
-        rb::MsgBox(g.missingHistoryMessage);
+        platform::MsgBox(g.missingHistoryMessage);
         // Only at start-up is there nothing to keep. Later the loaded history and the unsaved lists stay as they are.
         if (!matchOpen_Flag)
-            rb::Quit(0);
+            platform::Quit(0);
     };
     // A file that is there but cannot be read (a folder, a pipe, a device), or whose draws would not fit in memory,
     // is reported like a missing one, before anything changes. The line buffer grows by one element per draw line
     // at every load and is copied while the new one is made aside: what it holds already is taken from the budget.
     const qint64 held = qint64(matchBase_List.size()) * qint64(sizeof(QString));
     std::optional<HistoryFile> history
-        = readHistoryFile(rb::GetFolderItem(g.historyFile), g, rb::MemoryBudget() - held);
+        = readHistoryFile(platform::GetFolderItem(g.historyFile), g, platform::MemoryBudget() - held);
     if (!history)
         return refuse();
 
@@ -68,11 +68,11 @@ void Mainform::RLoad_Func()
 
     const QList<RecentDrawField> fields = recentDrawFields(matchBase_List, g);
     for (const RecentDrawField& field : fields) {
-        if (rb::StaticText* text = info.recentField(field.name))
+        if (platform::StaticText* text = info.recentField(field.name))
             text->setTextColor(field.textColour);
     }
     for (const RecentDrawField& field : fields) {
-        if (rb::StaticText* text = info.recentField(field.name))
+        if (platform::StaticText* text = info.recentField(field.name))
             text->setText(field.text);
     }
 }

@@ -5,7 +5,7 @@
 
 namespace zelvo::hits {
 
-QStringList hitFileLines(const Game& g, const rb::RowStore& hitRows)
+QStringList hitFileLines(const Game& g, const platform::RowStore& hitRows)
 {
     const int count = hitRows.rowCount();
     QStringList lines;
@@ -25,7 +25,7 @@ QStringList hitFileLines(const Game& g, const rb::RowStore& hitRows)
 
 bool writeHitFile(const QString& path, const QStringList& lines, bool report)
 {
-    return rb::WriteTextLines(path, lines, report);
+    return platform::WriteTextLines(path, lines, report);
 }
 
 } // namespace zelvo::hits

@@ -8,9 +8,9 @@
 
 namespace zelvo::hits {
 
-int setRowOfHit(const Game& g, const QStringList& hitCells, const rb::RowStore& sets, bool listAsGraded)
+int setRowOfHit(const Game& g, const QStringList& hitCells, const platform::RowStore& sets, bool listAsGraded)
 {
-    const int position = rb::CInt(rb::Val(hitCells.value(g.K + 2)) - 1.0);
+    const int position = platform::CInt(platform::Val(hitCells.value(g.K + 2)) - 1.0);
     if (position < 0 || position >= sets.rowCount())
         return -1;
     if (listAsGraded)
@@ -20,10 +20,10 @@ int setRowOfHit(const Game& g, const QStringList& hitCells, const rb::RowStore& 
     const int count = std::min(g.K, kMaxNumbers);
     std::array<int, kMaxNumbers> wanted {};
     for (int c = 0; c < count; ++c)
-        wanted[size_t(c)] = rb::CInt(rb::Val(hitCells.value(c)));
+        wanted[size_t(c)] = platform::CInt(platform::Val(hitCells.value(c)));
     const auto holdsHit = [&](int row) {
         for (int c = 0; c < count; ++c) {
-            if (rb::CInt(sets.value(row, c)) != wanted[size_t(c)])
+            if (platform::CInt(sets.value(row, c)) != wanted[size_t(c)])
                 return false;
         }
         return true;

@@ -16,7 +16,7 @@ namespace hits {
     // set; after a sort, reload or regeneration it may hold another set, so the position is taken only while it still
     // holds the hit's numbers, else the first row that does, and nowhere when no row does. Numbers are compared as the
     // runtime reads them (CInt of Val): "7" and "07" agree, and so do two cells that are no number.
-    int setRowOfHit(const Game& g, const QStringList& hitCells, const rb::RowStore& sets, bool listAsGraded);
+    int setRowOfHit(const Game& g, const QStringList& hitCells, const platform::RowStore& sets, bool listAsGraded);
 
 } // namespace hits
 } // namespace zelvo

@@ -32,13 +32,13 @@ namespace {
 } // namespace
 
 HitBoardButton::HitBoardButton(int index, QWidget* parent)
-    : rb::BevelButton(parent)
+    : platform::BevelButton(parent)
 {
     setProperty("Index", index);
 }
 
 HitForm::HitForm()
-    : rb::Window(QString::fromLatin1(kClassName))
+    : platform::Window(QString::fromLatin1(kClassName))
 {
     DataBase_List.append(QString());
 }
@@ -59,8 +59,8 @@ void HitForm::CreateControls()
     const Game& g = game();
     const HitLayout& s = *g.hit;
 
-    StrGrid = new rb::ListBox(content());
-    rb::placeControl(StrGrid, this, QStringLiteral("StrGrid"), 20, 51, s.listWidth, 227);
+    StrGrid = new platform::ListBox(content());
+    platform::placeControl(StrGrid, this, QStringLiteral("StrGrid"), 20, 51, s.listWidth, 227);
     StrGrid->setColumnCount(g.K + 3);
     StrGrid->setColumnWidths(QString::fromLatin1(s.StrGridWidths));
     StrGrid->setHasHeading(true);
@@ -70,7 +70,7 @@ void HitForm::CreateControls()
 
     // Both boards: member i is number i + 1, in columns of ten. The hit board is made from its last member down.
     const auto board
-        = [this, &g](rb::ControlArray<HitBoardButton>& array, const QString& name, int left, bool downward) {
+        = [this, &g](platform::ControlArray<HitBoardButton>& array, const QString& name, int left, bool downward) {
               std::vector<HitBoardButton*> members(size_t(g.N), nullptr);
               for (int k = 0; k < g.N; ++k) {
                   const int i = downward ? g.N - 1 - k : k;
@@ -83,8 +83,8 @@ void HitForm::CreateControls()
           };
     board(Number, QStringLiteral("Number"), s.numberX, true);
 
-    matchGrid = new rb::ListBox(content());
-    rb::placeControl(matchGrid, this, QStringLiteral("matchGrid"), 20, 20, s.listWidth, 14);
+    matchGrid = new platform::ListBox(content());
+    platform::placeControl(matchGrid, this, QStringLiteral("matchGrid"), 20, 20, s.listWidth, 14);
     matchGrid->setColumnCount(g.K + g.B);
     matchGrid->setColumnWidths(QString::fromLatin1(s.matchGridWidths));
     matchGrid->setHasHeading(false);
@@ -96,35 +96,35 @@ void HitForm::CreateControls()
     matchGrid->verticalHeader()->setDefaultSectionSize(matchGrid->height() - 2 * matchGrid->frameWidth());
     matchGrid->setEnabled(false);
 
-    WindowCloseButton = new rb::PushButton(content());
-    rb::setTextSize(WindowCloseButton, 0);
+    WindowCloseButton = new platform::PushButton(content());
+    platform::setTextSize(WindowCloseButton, 0);
     WindowCloseButton->setCaption(QStringLiteral("閉じる"));
     WindowCloseButton->setDefaultButton(true);
-    rb::placeControl(WindowCloseButton, this, QStringLiteral("WindowCloseButton"), s.closeLeft, 290, 92, 20);
+    platform::placeControl(WindowCloseButton, this, QStringLiteral("WindowCloseButton"), s.closeLeft, 290, 92, 20);
 
-    CountLabel = new rb::StaticText(content());
-    rb::setTextSize(CountLabel, 10);
+    CountLabel = new platform::StaticText(content());
+    platform::setTextSize(CountLabel, 10);
     CountLabel->setText(kNoHits);
     CountLabel->setTextAlign(2);
     CountLabel->setTextColor(0x000000u);
-    rb::placeControl(CountLabel, this, QStringLiteral("CountLabel"), 20, 37, s.listWidth, 14);
+    platform::placeControl(CountLabel, this, QStringLiteral("CountLabel"), 20, 37, s.listWidth, 14);
 
     board(mNumber, QStringLiteral("mNumber"), s.mNumberX, false);
 
-    JumpButton = new rb::BevelButton(content());
-    rb::setTextSize(JumpButton, 8);
+    JumpButton = new platform::BevelButton(content());
+    platform::setTextSize(JumpButton, 8);
     JumpButton->setBevel(5);
     JumpButton->setCaption(QStringLiteral("GO"));
-    rb::placeControl(JumpButton, this, QStringLiteral("JumpButton"), 20, 290, 20, 22);
+    platform::placeControl(JumpButton, this, QStringLiteral("JumpButton"), 20, 290, 20, 22);
 
     setTabOrder(StrGrid, WindowCloseButton);
     setTabOrder(WindowCloseButton, matchGrid);
 
     StrGrid->CellBackgroundPaint
-        = [this](rb::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
+        = [this](platform::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
     StrGrid->Change = [this] { StrGrid_Change(); };
     matchGrid->CellBackgroundPaint
-        = [this](rb::Graphics& gr, int r, int c) { return matchGrid_CellBackgroundPaint(gr, r, c); };
+        = [this](platform::Graphics& gr, int r, int c) { return matchGrid_CellBackgroundPaint(gr, r, c); };
     matchGrid->Change = [this] { matchGrid_Change(); };
     WindowCloseButton->Action = [this] { WindowCloseButton_Action(); };
     CountLabel->MouseDown = [this](int x, int y) { return CountLabel_MouseDown(x, y); };
@@ -157,12 +157,12 @@ void HitForm::showGradedHits()
     StrGrid->SetFocus();
 }
 
-bool HitForm::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
+bool HitForm::StrGrid_CellBackgroundPaint(platform::Graphics& g, int row, int)
 {
     return paintRowStripe(g, row);
 }
 
-bool HitForm::matchGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
+bool HitForm::matchGrid_CellBackgroundPaint(platform::Graphics& g, int row, int)
 {
     return paintRowStripe(g, row);
 }
@@ -219,7 +219,7 @@ bool HitForm::CountLabel_MouseDown(int, int)
     const Game& g = game();
     if (StrGrid->ListCount() == 0)
         return false;
-    const QString path = rb::GetSaveFolderItem(FileTypes::textPlain(), g.hitFile);
+    const QString path = platform::GetSaveFolderItem(FileTypes::textPlain(), g.hitFile);
     if (path.isEmpty())
         return false;
     DataBase_List = hits::hitFileLines(g, StrGrid->rows());
@@ -231,7 +231,7 @@ bool HitForm::CountLabel_MouseDown(int, int)
 void HitForm::JumpButton_Action()
 {
     Mainform& m = Mainform::instance();
-    rb::ListBox* sets = m.StrGrid;
+    platform::ListBox* sets = m.StrGrid;
     const int hit = StrGrid->ListIndex();
     if (hit < 0)
         return;

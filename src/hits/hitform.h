@@ -2,13 +2,13 @@
 
 #include <QStringList>
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 
 namespace zelvo {
 
 // A member of one of the hit list window's number boards: a bevel button that knows its index and handles no
 // event, so the boards are display only.
-class HitBoardButton : public rb::BevelButton {
+class HitBoardButton : public platform::BevelButton {
     Q_OBJECT
 public:
     HitBoardButton(int index, QWidget* parent);
@@ -16,26 +16,26 @@ public:
 
 // The hit list window: the winning sets of the last grading, the draw they were graded against, and two number
 // boards. Like the draw entry dialog it is hidden, never closed, so its lists last until the next confirmation.
-class HitForm : public rb::Window {
+class HitForm : public platform::Window {
     Q_OBJECT
 public:
     static constexpr const char* kClassName = "HitForm.HitForm";
-    static HitForm& instance() { return rb::Window::instance<HitForm>(); }
+    static HitForm& instance() { return platform::Window::instance<HitForm>(); }
     HitForm();
 
     QStringList DataBase_List; // line buffer of the hit list file
 
-    rb::ListBox* StrGrid = nullptr; // the hit list
-    rb::ListBox* matchGrid = nullptr; // the draw row
-    rb::ControlArray<HitBoardButton> Number; // the selected hit
-    rb::ControlArray<HitBoardButton> mNumber; // the draw panel
-    rb::PushButton* WindowCloseButton = nullptr;
-    rb::StaticText* CountLabel = nullptr;
-    rb::BevelButton* JumpButton = nullptr;
+    platform::ListBox* StrGrid = nullptr; // the hit list
+    platform::ListBox* matchGrid = nullptr; // the draw row
+    platform::ControlArray<HitBoardButton> Number; // the selected hit
+    platform::ControlArray<HitBoardButton> mNumber; // the draw panel
+    platform::PushButton* WindowCloseButton = nullptr;
+    platform::StaticText* CountLabel = nullptr;
+    platform::BevelButton* JumpButton = nullptr;
 
-    bool StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    bool StrGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column);
     void StrGrid_Change();
-    bool matchGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    bool matchGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column);
     void matchGrid_Change();
     void WindowCloseButton_Action();
     bool CountLabel_MouseDown(int x, int y);

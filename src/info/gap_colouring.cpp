@@ -16,7 +16,7 @@ namespace {
 
 int ballInput(const QString& text)
 {
-    return rb::CInt(rb::Val(text) - 1);
+    return platform::CInt(platform::Val(text) - 1);
 }
 
 std::array<int, 8> ballInputs(const QStringList& cells, int K)

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "choice/choiceform.h"
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "game/layout_info.h"
 #include "history/history_file.h"
@@ -45,14 +45,14 @@ namespace {
     }
 
     // Rows of equal height that fill the list's inside.
-    void fitRows(rb::ListBox* list, int rows)
+    void fitRows(platform::ListBox* list, int rows)
     {
         list->setDefaultRowHeight((list->Height() - 2 * list->frameWidth()) / std::max(1, rows));
     }
 
     // balls[1] .. balls[K] as the main window and the chosen-list window keep them.
-    void paintGapCell(
-        rb::Graphics& g, const std::array<int, 8>& balls, bool flag, int row, int column, StripBackground background)
+    void paintGapCell(platform::Graphics& g, const std::array<int, 8>& balls, bool flag, int row, int column,
+        StripBackground background)
     {
         const std::span<const int> shown = std::span<const int>(balls).subspan(1, size_t(game().K));
         const GapCell cell = gapCell(shown, flag, row, column, background);
@@ -67,7 +67,7 @@ namespace {
 } // namespace
 
 infoForm::infoForm()
-    : rb::Window(QString::fromLatin1(kClassName))
+    : platform::Window(QString::fromLatin1(kClassName))
 {
 }
 
@@ -80,28 +80,28 @@ void infoForm::Layout()
     setHasCloseBox(false);
     setMinimizeButton(false);
     QPalette pal = content()->palette();
-    pal.setColor(QPalette::Window, rb::RGBColor(kBackColor));
+    pal.setColor(QPalette::Window, platform::RGBColor(kBackColor));
     content()->setPalette(pal);
 }
 
-rb::StaticText* infoForm::makeText(
+platform::StaticText* infoForm::makeText(
     const QString& name, int left, int top, int width, int height, const QString& text, int textSize, int align)
 {
-    auto* t = new rb::StaticText(content());
-    rb::placeControl(t, this, name, left, top, width, height);
-    rb::setTextSize(t, textSize);
+    auto* t = new platform::StaticText(content());
+    platform::placeControl(t, this, name, left, top, width, height);
+    platform::setTextSize(t, textSize);
     t->setText(text);
     t->setTextColor(0x000000u);
     t->setTextAlign(align);
     return t;
 }
 
-rb::ListBox* infoForm::makeNumberList(const QString& name, int top, int height)
+platform::ListBox* infoForm::makeNumberList(const QString& name, int top, int height)
 {
     const Game& g = game();
     const InfoLayout& l = *g.info;
-    auto* list = new rb::ListBox(content());
-    rb::placeControl(list, this, name, l.listLeft, top, l.listWidth, height);
+    auto* list = new platform::ListBox(content());
+    platform::placeControl(list, this, name, l.listLeft, top, l.listWidth, height);
     list->setColumnCount(g.N);
     list->setColumnWidths(columnWidths(g.N));
     list->setHasHeading(false);
@@ -113,12 +113,12 @@ rb::ListBox* infoForm::makeNumberList(const QString& name, int top, int height)
     return list;
 }
 
-rb::BevelButton* infoForm::makeButton(
+platform::BevelButton* infoForm::makeButton(
     const QString& name, int left, int top, int width, int height, const QString& caption)
 {
-    auto* b = new rb::BevelButton(content());
-    rb::placeControl(b, this, name, left, top, width, height);
-    rb::setTextSize(b, 0);
+    auto* b = new platform::BevelButton(content());
+    platform::placeControl(b, this, name, left, top, width, height);
+    platform::setTextSize(b, 0);
     b->setBevel(0);
     b->setCaption(caption);
     return b;
@@ -138,7 +138,7 @@ void infoForm::CreateControls()
             makeText(QStringLiteral("%1Label").arg(letter), 20, top, 100, 30, rowLabelText(g, r), 12, 0));
         for (int c = 0; c < g.K; ++c) {
             const QString name = QStringLiteral("%1_Text%2").arg(letter).arg(c + 1);
-            rb::StaticText* field = makeText(name, kMainFieldLefts[c], top, 30, 30, QStringLiteral("??"), 20, 0);
+            platform::StaticText* field = makeText(name, kMainFieldLefts[c], top, 30, 30, QStringLiteral("??"), 20, 0);
             mainFields[size_t(r)].push_back(field);
             m_fields.insert(name, field);
         }
@@ -146,15 +146,16 @@ void infoForm::CreateControls()
             // With a single bonus number its field carries no digit.
             const QString name = g.B == 1 ? QStringLiteral("%1_Textb").arg(letter)
                                           : QStringLiteral("%1_Textb%2").arg(letter).arg(j + 1);
-            rb::StaticText* field = makeText(name, l.bonusLefts[size_t(j)], top, 30, 30, QStringLiteral("??"), 20, 0);
+            platform::StaticText* field
+                = makeText(name, l.bonusLefts[size_t(j)], top, 30, 30, QStringLiteral("??"), 20, 0);
             bonusFields[size_t(r)].push_back(field);
             m_fields.insert(name, field);
         }
     }
 
-    Separator1 = new rb::Separator(content());
+    Separator1 = new platform::Separator(content());
     Separator1->setFrameShape(QFrame::VLine);
-    rb::placeControl(Separator1, this, QStringLiteral("Separator1"), l.Separator1.left, l.Separator1.top,
+    platform::placeControl(Separator1, this, QStringLiteral("Separator1"), l.Separator1.left, l.Separator1.top,
         l.Separator1.width, l.Separator1.height);
     mainNum = makeText(QStringLiteral("mainNum"), 121, 11, l.mainNumWidth, 20, QStringLiteral("本数字"), 0, 1);
     subNum = makeText(QStringLiteral("subNum"), l.subNumLeft, 11, 100, 20, QStringLiteral("ボーナス数字"), 0, 1);
@@ -164,11 +165,11 @@ void infoForm::CreateControls()
     StrGrid = makeNumberList(QStringLiteral("StrGrid"), l.StrGridTop, l.StrGridHeight);
     StrGrid->Change = [this] { StrGrid_Change(); };
     StrGrid->CellBackgroundPaint
-        = [this](rb::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
+        = [this](platform::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
 
     mainGrid = makeNumberList(QStringLiteral("mainGrid"), l.mainGridTop, 15);
     choiceGrid = makeNumberList(QStringLiteral("choiceGrid"), l.choiceGridTop, 15);
-    for (rb::ListBox* strip : { mainGrid, choiceGrid }) {
+    for (platform::ListBox* strip : { mainGrid, choiceGrid }) {
         fitRows(strip, 1);
         strip->setEnabled(false);
         // The marks follow inputs the strip does not hold, so a changed cell repaints the whole row: the inputs
@@ -176,15 +177,15 @@ void infoForm::CreateControls()
         connect(strip->model(), &QAbstractItemModel::dataChanged, strip, [strip] { strip->Refresh(); });
     }
     mainGrid->CellBackgroundPaint
-        = [this](rb::Graphics& gr, int r, int c) { return mainGrid_CellBackgroundPaint(gr, r, c); };
+        = [this](platform::Graphics& gr, int r, int c) { return mainGrid_CellBackgroundPaint(gr, r, c); };
     choiceGrid->CellBackgroundPaint
-        = [this](rb::Graphics& gr, int r, int c) { return choiceGrid_CellBackgroundPaint(gr, r, c); };
+        = [this](platform::Graphics& gr, int r, int c) { return choiceGrid_CellBackgroundPaint(gr, r, c); };
     mNum = makeText(QStringLiteral("mNum"), l.listLeft, l.mNumTop, 50, 20, QStringLiteral("予想番号"), 10, 0);
     cNum = makeText(QStringLiteral("cNum"), l.listLeft, l.cNumTop, 50, 20, QStringLiteral("チョイス"), 10, 0);
 
     if (l.Separator2) {
-        Separator2 = new rb::Separator(content());
-        rb::placeControl(Separator2, this, QStringLiteral("Separator2"), l.Separator2->left, l.Separator2->top,
+        Separator2 = new platform::Separator(content());
+        platform::placeControl(Separator2, this, QStringLiteral("Separator2"), l.Separator2->left, l.Separator2->top,
             l.Separator2->width, l.Separator2->height);
     }
 
@@ -196,7 +197,7 @@ void infoForm::CreateControls()
 
     // Display only: no handler is bound to the board.
     for (int i = 0; i < g.N; ++i) {
-        auto* b = new rb::BevelButton(content());
+        auto* b = new platform::BevelButton(content());
         placeBoardMember(b, this, QStringLiteral("Number"), QPoint(l.numberLeft, 37), i);
         Number.add(b);
     }
@@ -240,7 +241,7 @@ void infoForm::prepareLists()
         // The divider sets the newest five shown draws apart from the older ones.
         if (g.D > 5)
             StrGrid->setCellBorderBottom(g.D - 6, c, kDivider);
-        for (rb::ListBox* strip : { mainGrid, choiceGrid }) {
+        for (platform::ListBox* strip : { mainGrid, choiceGrid }) {
             strip->setCellBorderLeft(0, c, kCellGrid);
             strip->setCell(0, c, blank);
         }
@@ -249,7 +250,7 @@ void infoForm::prepareLists()
         for (int r = 0; r < g.D; ++r)
             StrGrid->setCellBorderLeft(r, c, kDivider);
     }
-    for (rb::ListBox* strip : { mainGrid, choiceGrid }) {
+    for (platform::ListBox* strip : { mainGrid, choiceGrid }) {
         for (int c = 10; c < g.N; c += 10)
             strip->setCellBorderLeft(0, c, kDivider);
     }
@@ -264,14 +265,14 @@ void infoForm::blankChart()
             StrGrid->setCell(r, c, blank);
 }
 
-void infoForm::blankStrip(rb::ListBox* strip)
+void infoForm::blankStrip(platform::ListBox* strip)
 {
     const QString blank = kBlankCell.toString();
     for (int c = 0; c < game().N; ++c)
         strip->setCell(0, c, blank);
 }
 
-std::array<int, 8> infoForm::showSetInStrip(rb::ListBox* strip, const QStringList& cells)
+std::array<int, 8> infoForm::showSetInStrip(platform::ListBox* strip, const QStringList& cells)
 {
     const Game& g = game();
     blankStrip(strip);
@@ -291,7 +292,7 @@ void infoForm::blackenRecentDraws()
 {
     for (const auto* fields : { &mainFields, &bonusFields })
         for (const auto& row : *fields)
-            for (rb::StaticText* field : row)
+            for (platform::StaticText* field : row)
                 field->setTextColor(Mainform::kBlack);
 }
 
@@ -303,7 +304,7 @@ void infoForm::refreshStrips()
 
 QString infoForm::resultsUrl()
 {
-    return QStringLiteral("http://") + QString::fromLatin1(fixed::kResultsHost) + game().resultsPath;
+    return QStringLiteral("http://") + QString::fromLatin1(constants::kResultsHost) + game().resultsPath;
 }
 
 // --- Past-draw viewer ------------------------------------------------------------------------------------------
@@ -318,7 +319,7 @@ void infoForm::StrGrid_Change()
     }
     // A chart row the history list does not have (a file with fewer draws than rows) shows an empty board.
     QStringList cells;
-    if (const Mainform* main = rb::Window::existing<Mainform>())
+    if (const Mainform* main = platform::Window::existing<Mainform>())
         cells = main->matchGrid->RowCells(StrGrid->ListIndex());
     const QList<BoardButton> board = pastDrawBoard(cells, game());
     for (int i = 0; i < Number.count() && i < board.size(); ++i) {
@@ -342,30 +343,30 @@ void infoForm::txtButton_Action()
 {
     // With no history file to open (or something that is no file by that name), the viewer would be started on
     // nothing: say what the reload says instead.
-    const QString path = rb::GetFolderItem(game().historyFile);
-    if (!rb::IsRegularFile(path)) {
-        rb::MsgBox(game().missingHistoryMessage);
+    const QString path = platform::GetFolderItem(game().historyFile);
+    if (!platform::IsRegularFile(path)) {
+        platform::MsgBox(game().missingHistoryMessage);
         return;
     }
-    rb::Launch(path);
+    platform::Launch(path);
 }
 
 void infoForm::eButton_Action()
 {
-    rb::ShowURL(resultsUrl());
+    platform::ShowURL(resultsUrl());
 }
 
-bool infoForm::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
+bool infoForm::StrGrid_CellBackgroundPaint(platform::Graphics& g, int row, int)
 {
     return paintRowStripe(g, row);
 }
 
-bool infoForm::mainGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column)
+bool infoForm::mainGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column)
 {
     std::array<int, 8> balls {};
     bool flag = false;
     // Read through the existing window: painting never creates one.
-    if (const Mainform* main = rb::Window::existing<Mainform>()) {
+    if (const Mainform* main = platform::Window::existing<Mainform>()) {
         balls = main->mathG;
         flag = main->color_flag1;
     }
@@ -373,11 +374,11 @@ bool infoForm::mainGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column
     return false;
 }
 
-bool infoForm::choiceGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column)
+bool infoForm::choiceGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column)
 {
     std::array<int, 8> balls {};
     bool flag = false;
-    if (const ChoiceForm* choice = rb::Window::existing<ChoiceForm>()) {
+    if (const ChoiceForm* choice = platform::Window::existing<ChoiceForm>()) {
         balls = choice->mathGc;
         flag = choice->color_flag2;
     }

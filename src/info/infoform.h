@@ -6,37 +6,37 @@
 #include <array>
 #include <vector>
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 
 namespace zelvo {
 
 // The winning-numbers window beside the main window: the recent draws as number fields and as a chart, the
 // past-draw viewer's number board, and the strips of the sets selected in the main list and in the chosen list.
-class infoForm : public rb::Window {
+class infoForm : public platform::Window {
     Q_OBJECT
 public:
     static constexpr const char* kClassName = "infoForm.infoForm";
-    static infoForm& instance() { return rb::Window::instance<infoForm>(); }
+    static infoForm& instance() { return platform::Window::instance<infoForm>(); }
     infoForm();
 
     // --- Controls --------------------------------------------------------------------------------------------
-    std::vector<rb::StaticText*> rowLabels; // aLabel ..
-    std::vector<std::vector<rb::StaticText*>> mainFields; // [row][c]: a_Text1 ..
-    std::vector<std::vector<rb::StaticText*>> bonusFields; // [row][j]: a_Textb1, a_Textb2 / a_Textb
-    rb::StaticText *mainNum = nullptr, *subNum = nullptr, *mNum = nullptr, *cNum = nullptr;
-    rb::Separator *Separator1 = nullptr, *Separator2 = nullptr; // Separator2 only where the game has it
-    rb::ListBox *StrGrid = nullptr, *mainGrid = nullptr, *choiceGrid = nullptr;
-    rb::BevelButton *eButton = nullptr, *txtButton = nullptr, *updateButton = nullptr;
-    rb::ControlArray<rb::BevelButton> Number;
+    std::vector<platform::StaticText*> rowLabels; // aLabel ..
+    std::vector<std::vector<platform::StaticText*>> mainFields; // [row][c]: a_Text1 ..
+    std::vector<std::vector<platform::StaticText*>> bonusFields; // [row][j]: a_Textb1, a_Textb2 / a_Textb
+    platform::StaticText *mainNum = nullptr, *subNum = nullptr, *mNum = nullptr, *cNum = nullptr;
+    platform::Separator *Separator1 = nullptr, *Separator2 = nullptr; // Separator2 only where the game has it
+    platform::ListBox *StrGrid = nullptr, *mainGrid = nullptr, *choiceGrid = nullptr;
+    platform::BevelButton *eButton = nullptr, *txtButton = nullptr, *updateButton = nullptr;
+    platform::ControlArray<platform::BevelButton> Number;
 
     // A recent-draw field by its name ("a_Text1", "g_Textb2", "e_Textb"); null for a name the window lacks.
-    rb::StaticText* recentField(const QString& name) const { return m_fields.value(name, nullptr); }
+    platform::StaticText* recentField(const QString& name) const { return m_fields.value(name, nullptr); }
 
     // --- Handlers --------------------------------------------------------------------------------------------
     void StrGrid_Change();
-    bool StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
-    bool mainGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
-    bool choiceGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    bool StrGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column);
+    bool mainGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column);
+    bool choiceGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column);
     void eButton_Action();
     void txtButton_Action();
     void updateButton_Action();
@@ -50,8 +50,8 @@ public:
     // Shows a set in one of the two strips: every cell " ", then each ball's text, unchanged, in the column of its
     // value (number - 1); a ball whose value is no number of the game writes nothing. Returns the set's ball inputs
     // for the strip's gap colouring, to be stored where the strip's painter reads them; both strips are repainted.
-    std::array<int, 8> showSetInStrip(rb::ListBox* strip, const QStringList& cells);
-    void blankStrip(rb::ListBox* strip);
+    std::array<int, 8> showSetInStrip(platform::ListBox* strip, const QStringList& cells);
+    void blankStrip(platform::ListBox* strip);
     // Every recent-draw number field, main and bonus numbers, back to black.
     void blackenRecentDraws();
     // The URL the "hit" button opens.
@@ -64,13 +64,14 @@ protected:
     void Event_Open() override;
 
 private:
-    rb::StaticText* makeText(
+    platform::StaticText* makeText(
         const QString& name, int left, int top, int width, int height, const QString& text, int textSize, int align);
-    rb::ListBox* makeNumberList(const QString& name, int top, int height);
-    rb::BevelButton* makeButton(const QString& name, int left, int top, int width, int height, const QString& caption);
+    platform::ListBox* makeNumberList(const QString& name, int top, int height);
+    platform::BevelButton* makeButton(
+        const QString& name, int left, int top, int width, int height, const QString& caption);
     void prepareLists();
 
-    QHash<QString, rb::StaticText*> m_fields;
+    QHash<QString, platform::StaticText*> m_fields;
 };
 
 // Hides the winning-numbers window for the length of a file action and shows it again however the action ends.
@@ -78,7 +79,7 @@ private:
 // it, since the two may overlap (the chosen-list window docks where the winning-numbers window stands).
 class InfoHidden {
 public:
-    explicit InfoHidden(rb::Window* front = nullptr)
+    explicit InfoHidden(platform::Window* front = nullptr)
         : m_front(front)
     {
         infoForm::instance().Hide();
@@ -95,7 +96,7 @@ public:
     InfoHidden& operator=(const InfoHidden&) = delete;
 
 private:
-    rb::Window* m_front;
+    platform::Window* m_front;
 };
 
 } // namespace zelvo

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "choice/chosen_list.h"
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
+#include "platform/platform.h"
 #include "platform/random.h"
-#include "platform/rb.h"
 
 namespace zelvo::jump {
 
@@ -22,7 +22,7 @@ namespace {
     {
         switch (condition) {
         case Smallest:
-            return TargetRange { 1, fixed::kJumpSmallestLast };
+            return TargetRange { 1, constants::kJumpSmallestLast };
         case Any:
             return TargetRange { 1, g.N };
         case Largest:
@@ -71,12 +71,12 @@ std::optional<int> targetOf(const Game& g, int condition, int item)
 
 std::optional<int> choiceCounterOf(int item)
 {
-    if (item < 0 || item >= int(fixed::kJumpChoiceCounts.size()))
+    if (item < 0 || item >= int(constants::kJumpChoiceCounts.size()))
         return std::nullopt;
-    return fixed::kJumpChoiceCounts[size_t(item)] - 1;
+    return constants::kJumpChoiceCounts[size_t(item)] - 1;
 }
 
-int drawRow(int rowCount, const rb::RandomSource& random)
+int drawRow(int rowCount, const platform::RandomSource& random)
 {
     double u = random();
     if (!(u >= 0.0))
@@ -87,7 +87,7 @@ int drawRow(int rowCount, const rb::RandomSource& random)
 
 int cellNumber(const QString& text)
 {
-    return rb::CInt(rb::Val(text));
+    return platform::CInt(platform::Val(text));
 }
 
 namespace {
@@ -117,9 +117,9 @@ namespace {
 
     // The test of a row of the store, inlined into the search: a search is tens of thousands of these, each waiting
     // for its row to come from memory.
-    Q_ALWAYS_INLINE bool meetsRow(const Game& g, const rb::RowStore& rows, int row, int condition, int target)
+    Q_ALWAYS_INLINE bool meetsRow(const Game& g, const platform::RowStore& rows, int row, int condition, int target)
     {
-        const rb::RowStore::RowNumbers numbers = rows.numbers(row);
+        const platform::RowStore::RowNumbers numbers = rows.numbers(row);
         // Where the row holds all K cells (every list but a short one) they are read without a check per cell.
         if (numbers.size() >= g.K)
             return meetsNumbers(g, condition, target, [&](int c) { return numbers[c]; });
@@ -128,7 +128,7 @@ namespace {
 
 } // namespace
 
-bool meets(const Game& g, const rb::RowStore& rows, int row, int condition, int target)
+bool meets(const Game& g, const platform::RowStore& rows, int row, int condition, int target)
 {
     return meetsRow(g, rows, row, condition, target);
 }
@@ -138,8 +138,8 @@ bool meets(const Game& g, const QStringList& row, int condition, int target)
     return meetsNumbers(g, condition, target, [&](int c) { return cellNumber(cellOf(row, c)); });
 }
 
-Draw jumpDraw(
-    const Game& g, const rb::RowStore& rows, int condition, int target, int& budget, const rb::RandomSource& random)
+Draw jumpDraw(const Game& g, const platform::RowStore& rows, int condition, int target, int& budget,
+    const platform::RandomSource& random)
 {
     const int rowCount = rows.rowCount();
     switch (condition) {
@@ -148,7 +148,7 @@ Draw jumpDraw(
     case Smallest:
     case Any:
     case Largest: {
-        const int giveUp = fixed::kJumpDraws + 1;
+        const int giveUp = constants::kJumpDraws + 1;
         if (budget >= giveUp)
             return { DrawEnd::Spent, -1 };
         for (;;) {
@@ -166,10 +166,10 @@ Draw jumpDraw(
 
 bool SetCounters::addDuplicate()
 {
-    return ++duplicates >= fixed::kDuplicateDraws;
+    return ++duplicates >= constants::kDuplicateDraws;
 }
 
-int drawShift(const rb::RandomSource& random)
+int drawShift(const platform::RandomSource& random)
 {
     double u = random();
     if (!(u >= 0.0))
@@ -208,9 +208,9 @@ QStringList shiftedTexts(const std::vector<int>& numbers)
     return texts;
 }
 
-std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const rb::RandomSource& random)
+std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const platform::RandomSource& random)
 {
-    for (int failed = 0; failed < fixed::kShiftTries; ++failed) {
+    for (int failed = 0; failed < constants::kShiftTries; ++failed) {
         std::vector<int> numbers = sourceNumbers(g, source);
         for (int& n : numbers)
             n += drawShift(random);
@@ -228,13 +228,13 @@ QStringList plainCopy(const Game& g, const QStringList& source)
     return copy;
 }
 
-RunResult walkJumpChoice(const Game& g, const RunInput& input, const rb::RandomSource& random)
+RunResult walkJumpChoice(const Game& g, const RunInput& input, const platform::RandomSource& random)
 {
     RunResult result;
     result.selected = input.selected;
     std::vector<QStringList> chosen = input.chosen;
-    static const rb::RowStore noRows;
-    const rb::RowStore& rows = input.rows ? *input.rows : noRows;
+    static const platform::RowStore noRows;
+    const platform::RowStore& rows = input.rows ? *input.rows : noRows;
     const int rowCount = rows.rowCount();
     for (int set = 0; set <= input.counter; ++set) {
         SetCounters counters;

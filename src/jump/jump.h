@@ -18,7 +18,7 @@ namespace zelvo {
 // in its row store, and only the cells of the rows they draw; tests build a row store of their own rows.
 namespace jump {
 
-    // Random numbers come from a rb::RandomSource (uniform reals in [0, 1)), as the generator's do.
+    // Random numbers come from a platform::RandomSource (uniform reals in [0, 1)), as the generator's do.
 
     // The jump condition: the index of the condition pop-up.
     enum Condition : int {
@@ -56,16 +56,16 @@ namespace jump {
 
     // One random row index of a list of `rowCount` rows: the integer part of u x rowCount, a result equal to the row
     // count taken as the last row. Always takes one number of the source; an empty list gives -1.
-    int drawRow(int rowCount, const rb::RandomSource& random);
+    int drawRow(int rowCount, const platform::RandomSource& random);
 
-    // Cell text read as a number the way the jumps compare it, as the row store reads a cell (rb::RowStore::number):
-    // "07" and "7" both read 7, a text with no number 0.
+    // Cell text read as a number the way the jumps compare it, as the row store reads a cell
+    // (platform::RowStore::number): "07" and "7" both read 7, a text with no number 0.
     int cellNumber(const QString& text);
 
     // Whether row `row` of the set rows meets the condition with the target, reading only the cells the condition
     // looks at. "なし" is met by every row; the separator and any other value by none. Cells missing from a short row
     // read as no number, which meets no target (targets are 1 or more).
-    bool meets(const Game& g, const rb::RowStore& rows, int row, int condition, int target);
+    bool meets(const Game& g, const platform::RowStore& rows, int row, int condition, int target);
     // The same test on a row's texts.
     bool meets(const Game& g, const QStringList& row, int condition, int target);
 
@@ -85,15 +85,15 @@ namespace jump {
     //   "なし": one draw, selected at once; the budget is not counted.
     //   "最小", "全て", "最大 ": the jump search. `budget` counts the passes of the searches of one jump, or of one
     //       wanted set in Jump & Choice; each pass raises it by one, and the pass that brings it to
-    //       fixed::kJumpDraws + 1 gives up without a draw, so at most fixed::kJumpDraws draws are made. A budget
-    //       already at or beyond that count is spent: no draw and no second message, so a set never searches again
-    //       after its "該当なし" and never searches without bound.
+    //       constants::kJumpDraws + 1 gives up without a draw, so at most constants::kJumpDraws draws are made. A
+    //       budget already at or beyond that count is spent: no draw and no second message, so a set never searches
+    //       again after its "該当なし" and never searches without bound.
     //   otherwise: no draw.
     // The search neither yields nor looks at a stop request: it is one uninterrupted piece of work. It reads nothing
     // of the list up front, only the cells of the rows it draws, so a first search on a list just loaded costs what
     // any other does.
-    Draw jumpDraw(const Game& g, const rb::RowStore& rows, int condition, int target, int& budget,
-        const rb::RandomSource& random);
+    Draw jumpDraw(const Game& g, const platform::RowStore& rows, int condition, int target, int& budget,
+        const platform::RandomSource& random);
 
     // --- Jump & Choice ---------------------------------------------------------------------------------------------
 
@@ -109,7 +109,7 @@ namespace jump {
 
     // The shift of one ball: t = integer part of u x 8, 0 counted as 1 and 8 as 7, shift t - 4. So -3 comes twice as
     // often as each other shift; that bias is kept.
-    int drawShift(const rb::RandomSource& random);
+    int drawShift(const platform::RandomSource& random);
     // Cells 0 .. K-1 of the source row read as numbers (cellNumber).
     std::vector<int> sourceNumbers(const Game& g, const QStringList& row);
     // Whether shifted numbers all lie in 1 .. N and differ from each other.
@@ -118,10 +118,11 @@ namespace jump {
     QStringList shiftedTexts(const std::vector<int>& numbers);
 
     // A shifted copy of the source row: shift tries (the source numbers read, every ball shifted in ball order) until
-    // one fits, or nullopt after fixed::kShiftTries failed tries: a row whose numbers can never fit 1 .. N with
+    // one fits, or nullopt after constants::kShiftTries failed tries: a row whose numbers can never fit 1 .. N with
     // distinct numbers (only a hand-edited list brings one) would otherwise be redrawn for ever. The copy is compared
     // with nothing: it may equal a chosen row or the source.
-    std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const rb::RandomSource& random);
+    std::optional<QStringList> shiftedCopy(
+        const Game& g, const QStringList& source, const platform::RandomSource& random);
 
     // The copy a plain add makes: cells 0 .. K-1 exactly as they are (missing cells as "").
     QStringList plainCopy(const Game& g, const QStringList& source);
@@ -136,7 +137,7 @@ namespace jump {
     };
 
     struct RunInput {
-        const rb::RowStore* rows = nullptr; // the main list's rows (none: an empty list)
+        const platform::RowStore* rows = nullptr; // the main list's rows (none: an empty list)
         int selected = -1; // the main list's selection when the run starts
         std::vector<QStringList> chosen; // the chosen list when the run starts
         int condition = None;
@@ -157,7 +158,7 @@ namespace jump {
     // One whole Jump & Choice run with no window and no yield: the walk the body makes, attempt by attempt, reading
     // the rows as the body does and taking every random number where the body takes it. A body run with the same seed
     // over the same rows must add the same rows and end the same way.
-    RunResult walkJumpChoice(const Game& g, const RunInput& input, const rb::RandomSource& random);
+    RunResult walkJumpChoice(const Game& g, const RunInput& input, const platform::RandomSource& random);
 
 } // namespace jump
 } // namespace zelvo

@@ -1,6 +1,6 @@
 #include "choice/choiceform.h"
 #include "choice/chosen_list.h"
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "jump/jump.h"
 #include "setlist/setlist_state.h"
@@ -40,14 +40,14 @@ void Mainform::JumpButton_Action()
     JumpThread->Run();
 }
 
-rb::Task Mainform::JumpThread_Run()
+platform::Task Mainform::JumpThread_Run()
 {
     // The whole search runs here without a yield, so the list, the condition and the target cannot change under it.
     int budget = 0;
     const jump::Draw draw = jump::jumpDraw(
-        game(), StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, budget, rb::RandomSource::runtime());
+        game(), StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, budget, platform::RandomSource::runtime());
     if (draw.end == jump::DrawEnd::NoMatch)
-        rb::MsgBox(jump::kNoMatch);
+        platform::MsgBox(jump::kNoMatch);
     else if (draw.end == jump::DrawEnd::Selected)
         StrGrid->setListIndex(draw.row);
     co_return;
@@ -77,7 +77,7 @@ void Mainform::JumpChoiceButton_Action()
     ChoiceForm& choice = ChoiceForm::instance();
     setCommand(choice.ResetButton, choice.ResetText, true);
     setCommand(choice.EraseButton, choice.EraseText, true);
-    rb::ListBox* chosen = choice.StrGrid;
+    platform::ListBox* chosen = choice.StrGrid;
     if (chosen->ListCount() > 0 && chosen->ListIndex() == -1)
         chosen->setListIndex(0);
 }
@@ -87,7 +87,7 @@ namespace {
     // Whether the program is closing: a body that comes back from a message box then touches no window any more.
     bool closing()
     {
-        return rb::Scheduler::instance().shutDown();
+        return platform::Scheduler::instance().shutDown();
     }
 
     // How the duplicate test and the add step of an attempt come out. Both take the set list's epoch from the head of
@@ -106,7 +106,7 @@ namespace {
     // Positions do not survive a yield: when the set under test (the main list's selection, read again after every
     // yield) or the chosen list's rows changed while the run waited, the test starts again from the first chosen row
     // with what the lists hold then, so a set is never added beside a chosen row it was not compared with.
-    rb::Task testAgainstChosen(Mainform& m, quint64 epoch, Step& result)
+    platform::Task testAgainstChosen(Mainform& m, quint64 epoch, Step& result)
     {
         const Game& g = game();
         for (;;) {
@@ -116,16 +116,16 @@ namespace {
                 co_return;
             }
             const QStringList set = m.StrGrid->RowCells(selected);
-            rb::ListBox* chosen = ChoiceForm::instance().StrGrid;
+            platform::ListBox* chosen = ChoiceForm::instance().StrGrid;
             const quint64 chosenRevision = chosen->Revision();
-            const rb::RowStore::SetTexts match(set, g.K);
+            const platform::RowStore::SetTexts match(set, g.K);
             bool changed = false;
             for (int r = 0; r < chosen->ListCount(); ++r) {
                 if (chosen->rows().rowHolds(r, match)) {
                     result = Step::Duplicate;
                     co_return;
                 }
-                co_await rb::Yield();
+                co_await platform::Yield();
                 if (m.setListState->listEpoch != epoch) {
                     result = Step::Replaced;
                     co_return;
@@ -147,7 +147,7 @@ namespace {
 
     // The add step: the main list's selected set, plain or shifted by ShiftCheck, appended to the chosen list, then the
     // closing steps it shares with the choice button.
-    rb::Task addSelectedSet(Mainform& m, quint64 epoch, const rb::RandomSource& random, Step& result)
+    platform::Task addSelectedSet(Mainform& m, quint64 epoch, const platform::RandomSource& random, Step& result)
     {
         const Game& g = game();
         if (!m.ShiftCheck->Value()) {
@@ -169,7 +169,7 @@ namespace {
             std::vector<int> numbers = jump::sourceNumbers(g, m.StrGrid->RowCells(selected));
             for (int& n : numbers) {
                 n += jump::drawShift(random);
-                co_await rb::Yield();
+                co_await platform::Yield();
                 if (m.setListState->listEpoch != epoch) {
                     result = Step::Replaced;
                     co_return;
@@ -177,14 +177,14 @@ namespace {
             }
             if (!jump::shiftFits(g, numbers)) {
                 // A row no shift can fit (only a hand-edited list brings one) would be tried for ever.
-                if (++failed >= fixed::kShiftTries) {
+                if (++failed >= constants::kShiftTries) {
                     result = Step::GaveUp;
                     co_return;
                 }
                 continue;
             }
             for (int k = 0; k < g.K; ++k) {
-                co_await rb::Yield();
+                co_await platform::Yield();
                 if (m.setListState->listEpoch != epoch) {
                     result = Step::Replaced;
                     co_return;
@@ -201,7 +201,7 @@ namespace {
     void finishJumpChoice(Mainform& m)
     {
         ChoiceForm& choice = ChoiceForm::instance();
-        rb::ListBox* chosen = choice.StrGrid;
+        platform::ListBox* chosen = choice.StrGrid;
         // With no rows there is nothing to select (the list may have been emptied while the run waited).
         if (chosen->ListIndex() == -1 && chosen->ListCount() > 0)
             chosen->setListIndex(0);
@@ -217,10 +217,10 @@ namespace {
 
 } // namespace
 
-rb::Task Mainform::JumpChoiceThread_Run()
+platform::Task Mainform::JumpChoiceThread_Run()
 {
     const Game& g = game();
-    const rb::RandomSource random = rb::RandomSource::runtime();
+    const platform::RandomSource random = platform::RandomSource::runtime();
     // Every way out but the finish's goes straight to the end block (JumpChoiceThread_End).
     for (int set = 0; set <= JumpChoiceCounter; ++set) {
         jump::SetCounters counters;
@@ -237,7 +237,7 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 = jump::jumpDraw(g, StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, counters.budget, random);
             if (draw.end == jump::DrawEnd::NoMatch) {
                 // The attempt goes on with the selection as it was.
-                rb::MsgBox(jump::kNoMatch);
+                platform::MsgBox(jump::kNoMatch);
                 if (closing())
                     co_return;
             } else if (draw.end == jump::DrawEnd::Selected) {
@@ -248,7 +248,7 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 // display it updates) and the search before it (thousands of draws on a long list where few rows
                 // meet the condition) cost as much as hundreds of passes, and a slice that counted them as one yield
                 // ran on well past its time.
-                co_await rb::Yields(rb::QuickYieldsLeft() + 1);
+                co_await platform::Yields(platform::QuickYieldsLeft() + 1);
             }
 
             Step tested = Step::Replaced;
@@ -263,7 +263,7 @@ rb::Task Mainform::JumpChoiceThread_Run()
             if (tested == Step::Duplicate) {
                 if (!counters.addDuplicate())
                     continue;
-                rb::MsgBox(jump::kAlreadyChosen);
+                platform::MsgBox(jump::kAlreadyChosen);
                 if (!closing())
                     finishJumpChoice(*this);
                 co_return;
@@ -279,7 +279,7 @@ rb::Task Mainform::JumpChoiceThread_Run()
                 co_return;
             break;
         }
-        co_await rb::Yield();
+        co_await platform::Yield();
     }
     finishJumpChoice(*this);
 }
@@ -288,7 +288,7 @@ void Mainform::JumpChoiceThread_End()
 {
     JumpChoice_Flag = false;
     ChoiceForm& choice = ChoiceForm::instance();
-    rb::ListBox* chosen = choice.StrGrid;
+    platform::ListBox* chosen = choice.StrGrid;
     if (chosen->ListCount() == 0) {
         setCommand(choice.ResetButton, choice.ResetText, false);
         setCommand(choice.EraseButton, choice.EraseText, false);

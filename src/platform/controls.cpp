@@ -10,7 +10,7 @@
 #include "services.h"
 #include "window.h"
 
-namespace rb {
+namespace platform {
 
 void placeControl(
     QWidget* control, Window* window, const QString& name, int left, int top, int width, int height, int index)
@@ -368,4 +368,4 @@ Separator::Separator(QWidget* parent)
     setFrameShadow(QFrame::Sunken);
 }
 
-} // namespace rb
+} // namespace platform

@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-namespace rb {
+namespace platform {
 
 class Window;
 
@@ -242,4 +242,4 @@ private:
     std::vector<C*> m_members;
 };
 
-} // namespace rb
+} // namespace platform

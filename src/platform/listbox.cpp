@@ -12,7 +12,7 @@
 
 #include "services.h"
 
-namespace rb {
+namespace platform {
 
 namespace {
 
@@ -661,4 +661,4 @@ void ListBox::paintCell(QPainter* painter, const QRect& rect, int row, int colum
     painter->restore();
 }
 
-} // namespace rb
+} // namespace platform

@@ -17,7 +17,7 @@
 
 class QPainter;
 
-namespace rb {
+namespace platform {
 
 // The drawing surface of one cell, in the cell's own coordinates.
 class Graphics {
@@ -231,4 +231,4 @@ private:
     quint64 m_revisionBase = 0; // revisions of the stores that rows were replaced from
 };
 
-} // namespace rb
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace rb {
+namespace platform {
 
 void PackedSetCounts::grow(size_t slotCount)
 {
@@ -92,4 +92,4 @@ void PackedSetCounts::clear()
     m_repeats = {};
 }
 
-} // namespace rb
+} // namespace platform

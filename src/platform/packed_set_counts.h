@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace rb {
+namespace platform {
 
 // The set of a row as one number: the byte codes of its first cells, a byte each (at most 8 cells).
 using PackedSet = std::uint64_t;
@@ -99,4 +99,4 @@ private:
     std::unordered_map<PackedSet, std::uint32_t> m_repeats; // a key's count beyond one, for keys counted more
 };
 
-} // namespace rb
+} // namespace platform

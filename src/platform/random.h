@@ -9,7 +9,7 @@
 // The runtime's random engine: xoshiro256**, seeded through splitmix64. A set run takes hundreds of millions of
 // numbers, so the engine is small enough to be inlined where numbers are drawn, and reals are made from 53 bits
 // directly instead of through a distribution.
-namespace rb {
+namespace platform {
 
 class RandomEngine {
 public:
@@ -86,4 +86,4 @@ private:
     std::function<double()> m_function;
 };
 
-} // namespace rb
+} // namespace platform

@@ -6,12 +6,12 @@
 #include <array>
 #include <numeric>
 
-namespace rb {
+namespace platform {
 
 namespace cellcode {
 
     namespace {
-        const std::array<QString, 256>& fixedTexts()
+        const std::array<QString, 256>& codeTexts()
         {
             static const std::array<QString, 256> texts = [] {
                 std::array<QString, 256> t;
@@ -26,12 +26,12 @@ namespace cellcode {
 
     } // namespace
 
-    const QString& fixedText(CellCode code)
+    const QString& codeText(CellCode code)
     {
-        return fixedTexts()[code];
+        return codeTexts()[code];
     }
 
-    int fixedUtf8(CellCode code, char* out)
+    int codeUtf8(CellCode code, char* out)
     {
         const int v = numberOf(code);
         if (v < 0)
@@ -85,7 +85,7 @@ QString RowStore::cell(int row, int column) const
 {
     const CellCode c = code(row, column);
     if (c < cellcode::kWordFirst)
-        return cellcode::fixedText(c);
+        return cellcode::codeText(c);
     if (c == cellcode::kVerbatim)
         return m_verbatimRows[size_t(m_verbatimOf[size_t(row)])].at(column);
     return wordText(c);
@@ -127,7 +127,7 @@ RowStore::SetTexts::SetTexts(const QStringList& texts, int count)
     // A number text or "" has the same code in every store, and no other text has it.
     m_coded = m_count <= kMostCoded;
     for (int c = 0; c < m_count && m_coded; ++c) {
-        m_codes[size_t(c)] = cellcode::fixedCode(m_texts.at(c));
+        m_codes[size_t(c)] = cellcode::numberCode(m_texts.at(c));
         m_coded = m_codes[size_t(c)] != cellcode::kVerbatim;
     }
 }
@@ -152,9 +152,9 @@ bool RowStore::rowHolds(int row, const SetTexts& set) const
 
 CellCode RowStore::encode(const QString& text)
 {
-    const CellCode fixed = cellcode::fixedCode(text);
-    if (fixed != cellcode::kVerbatim)
-        return fixed;
+    const CellCode number = cellcode::numberCode(text);
+    if (number != cellcode::kVerbatim)
+        return number;
     const auto it = m_wordCodes.constFind(text);
     if (it != m_wordCodes.cend())
         return it.value();
@@ -341,7 +341,7 @@ std::vector<int> RowStore::sort(int column, bool descending)
         for (int w = 0; w < m_words.size(); ++w)
             codes.push_back(cellcode::kWordFirst + w);
         auto textOf = [this](int c) -> const QString& {
-            return c < cellcode::kWordFirst ? cellcode::fixedText(CellCode(c)) : wordText(CellCode(c));
+            return c < cellcode::kWordFirst ? cellcode::codeText(CellCode(c)) : wordText(CellCode(c));
         };
         std::stable_sort(
             codes.begin(), codes.end(), [&](int a, int b) { return QString::compare(textOf(a), textOf(b)) < 0; });
@@ -484,21 +484,21 @@ bool RowStore::containsSet(const QStringList& cells) const
     if (m_keyColumns == 0 || m_rows == 0)
         return false;
     buildKeys();
-    // The texts as this store would keep them: a text that is no fixed code and no word here is kept verbatim.
+    // The texts as this store would keep them: a text that is no number code and no word here is kept verbatim.
     std::array<CellCode, 8> codes {};
-    bool fixed = true;
-    for (int c = 0; c < m_keyColumns && c < m_columns && fixed; ++c) {
+    bool coded = true;
+    for (int c = 0; c < m_keyColumns && c < m_columns && coded; ++c) {
         const QString text = c < cells.size() ? cells.at(c) : QString();
-        CellCode code = cellcode::fixedCode(text);
+        CellCode code = cellcode::numberCode(text);
         if (code == cellcode::kVerbatim) {
             const auto it = m_wordCodes.constFind(text);
             if (it != m_wordCodes.cend())
                 code = it.value();
         }
         codes[size_t(c)] = code;
-        fixed = code != cellcode::kVerbatim;
+        coded = code != cellcode::kVerbatim;
     }
-    if (fixed)
+    if (coded)
         return m_keys.packed.contains(packedKey(codes.data()));
     QString text;
     for (int c = 0; c < m_keyColumns; ++c) {
@@ -510,4 +510,4 @@ bool RowStore::containsSet(const QStringList& cells) const
     return m_keys.texts.contains(text);
 }
 
-} // namespace rb
+} // namespace platform

@@ -17,7 +17,7 @@
 // The rows of a list, widget-free. A list of sets can hold every set of a game (millions of rows), so a cell is kept
 // as one byte: the lists' cells are nearly all number texts, grade texts or empty. A text that has no byte of its own
 // is kept verbatim beside the bytes, so every text reads back exactly as it was written.
-namespace rb {
+namespace platform {
 
 using CellCode = std::uint8_t;
 
@@ -53,7 +53,7 @@ namespace cellcode {
     }();
     // The code of "", a one-digit or a two-digit number text; kVerbatim for any other text (words are the store's).
     // Inline: a list file's loader asks it for every cell of millions of lines.
-    template <typename Unit> constexpr CellCode fixedCodeOf(const Unit* data, qsizetype size)
+    template <typename Unit> constexpr CellCode numberCodeOf(const Unit* data, qsizetype size)
     {
         auto digit = [](Unit c) { return c >= Unit('0') && c <= Unit('9'); };
         if (size == 0)
@@ -64,18 +64,18 @@ namespace cellcode {
             return twoDigit((data[0] - Unit('0')) * 10 + (data[1] - Unit('0')));
         return kVerbatim;
     }
-    inline CellCode fixedCode(QStringView text)
+    inline CellCode numberCode(QStringView text)
     {
-        return fixedCodeOf(text.utf16(), text.size());
+        return numberCodeOf(text.utf16(), text.size());
     }
-    inline CellCode fixedCode(QByteArrayView utf8)
+    inline CellCode numberCode(QByteArrayView utf8)
     {
-        return fixedCodeOf(utf8.data(), utf8.size());
+        return numberCodeOf(utf8.data(), utf8.size());
     }
-    // The shared text of a fixed code (empty, numbers); empty for any other code.
-    const QString& fixedText(CellCode code);
-    // The UTF-8 bytes of a fixed code's text: two, one or no bytes written to `out`; returns the count.
-    int fixedUtf8(CellCode code, char* out);
+    // The shared text of a number code (empty, numbers); empty for any other code.
+    const QString& codeText(CellCode code);
+    // The UTF-8 bytes of a number code's text: two, one or no bytes written to `out`; returns the count.
+    int codeUtf8(CellCode code, char* out);
 
 } // namespace cellcode
 
@@ -183,7 +183,7 @@ public:
     void setColumns(int columns);
     void reserve(qsizetype rows);
     void append(const QStringList& cells); // cells beyond the row are "", beyond columns() dropped
-    // Appends a row given as codes: `codes` holds up to columns() fixed codes (no word, no kVerbatim); the rest is "".
+    // Appends a row given as codes: `codes` holds up to columns() number codes (no word, no kVerbatim); the rest is "".
     void appendCodes(std::span<const CellCode> codes);
     void remove(int row);
     void clear();
@@ -195,7 +195,7 @@ public:
     // new order.
     std::vector<int> sort(int column, bool descending);
 
-    // The bytes one row of `columns` fixed cells takes here, with its key once keys are made: for the memory budget.
+    // The bytes one row of `columns` number cells takes here, with its key once keys are made: for the memory budget.
     static qint64 rowBytes(int columns);
 
 private:
@@ -211,19 +211,19 @@ private:
     struct Keys {
         bool made = false;
         PackedSetCounts packed;
-        QHash<QString, int> texts; // rows whose key cells are not all fixed codes
+        QHash<QString, int> texts; // rows whose key cells are not all number codes
         void add(const Key& key);
         void remove(const Key& key);
         void clear();
     };
 
-    CellCode encode(const QString& text); // a fixed code, a word (added when there is room) or kVerbatim
+    CellCode encode(const QString& text); // a number code, a word (added when there is room) or kVerbatim
     // Writes a cell as `code` (`text` when that is kVerbatim), keeping the row's key; the revision is the caller's.
     void writeCell(int row, int column, CellCode code, const QString& text);
     const QString& wordText(CellCode code) const;
     int textNumber(int row, int column) const; // CInt(Val(cell))
     Key keyOf(int row) const;
-    // The packed key of a row's key cells given as fixed codes (every kind of write and lookup packs alike).
+    // The packed key of a row's key cells given as number codes (every kind of write and lookup packs alike).
     PackedSet packedKey(const CellCode* codes) const { return packSet(codes, std::min(m_keyColumns, m_columns)); }
     void addKey(int row);
     void removeKey(int row);
@@ -246,4 +246,4 @@ private:
     mutable Keys m_keys;
 };
 
-} // namespace rb
+} // namespace platform

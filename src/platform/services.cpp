@@ -30,7 +30,7 @@
 #include <unistd.h>
 #endif
 
-namespace rb {
+namespace platform {
 
 namespace {
 
@@ -464,4 +464,4 @@ qint64 MemoryBudget()
     return budget;
 }
 
-} // namespace rb
+} // namespace platform

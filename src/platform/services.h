@@ -15,7 +15,7 @@
 
 // Application services of the runtime layer. Every outside effect (message boxes, dialogs, the browser, the
 // screen, the pointer, the random source and the clock) goes through here so that tests can steer it.
-namespace rb {
+namespace platform {
 
 // --- Message boxes and dialogs -------------------------------------------------------------------------------
 void MsgBox(const QString& text);
@@ -108,4 +108,4 @@ void seedRandom(std::uint64_t seed);
 // Clears the quit request and the recorded seams (tests).
 void resetServices();
 
-} // namespace rb
+} // namespace platform

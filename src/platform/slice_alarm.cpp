@@ -1,6 +1,6 @@
 #include "slice_alarm.h"
 
-namespace rb {
+namespace platform {
 
 void SliceAlarm::arm(Clock::time_point deadline)
 {
@@ -49,4 +49,4 @@ void SliceAlarm::watch()
     }
 }
 
-} // namespace rb
+} // namespace platform

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-namespace rb {
+namespace platform {
 
 // Raises a flag once a deadline has passed: the end of a cooperative thread's slice, seen by the body's next yield
 // however long its passes take, without a clock read at every yield. The deadline is watched by a small OS thread of
@@ -44,4 +44,4 @@ private:
     std::thread m_thread;
 };
 
-} // namespace rb
+} // namespace platform

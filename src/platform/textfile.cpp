@@ -18,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-namespace rb {
+namespace platform {
 
 namespace {
 
@@ -55,19 +55,19 @@ namespace {
     // The codes of fields 1 .. codes.size() of a line when every one is "", a one- or a two-digit number (a missing
     // field is ""; fields after them are dropped); false as soon as one is any other text. Nearly every line of a
     // list or a history file is such a line, so it is read in one pass over its bytes.
-    bool fixedFields(QByteArrayView line, char separator, std::span<CellCode> codes)
+    bool numberFields(QByteArrayView line, char separator, std::span<CellCode> codes)
     {
         const char* p = line.data();
         const char* const end = p + line.size();
         size_t k = 0;
         while (k < codes.size()) {
-            // No fixed text is longer than two bytes: a longer field is known at its third byte.
+            // No number text is longer than two bytes: a longer field is known at its third byte.
             const char* field = p;
             for (; p < end && *p != separator; ++p) {
                 if (p - field == 2)
                     return false;
             }
-            codes[k] = cellcode::fixedCodeOf(field, p - field);
+            codes[k] = cellcode::numberCodeOf(field, p - field);
             if (codes[k++] == cellcode::kVerbatim)
                 return false;
             if (p == end)
@@ -280,8 +280,8 @@ QString DecodeText(QByteArrayView bytes, qint64& heapBytes)
     if (bytes.isEmpty())
         return QString();
     // A number text is the one shared string of its cell code.
-    if (const CellCode code = cellcode::fixedCode(bytes); code != cellcode::kVerbatim)
-        return cellcode::fixedText(code);
+    if (const CellCode code = cellcode::numberCode(bytes); code != cellcode::kVerbatim)
+        return cellcode::codeText(code);
     QString text = decodeUtf8(bytes);
     heapBytes += stringHeapBytes(text.size());
     return text;
@@ -290,7 +290,7 @@ QString DecodeText(QByteArrayView bytes, qint64& heapBytes)
 qint64 LeastTextHeapBytes(QByteArrayView bytes)
 {
     // A shared number text or an empty one takes nothing; any other keeps at least a unit per (up to) three bytes.
-    if (cellcode::fixedCode(bytes) != cellcode::kVerbatim)
+    if (cellcode::numberCode(bytes) != cellcode::kVerbatim)
         return 0;
     return stringHeapBytes((bytes.size() + 2) / 3);
 }
@@ -319,7 +319,7 @@ qint64 AppendFieldsRow(RowStore& rows, QByteArrayView line, char separator, int 
     std::array<CellCode, kMostCodes> codes {};
     if (count <= kMostCodes) {
         const std::span<CellCode> lineCodes(codes.data(), size_t(count));
-        if (fixedFields(line, separator, lineCodes)) {
+        if (numberFields(line, separator, lineCodes)) {
             rows.appendCodes(lineCodes);
             return 0;
         }
@@ -375,4 +375,4 @@ bool WriteTextFile(const QString& path, qsizetype count, const std::function<QSt
     return WriteFileBlocks(path, TextLineBlocks(count, line));
 }
 
-} // namespace rb
+} // namespace platform

@@ -13,7 +13,7 @@ class QIODevice;
 
 // Text files as streams: the loaders read them line by line and keep only what they need, and writers write them
 // block by block.
-namespace rb {
+namespace platform {
 
 class RowStore;
 
@@ -121,4 +121,4 @@ std::function<bool(QByteArray& block)> TextLineBlocks(qsizetype count, std::func
 // Writes the lines to `path` atomically, as WriteFileBlocks does.
 bool WriteTextFile(const QString& path, qsizetype count, const std::function<QString(qsizetype)>& line);
 
-} // namespace rb
+} // namespace platform

@@ -8,7 +8,7 @@
 
 #include "services.h"
 
-namespace rb {
+namespace platform {
 
 void Scheduler::beginSlice()
 {
@@ -243,4 +243,4 @@ void Thread::Kill()
     destroyBody();
 }
 
-} // namespace rb
+} // namespace platform

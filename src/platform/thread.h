@@ -14,8 +14,8 @@
 #include "slice_alarm.h"
 
 // Cooperative threads: a thread body is a C++20 coroutine run on the GUI thread. Control passes between the
-// event loop and the bodies only where a body awaits rb::Yield() (or returns), so no lock is ever needed.
-namespace rb {
+// event loop and the bodies only where a body awaits platform::Yield() (or returns), so no lock is ever needed.
+namespace platform {
 
 class Thread;
 
@@ -172,7 +172,7 @@ struct YieldAwaiter {
     void await_resume() const noexcept { }
 };
 
-// A yield point of a thread body: co_await rb::Yield();
+// A yield point of a thread body: co_await platform::Yield();
 //
 // What a body may assume: while its slice lasts a yield costs about a nanosecond (it reads a flag and counts down,
 // and reads the clock only every 256th time), and the windows get their turn within the slice (a few milliseconds)
@@ -252,4 +252,4 @@ inline bool YieldAwaiter::await_ready()
     return Scheduler::instance().yieldGoesOn();
 }
 
-} // namespace rb
+} // namespace platform

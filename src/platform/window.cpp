@@ -13,7 +13,7 @@
 #include "services.h"
 #include "thread.h"
 
-namespace rb {
+namespace platform {
 
 namespace {
 
@@ -256,4 +256,4 @@ void Window::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-} // namespace rb
+} // namespace platform

@@ -9,7 +9,7 @@
 #include <map>
 #include <typeinfo>
 
-namespace rb {
+namespace platform {
 
 class MenuItem;
 
@@ -144,4 +144,4 @@ private:
     QList<MenuItem*> m_children;
 };
 
-} // namespace rb
+} // namespace platform

@@ -13,32 +13,32 @@ namespace zelvo {
 
 namespace {
 
-    using rb::CellCode;
-    namespace cellcode = rb::cellcode;
+    using platform::CellCode;
+    namespace cellcode = platform::cellcode;
 
-    // The bytes of each fixed code's text ("", "0".."9", "00".."99"), looked up once per cell.
-    struct FixedBytes {
+    // The bytes of each number code's text ("", "0".."9", "00".."99"), looked up once per cell.
+    struct CodeBytes {
         std::array<char, 2> bytes {};
         int size = 0;
     };
-    const std::array<FixedBytes, 256>& fixedBytes()
+    const std::array<CodeBytes, 256>& codeBytes()
     {
-        static const std::array<FixedBytes, 256> table = [] {
-            std::array<FixedBytes, 256> t {};
+        static const std::array<CodeBytes, 256> table = [] {
+            std::array<CodeBytes, 256> t {};
             for (int code = 0; code < cellcode::kWordFirst; ++code)
-                t[size_t(code)].size = cellcode::fixedUtf8(CellCode(code), t[size_t(code)].bytes.data());
+                t[size_t(code)].size = cellcode::codeUtf8(CellCode(code), t[size_t(code)].bytes.data());
             return t;
         }();
         return table;
     }
 
-    // Appends one set line: fixed codes as their bytes, other cells as the UTF-8 of their text.
-    void appendSetLine(QByteArray& block, const rb::RowStore& rows, int row, int columns)
+    // Appends one set line: number codes as their bytes, other cells as the UTF-8 of their text.
+    void appendSetLine(QByteArray& block, const platform::RowStore& rows, int row, int columns)
     {
-        const std::array<FixedBytes, 256>& fixed = fixedBytes();
+        const std::array<CodeBytes, 256>& textBytes = codeBytes();
         const CellCode* codes = rows.rowCodes(row);
         const int stored = std::min(columns, rows.columns());
-        // Room for every cell as a fixed code and the separators; a longer text makes room for itself.
+        // Room for every cell as a number code and the separators; a longer text makes room for itself.
         qsizetype used = block.size();
         block.resize(used + 3 * qsizetype(columns) + 1);
         char* out = block.data() + used;
@@ -47,7 +47,7 @@ namespace {
                 *out++ = ',';
             const CellCode code = c < stored ? codes[c] : cellcode::kEmpty;
             if (code < cellcode::kWordFirst) {
-                const FixedBytes& bytes = fixed[code];
+                const CodeBytes& bytes = textBytes[code];
                 out[0] = bytes.bytes[0];
                 out[1] = bytes.bytes[1];
                 out += bytes.size;
@@ -66,17 +66,17 @@ namespace {
 
 } // namespace
 
-bool writeListFile(const QString& path, const rb::RowStore& rows, int columns)
+bool writeListFile(const QString& path, const platform::RowStore& rows, int columns)
 {
     const int count = rows.rowCount();
     int next = -1; // the count line first
     // The caller reports a failure in its own words.
-    return rb::WriteFileBlocks(path, [&](QByteArray& block) {
+    return platform::WriteFileBlocks(path, [&](QByteArray& block) {
         if (next < 0) {
             block.append(QByteArray::number(count)).append('\n');
             next = 0;
         }
-        for (; next < count && block.size() < rb::kWriteBlockBytes; ++next)
+        for (; next < count && block.size() < platform::kWriteBlockBytes; ++next)
             appendSetLine(block, rows, next, columns);
         return next < count;
     });
@@ -108,30 +108,30 @@ ListFileContents parseListFile(const QByteArray& data, int columns)
 
 qint64 listRowBytes(int rowCells)
 {
-    return rb::RowStore::rowBytes(rowCells);
+    return platform::RowStore::rowBytes(rowCells);
 }
 
 ListFileContents readListFile(QIODevice& device, int columns, int rowCells)
 {
     rowCells = qMax(rowCells, columns);
     ListFileContents contents;
-    contents.rows = rb::RowStore(rowCells);
-    const rb::CountedLines read = rb::ReadCountedLines(
-        device, listRowBytes(rowCells), rb::MemoryBudget(),
+    contents.rows = platform::RowStore(rowCells);
+    const platform::CountedLines read = platform::ReadCountedLines(
+        device, listRowBytes(rowCells), platform::MemoryBudget(),
         // Anything but a positive whole number ("0", "abc", "-3", "") is answered like the empty list's "0": nothing
         // is loaded, so the list is never emptied by a broken file. No list holds more rows than an int counts.
         [](const QString& countLine) {
             return qMin<qint64>(listFileCount(countLine), std::numeric_limits<int>::max());
         },
         [&contents](qint64 lines) { contents.rows.reserve(lines); },
-        [&](QByteArrayView line) { return rb::AppendFieldsRow(contents.rows, line, ',', columns); });
+        [&](QByteArrayView line) { return platform::AppendFieldsRow(contents.rows, line, ',', columns); });
     switch (read.status) {
-    case rb::CountedLines::Status::Unreadable:
+    case platform::CountedLines::Status::Unreadable:
         return ListFileContents { ListFileContents::Status::CannotOpen };
-    case rb::CountedLines::Status::TooLarge:
+    case platform::CountedLines::Status::TooLarge:
         // More rows than the memory budget holds, or memory ran out on the way: nothing is loaded.
         return ListFileContents {};
-    case rb::CountedLines::Status::Ok:
+    case platform::CountedLines::Status::Ok:
         break;
     }
     // A count with no set line behind it has nothing to load either; loading it would leave an empty list in the
@@ -143,7 +143,7 @@ ListFileContents readListFile(QIODevice& device, int columns, int rowCells)
 
 ListFileContents readListFile(const QString& path, int columns, int rowCells)
 {
-    const std::unique_ptr<QFile> file = rb::OpenRegularFile(path);
+    const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
     if (!file) {
         ListFileContents contents;
         contents.status = ListFileContents::Status::CannotOpen;

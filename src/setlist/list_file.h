@@ -19,7 +19,7 @@ struct ListFileContents {
         // rows holds the sets: at least one, at most the count line's number
         Ok,
         // no count line that is a positive whole number, no set line behind it, or more rows than the memory budget
-        // holds (rb::MemoryBudget(); also when memory runs out while reading): "データがありません"
+        // holds (platform::MemoryBudget(); also when memory runs out while reading): "データがありません"
         NoData,
         // the file could not be read, or is no regular file (a pipe, a device, a folder): "ファイルを開けませんでした"
         CannotOpen,
@@ -27,12 +27,12 @@ struct ListFileContents {
     Status status = Status::NoData;
     // The sets, one row each, with the read's row cells: cells 0..K-1 hold the texts unchanged from the file (not
     // trimmed, padded or sorted; missing fields are ""), the cells after them are "". Empty unless Ok.
-    rb::RowStore rows = rb::RowStore(1);
+    platform::RowStore rows = platform::RowStore(1);
 };
 
 // Writes cells 0..columns-1 of every row atomically, block by block: every write and the flush are checked before the
 // commit; on failure the file that stood at `path` is kept and false is returned; nothing is shown.
-bool writeListFile(const QString& path, const rb::RowStore& rows, int columns);
+bool writeListFile(const QString& path, const platform::RowStore& rows, int columns);
 
 // The count line as a positive whole number (digits only, blanks around it allowed); 0 when it is anything else.
 // Counts too large for 64 bits read as the largest value: reading stops at the end of the file anyway.
@@ -50,8 +50,8 @@ ListFileContents readListFile(QIODevice& device, int columns, int rowCells);
 // The same for the file's bytes.
 ListFileContents parseListFile(const QByteArray& data, int columns);
 
-// The memory one loaded row of `rowCells` cells is counted with against rb::MemoryBudget(): what the row store keeps
-// for it (rb::RowStore::rowBytes). Texts other than short numbers are counted on top.
+// The memory one loaded row of `rowCells` cells is counted with against platform::MemoryBudget(): what the row store
+// keeps for it (platform::RowStore::rowBytes). Texts other than short numbers are counted on top.
 qint64 listRowBytes(int rowCells);
 
 } // namespace zelvo

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace rb {
+namespace platform {
 class ListBox;
 }
 
@@ -13,10 +13,10 @@ namespace zelvo {
 // list's further cells empty. A file that cannot be read ("ファイルを開けませんでした"), brings no set or more sets
 // than memory holds ("データがありません") is reported, and the list keeps its rows: false is returned and the caller
 // changes nothing.
-bool loadListFile(const QString& path, rb::ListBox& list, int columns);
+bool loadListFile(const QString& path, platform::ListBox& list, int columns);
 
 // Writes cells 0 .. columns-1 of every row of `list` as they stand now, in one step, so the count line always
 // matches the set lines. A failure keeps the file that was there and shows "ファイルを保存できませんでした".
-bool saveListRows(const QString& path, const rb::ListBox& list, int columns);
+bool saveListRows(const QString& path, const platform::ListBox& list, int columns);
 
 } // namespace zelvo

@@ -1,4 +1,4 @@
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "generate/generate_state.h"
 #include "info/infoform.h"
@@ -25,7 +25,7 @@ void Mainform::StrGrid_Change()
         return;
     // A loaded row may hold any text: only the number texts of the game light a button or fill a strip column.
     const QStringList& cells = *shown;
-    for (rb::BevelButton* b : Number)
+    for (platform::BevelButton* b : Number)
         b->setValue(false);
     for (int c = 0; c < g.K; ++c) {
         if (const std::optional<int> column = boardColumn(cells.value(c), g.N))
@@ -39,12 +39,12 @@ void Mainform::StrGrid_Change()
     mathG = info.showSetInStrip(info.mainGrid, cells);
 }
 
-bool Mainform::StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
+bool Mainform::StrGrid_CellBackgroundPaint(platform::Graphics& g, int row, int)
 {
     return paintRowStripe(g, row);
 }
 
-bool Mainform::matchGrid_CellBackgroundPaint(rb::Graphics& g, int row, int)
+bool Mainform::matchGrid_CellBackgroundPaint(platform::Graphics& g, int row, int)
 {
     return paintRowStripe(g, row);
 }
@@ -58,7 +58,7 @@ bool Mainform::StrGrid_SortColumn(int)
 void Mainform::SaveButton_Action()
 {
     const InfoHidden hidden;
-    const QString path = rb::GetSaveFolderItem(FileTypes::textPlain(), game().listFile);
+    const QString path = platform::GetSaveFolderItem(FileTypes::textPlain(), game().listFile);
     if (!path.isEmpty())
         saveListRows(path, *StrGrid, game().K);
 }
@@ -67,7 +67,7 @@ void Mainform::LoadButton_Action()
 {
     const Game& g = game();
     const InfoHidden hidden;
-    const QString path = rb::GetOpenFolderItem(FileTypes::textPlain());
+    const QString path = platform::GetOpenFolderItem(FileTypes::textPlain());
     if (!path.isEmpty()) {
         if (!loadListFile(path, *StrGrid, g.K))
             return;
@@ -83,7 +83,7 @@ void Mainform::LoadButton_Action()
         setCommand(matchButton, matchText, true);
         setCommand(SaveButton, SaveText, false);
         setJumpControls(*this, true);
-        if (StrGrid->ListCount() > fixed::kJumpChoiceMinRows)
+        if (StrGrid->ListCount() > constants::kJumpChoiceMinRows)
             setJumpChoiceControls(*this, true);
         setAscendingSort(*this);
         StrGrid->setScrollBarVertical(true);
@@ -94,7 +94,7 @@ void Mainform::LoadButton_Action()
         resetResultButtons(QStringLiteral("★"));
     }
     if (StrGrid->ListCount() == 0) {
-        for (rb::BevelButton* b : Number)
+        for (platform::BevelButton* b : Number)
             b->setValue(false);
     }
     color_flag1 = true;

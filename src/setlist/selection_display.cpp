@@ -1,11 +1,11 @@
 #include "selection_display.h"
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "shell/control_states.h"
 
 namespace zelvo {
 
-std::optional<QStringList> selectedSetToShow(rb::ListBox& list, rb::StaticText& countLabel)
+std::optional<QStringList> selectedSetToShow(platform::ListBox& list, platform::StaticText& countLabel)
 {
     if (list.ListCount() == 0)
         return std::nullopt;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 
 namespace zelvo {
 
 // The About box: the game's balls as decoration, the title, version and revision; centred on the main screen.
-class AboutForm : public rb::Window {
+class AboutForm : public platform::Window {
     Q_OBJECT
 public:
     static constexpr const char* kClassName = "AboutForm.AboutForm";
-    static AboutForm& instance() { return rb::Window::instance<AboutForm>(); }
+    static AboutForm& instance() { return platform::Window::instance<AboutForm>(); }
     AboutForm();
 
     void bonus2Button_Action();

@@ -16,7 +16,7 @@ const QPixmap* Banner::afi()
 {
     if (!g_cache) {
         auto picture = std::make_unique<QPixmap>();
-        if (picture->load(rb::GetFolderItem(QStringLiteral("banner.png"))))
+        if (picture->load(platform::GetFolderItem(QStringLiteral("banner.png"))))
             g_cache = std::move(picture);
     }
     return g_cache.get();

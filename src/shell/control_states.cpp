@@ -18,13 +18,13 @@ namespace {
 
 } // namespace
 
-void setColour(rb::StaticText* label, unsigned rgb)
+void setColour(platform::StaticText* label, unsigned rgb)
 {
     if (!label->hasTextColor(rgb))
         label->setTextColor(rgb);
 }
 
-void setCommand(rb::BevelButton* button, rb::StaticText* label, bool enabled)
+void setCommand(platform::BevelButton* button, platform::StaticText* label, bool enabled)
 {
     enable(button, enabled);
     Mainform::setLabelEnabled(label, enabled);

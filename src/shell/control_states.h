@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace rb {
+namespace platform {
 class BevelButton;
 class StaticText;
-} // namespace rb
+} // namespace platform
 
 namespace zelvo {
 
@@ -22,9 +22,9 @@ namespace controls {
     inline const QString kNoSets = QStringLiteral("セット数：0");
 
     // Writes the colour only when it differs: generator bodies call these once per set.
-    void setColour(rb::StaticText* label, unsigned rgb);
+    void setColour(platform::StaticText* label, unsigned rgb);
     // A command button and the label beside it (black while enabled, grey while disabled).
-    void setCommand(rb::BevelButton* button, rb::StaticText* label, bool enabled);
+    void setCommand(platform::BevelButton* button, platform::StaticText* label, bool enabled);
     // The jump button, its two pop-up menus and their labels.
     void setJumpControls(Mainform& m, bool enabled);
     // The Jump & Choice button, pop-up menu, shift box and their labels.

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "game/layout_shell.h"
 #include "generate/generate_state.h"
@@ -22,42 +22,42 @@ namespace {
     template <class C> C* make(Mainform* w, const QString& name, const Rect& r, int index = -1)
     {
         auto* c = new C(w->content());
-        rb::placeControl(c, w, name, r.left, r.top, r.width, r.height, index);
+        platform::placeControl(c, w, name, r.left, r.top, r.width, r.height, index);
         return c;
     }
 
-    rb::StaticText* label(
+    platform::StaticText* label(
         Mainform* w, const char* name, const Rect& r, const QString& text, unsigned color, int align, int textSize = 10)
     {
-        auto* t = make<rb::StaticText>(w, QString::fromLatin1(name), r);
-        rb::setTextSize(t, textSize);
+        auto* t = make<platform::StaticText>(w, QString::fromLatin1(name), r);
+        platform::setTextSize(t, textSize);
         t->setText(text);
         t->setTextColor(color);
         t->setTextAlign(align);
         return t;
     }
 
-    rb::BevelButton* command(Mainform* w, const char* name, const Rect& r, bool enabled, int textSize = 10)
+    platform::BevelButton* command(Mainform* w, const char* name, const Rect& r, bool enabled, int textSize = 10)
     {
-        auto* b = make<rb::BevelButton>(w, QString::fromLatin1(name), r);
-        rb::setTextSize(b, textSize);
+        auto* b = make<platform::BevelButton>(w, QString::fromLatin1(name), r);
+        platform::setTextSize(b, textSize);
         b->setBevel(6);
         b->setEnabled(enabled);
         return b;
     }
 
-    rb::PopupMenu* popup(Mainform* w, const char* name, const Rect& r, bool enabled)
+    platform::PopupMenu* popup(Mainform* w, const char* name, const Rect& r, bool enabled)
     {
-        auto* p = make<rb::PopupMenu>(w, QString::fromLatin1(name), r);
-        rb::setTextSize(p, 8);
+        auto* p = make<platform::PopupMenu>(w, QString::fromLatin1(name), r);
+        platform::setTextSize(p, 8);
         p->setEnabled(enabled);
         return p;
     }
 
-    rb::CheckBox* check(Mainform* w, const char* name, const Rect& r, const QString& caption, bool enabled)
+    platform::CheckBox* check(Mainform* w, const char* name, const Rect& r, const QString& caption, bool enabled)
     {
-        auto* c = make<rb::CheckBox>(w, QString::fromLatin1(name), r);
-        rb::setTextSize(c, 10);
+        auto* c = make<platform::CheckBox>(w, QString::fromLatin1(name), r);
+        platform::setTextSize(c, 10);
         c->setCaption(caption);
         c->setEnabled(enabled);
         return c;
@@ -66,7 +66,7 @@ namespace {
 } // namespace
 
 Mainform::Mainform()
-    : rb::Window(QString::fromLatin1(kClassName))
+    : platform::Window(QString::fromLatin1(kClassName))
     , generateState(std::make_unique<GenerateState>())
     , setListState(std::make_unique<SetListState>())
     , gradingState(std::make_unique<GradingState>())
@@ -107,7 +107,7 @@ void Mainform::createListsAndBoards()
     const Game& g = game();
     const ShellLayout& s = *g.shell;
 
-    StrGrid = make<rb::ListBox>(this, QStringLiteral("StrGrid"), s.StrGrid);
+    StrGrid = make<platform::ListBox>(this, QStringLiteral("StrGrid"), s.StrGrid);
     StrGrid->setColumnCount(g.K + 2);
     StrGrid->setKeyColumns(g.K); // the generators' duplicate test
     StrGrid->setColumnWidths(QString::fromLatin1(s.StrGridWidths));
@@ -116,12 +116,12 @@ void Mainform::createListsAndBoards()
     StrGrid->setGridLines(true, true);
     StrGrid->setTextSize(8);
     StrGrid->CellBackgroundPaint
-        = [this](rb::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
+        = [this](platform::Graphics& gr, int r, int c) { return StrGrid_CellBackgroundPaint(gr, r, c); };
     StrGrid->SortColumn = [this](int c) { return StrGrid_SortColumn(c); };
     StrGrid->Change = [this] { StrGrid_Change(); };
 
     // The history list and the scratch board lie beyond the window's right edge: never seen, never clicked.
-    matchGrid = make<rb::ListBox>(this, QStringLiteral("matchGrid"), s.matchGrid);
+    matchGrid = make<platform::ListBox>(this, QStringLiteral("matchGrid"), s.matchGrid);
     matchGrid->setColumnCount(g.K + g.B);
     matchGrid->setColumnWidths(QString::fromLatin1(s.matchGridWidths));
     matchGrid->setHasHeading(false);
@@ -130,10 +130,10 @@ void Mainform::createListsAndBoards()
     matchGrid->setTextSize(8);
     matchGrid->setEnabled(false);
     matchGrid->CellBackgroundPaint
-        = [this](rb::Graphics& gr, int r, int c) { return matchGrid_CellBackgroundPaint(gr, r, c); };
+        = [this](platform::Graphics& gr, int r, int c) { return matchGrid_CellBackgroundPaint(gr, r, c); };
 
     for (int i = 0; i < g.N; ++i) {
-        auto* b = new rb::BevelButton(content());
+        auto* b = new platform::BevelButton(content());
         placeBoardMember(b, this, QStringLiteral("Number"), QPoint(s.numberX, s.numberY), i);
         Number.add(b);
     }
@@ -141,8 +141,8 @@ void Mainform::createListsAndBoards()
         int row = i < 8 ? 0 : 1 + (i - 8) / 9;
         int col = i < 8 ? i : (i - 8) % 9;
         Rect r { 522 + 16 * col, 55 + 16 * row, 16, 16 };
-        auto* b = make<rb::BevelButton>(this, QStringLiteral("SelectNumberButton"), r, i);
-        rb::setTextSize(b, 9);
+        auto* b = make<platform::BevelButton>(this, QStringLiteral("SelectNumberButton"), r, i);
+        platform::setTextSize(b, 9);
         b->setBevel(0);
         b->setEnabled(false);
         SelectNumberButton.add(b);
@@ -152,8 +152,9 @@ void Mainform::createListsAndBoards()
 
     for (size_t i = 0; i < s.resultButtons.size(); ++i) {
         const ResultButtonLayout& place = s.resultButtons[i];
-        auto* b = make<rb::BevelButton>(this, QString::fromLatin1(place.name), Rect { place.left, place.top, 30, 22 });
-        rb::setTextSize(b, place.textSize);
+        auto* b = make<platform::BevelButton>(
+            this, QString::fromLatin1(place.name), Rect { place.left, place.top, 30, 22 });
+        platform::setTextSize(b, place.textSize);
         b->setBevel(5);
         b->setCaption(QString::fromUtf8(place.caption));
         b->setValue(true);
@@ -186,7 +187,7 @@ void Mainform::createCommands()
     CountLabel = label(this, "CountLabel", s.CountLabel, controls::kNoSets, kBlack, 2);
     SetButton = command(this, "SetButton", s.SetButton, true);
     SetButton->Action = [this] { SetButton_Action(); };
-    SetProgress = make<rb::ProgressWheel>(this, QStringLiteral("SetProgress"), s.SetProgress);
+    SetProgress = make<platform::ProgressWheel>(this, QStringLiteral("SetProgress"), s.SetProgress);
     SetProgress->hide();
     SetText = label(this, "SetText", s.SetText, controls::kIdleText, kBlack, 0);
     ResetButton = command(this, "ResetButton", s.ResetButton, false);
@@ -227,7 +228,7 @@ void Mainform::createCommands()
     JumpButton->Action = [this] { JumpButton_Action(); };
     JumpSelectText = label(this, "JumpSelectText", s.JumpSelectText, QStringLiteral("該当条件"), kGrey, 1);
     JumpText = label(this, "JumpText", s.JumpText, QStringLiteral("ジャンプ"), kGrey, 1);
-    Separator1 = make<rb::Separator>(this, QStringLiteral("Separator1"), s.Separator1);
+    Separator1 = make<platform::Separator>(this, QStringLiteral("Separator1"), s.Separator1);
     JumpChoicePop = popup(this, "JumpChoicePop", s.JumpChoicePop, false);
     JumpChoicePop->Change = [this] { JumpChoicePop_Change(); };
     JumpChoiceButton = command(this, "JumpChoiceButton", s.JumpChoiceButton, false, 0);
@@ -238,14 +239,14 @@ void Mainform::createCommands()
     JumpChoiceText = label(this, "JumpChoiceText", s.JumpChoiceText, jump::kJumpChoiceIdle, kGrey, 0);
     JumpChoiceText->setMultiline(true);
 
-    DrawerButton = make<rb::BevelButton>(this, QStringLiteral("DrawerButton"), s.DrawerButton);
-    rb::setTextSize(DrawerButton, 10);
+    DrawerButton = make<platform::BevelButton>(this, QStringLiteral("DrawerButton"), s.DrawerButton);
+    platform::setTextSize(DrawerButton, 10);
     DrawerButton->setBevel(3);
     DrawerButton->setCaption(QStringLiteral("◆"));
     DrawerButton->Action = [this] { DrawerButton_Action(); };
 
     TimerLabel = label(this, "TimerLabel", s.TimerLabel, controls::kZeroTime, kBlack, 2);
-    SetBar = make<rb::ProgressBar>(this, QStringLiteral("SetBar"), s.SetBar);
+    SetBar = make<platform::ProgressBar>(this, QStringLiteral("SetBar"), s.SetBar);
     SetBar->setMaximum(90);
     SetBar->setValue(0);
     SetBar->hide();
@@ -256,15 +257,15 @@ void Mainform::createCommands()
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    Generate = new rb::Thread(this, QStringLiteral("Generate"));
+    Generate = new platform::Thread(this, QStringLiteral("Generate"));
     Generate->RunHandler = [this] { return Generate_Run(); };
     Generate->End = [this] { Generate_End(); };
-    Gen25 = new rb::Thread(this, QStringLiteral("Gen25"));
+    Gen25 = new platform::Thread(this, QStringLiteral("Gen25"));
     Gen25->RunHandler = [this] { return Gen25_Run(); };
     Gen25->End = [this] { Generate_End(); };
-    JumpThread = new rb::Thread(this, QStringLiteral("JumpThread"));
+    JumpThread = new platform::Thread(this, QStringLiteral("JumpThread"));
     JumpThread->RunHandler = [this] { return JumpThread_Run(); };
-    JumpChoiceThread = new rb::Thread(this, QStringLiteral("JumpChoiceThread"));
+    JumpChoiceThread = new platform::Thread(this, QStringLiteral("JumpChoiceThread"));
     JumpChoiceThread->RunHandler = [this] { return JumpChoiceThread_Run(); };
     JumpChoiceThread->End = [this] { JumpChoiceThread_End(); };
 }
@@ -278,14 +279,14 @@ void Mainform::AddMenuHandlers()
 void Mainform::Event_Open()
 {
     const Game& g = game();
-    if (rb::ScreenSize().width() == 1024)
+    if (platform::ScreenSize().width() == 1024)
         instance().setLeft(0);
-    GenerateCounter = fixed::kDefaultSetCounter;
+    GenerateCounter = constants::kDefaultSetCounter;
     for (int c = 0; c < g.K; ++c)
         StrGrid->setHeading(c, QStringLiteral(" %1").arg(c + 1));
     StrGrid->setHeading(g.K, QStringLiteral("結果"));
     StrGrid->setHeading(g.K + 1, QStringLiteral(" "));
-    for (int count : fixed::kSetCounts)
+    for (int count : constants::kSetCounts)
         CounterPop->AddRow(QString::number(count));
     CounterPop->setListIndex(0);
     JumpSelectPop->AddRow(QStringLiteral("なし"));
@@ -296,15 +297,15 @@ void Mainform::Event_Open()
     JumpMathPop->AddRow(QStringLiteral("−"));
     JumpSelectPop->setListIndex(0);
     JumpMathPop->setListIndex(0);
-    for (int count : fixed::kJumpChoiceCounts)
+    for (int count : constants::kJumpChoiceCounts)
         JumpChoicePop->AddRow(QString::number(count));
     JumpChoicePop->setListIndex(0);
     if (g.countLabelWidthOnOpen > 0)
         CountLabel->setWidth(g.countLabelWidthOnOpen);
     RLoad_Func();
-    if (rb::QuitRequested())
+    if (platform::QuitRequested())
         return;
-    rb::ListBox* draws = infoForm::instance().StrGrid;
+    platform::ListBox* draws = infoForm::instance().StrGrid;
     if (draws->ListCount() > 0 && draws->ListIndex() == -1)
         draws->setListIndex(draws->ListCount() - 1);
 }
@@ -314,7 +315,7 @@ void Mainform::Event_Close()
     // Every body ends with the main window, not only the generator: Quit ends the others, so nothing runs once the
     // windows are gone.
     Generate->Kill();
-    rb::Quit(0);
+    platform::Quit(0);
 }
 
 bool Mainform::_aboutMenu_Action()
@@ -325,11 +326,11 @@ bool Mainform::_aboutMenu_Action()
 
 bool Mainform::_FileQuit_Action()
 {
-    rb::Quit(0);
+    platform::Quit(0);
     return false;
 }
 
-void Mainform::setLabelEnabled(rb::StaticText* label, bool enabled)
+void Mainform::setLabelEnabled(platform::StaticText* label, bool enabled)
 {
     const unsigned rgb = enabled ? kBlack : kGrey;
     if (!label->hasTextColor(rgb)) // labels are set on every set of a run: skip what would not change
@@ -343,7 +344,7 @@ void Mainform::resetResultButtons(const QString& star)
         resultMain[i]->setCaption(digits.mid(int(i), 1));
         resultMain[i]->setEnabled(false);
     }
-    for (rb::BevelButton* b : resultBonus) {
+    for (platform::BevelButton* b : resultBonus) {
         b->setCaption(star);
         b->setEnabled(false);
     }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 
 namespace zelvo {
 
@@ -17,11 +17,11 @@ struct GradingState;
 // The main window: the hub of the program. Its properties hold what the jobs share; its methods are the handlers
 // of its controls, the bodies of its four threads and the operations other windows call on it. Handlers are
 // defined in the folder of the subsystem that owns them.
-class Mainform : public rb::Window {
+class Mainform : public platform::Window {
     Q_OBJECT
 public:
     static constexpr const char* kClassName = "Mainform.Mainform";
-    static Mainform& instance() { return rb::Window::instance<Mainform>(); }
+    static Mainform& instance() { return platform::Window::instance<Mainform>(); }
 
     Mainform();
     ~Mainform() override;
@@ -48,31 +48,32 @@ public:
     bool JumpChoice_Flag = false;
 
     // --- Controls --------------------------------------------------------------------------------------------
-    rb::ListBox* StrGrid = nullptr;
-    rb::ListBox* matchGrid = nullptr;
-    rb::ControlArray<rb::BevelButton> Number;
-    rb::ControlArray<rb::BevelButton> SelectNumberButton;
-    std::vector<rb::BevelButton*> resultMain; // match1Button .. matchKButton
-    std::vector<rb::BevelButton*> resultBonus; // bonus1Button, bonus2Button / bonusButton
-    rb::BevelButton *SetButton = nullptr, *ResetButton = nullptr, *ChoiceButton = nullptr, *matchButton = nullptr,
-                    *SaveButton = nullptr, *LoadButton = nullptr, *JumpButton = nullptr, *JumpChoiceButton = nullptr,
-                    *DrawerButton = nullptr;
-    rb::StaticText *SetText = nullptr, *ResetText = nullptr, *ChoiceText = nullptr, *matchText = nullptr,
-                   *SaveText = nullptr, *LoadText = nullptr, *JumpText = nullptr, *JumpChoiceText = nullptr,
-                   *CounterText = nullptr, *CountLabel = nullptr, *TimerLabel = nullptr, *SettingLabel = nullptr,
-                   *JumpSelectText = nullptr, *JumpChoiceSelectText = nullptr;
-    rb::PopupMenu *CounterPop = nullptr, *JumpSelectPop = nullptr, *JumpMathPop = nullptr, *JumpChoicePop = nullptr;
-    rb::CheckBox *old5Check = nullptr, *check25 = nullptr, *DoubleNumberCheck = nullptr, *JumpNumberCheck = nullptr,
-                 *ShiftCheck = nullptr;
-    rb::ProgressWheel* SetProgress = nullptr;
-    rb::ProgressBar* SetBar = nullptr;
-    rb::Separator* Separator1 = nullptr;
+    platform::ListBox* StrGrid = nullptr;
+    platform::ListBox* matchGrid = nullptr;
+    platform::ControlArray<platform::BevelButton> Number;
+    platform::ControlArray<platform::BevelButton> SelectNumberButton;
+    std::vector<platform::BevelButton*> resultMain; // match1Button .. matchKButton
+    std::vector<platform::BevelButton*> resultBonus; // bonus1Button, bonus2Button / bonusButton
+    platform::BevelButton *SetButton = nullptr, *ResetButton = nullptr, *ChoiceButton = nullptr, *matchButton = nullptr,
+                          *SaveButton = nullptr, *LoadButton = nullptr, *JumpButton = nullptr,
+                          *JumpChoiceButton = nullptr, *DrawerButton = nullptr;
+    platform::StaticText *SetText = nullptr, *ResetText = nullptr, *ChoiceText = nullptr, *matchText = nullptr,
+                         *SaveText = nullptr, *LoadText = nullptr, *JumpText = nullptr, *JumpChoiceText = nullptr,
+                         *CounterText = nullptr, *CountLabel = nullptr, *TimerLabel = nullptr, *SettingLabel = nullptr,
+                         *JumpSelectText = nullptr, *JumpChoiceSelectText = nullptr;
+    platform::PopupMenu *CounterPop = nullptr, *JumpSelectPop = nullptr, *JumpMathPop = nullptr,
+                        *JumpChoicePop = nullptr;
+    platform::CheckBox *old5Check = nullptr, *check25 = nullptr, *DoubleNumberCheck = nullptr,
+                       *JumpNumberCheck = nullptr, *ShiftCheck = nullptr;
+    platform::ProgressWheel* SetProgress = nullptr;
+    platform::ProgressBar* SetBar = nullptr;
+    platform::Separator* Separator1 = nullptr;
     // The thread bodies (Generate_Run, Gen25_Run, JumpThread_Run, JumpChoiceThread_Run) run on the GUI thread and
     // give the windows a turn at their co_awaits. Every handler may run there: a reset or a load of the set list, a
     // click on either list, a stop. So after every co_await a body checks that its work is still wanted before it
     // uses anything it read before: the set list's epoch (setListState->listEpoch, which a reset or load advances),
     // a list's Revision() for positions taken in it, and its stop flag at the head of its next step.
-    rb::Thread *Generate = nullptr, *Gen25 = nullptr, *JumpThread = nullptr, *JumpChoiceThread = nullptr;
+    platform::Thread *Generate = nullptr, *Gen25 = nullptr, *JumpThread = nullptr, *JumpChoiceThread = nullptr;
 
     // --- Handlers and operations -----------------------------------------------------------------------------
     // Set generation
@@ -81,14 +82,14 @@ public:
     void CounterPop_Change();
     void old5Check_Action();
     void check25_Action();
-    rb::Task Generate_Run();
-    rb::Task Gen25_Run();
+    platform::Task Generate_Run();
+    platform::Task Gen25_Run();
     void Generate_End();
     void SetCountTime_Func();
     // Set list
     void StrGrid_Change();
-    bool StrGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
-    bool matchGrid_CellBackgroundPaint(rb::Graphics& g, int row, int column);
+    bool StrGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column);
+    bool matchGrid_CellBackgroundPaint(platform::Graphics& g, int row, int column);
     bool StrGrid_SortColumn(int column);
     void SaveButton_Action();
     void LoadButton_Action();
@@ -126,8 +127,8 @@ public:
     void JumpMathPop_Change();
     void JumpChoicePop_Change();
     void JumpChoiceButton_Action();
-    rb::Task JumpThread_Run();
-    rb::Task JumpChoiceThread_Run();
+    platform::Task JumpThread_Run();
+    platform::Task JumpChoiceThread_Run();
     void JumpChoiceThread_End();
     // Chosen list
     void ChoiceButton_Action();
@@ -143,7 +144,7 @@ public:
     // Puts the result buttons back to their digit captions with the given star and disables them.
     void resetResultButtons(const QString& star);
     // Label colours follow their control's enabled state.
-    static void setLabelEnabled(rb::StaticText* label, bool enabled);
+    static void setLabelEnabled(platform::StaticText* label, bool enabled);
     static constexpr unsigned kBlack = 0x000000;
     static constexpr unsigned kGrey = 0x999999;
     static constexpr unsigned kPink = 0xFF0080;

@@ -28,12 +28,12 @@ MenuBar1::MenuBar1()
 
 void MenuBar1::Untitled0()
 {
-    auto* file = new rb::MenuItem(QStringLiteral("FileMenu"), QStringLiteral("Zelvo ") + game().menuTagline);
+    auto* file = new platform::MenuItem(QStringLiteral("FileMenu"), QStringLiteral("Zelvo ") + game().menuTagline);
     m_root.Append(file);
     m_root.Child(QStringLiteral("FileMenu"))
-        ->Append(new rb::MenuItem(QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q")));
+        ->Append(new platform::MenuItem(QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q")));
     m_root.Child(QStringLiteral("FileMenu"))
-        ->Append(new rb::MenuItem(QStringLiteral("aboutMenu"), QStringLiteral("Zelvoについて...")));
+        ->Append(new platform::MenuItem(QStringLiteral("aboutMenu"), QStringLiteral("Zelvoについて...")));
 }
 
 } // namespace zelvo

@@ -9,12 +9,12 @@ class MenuBar1 {
 public:
     static MenuBar1& instance();
     static void release();
-    rb::MenuItem* root() { return &m_root; }
+    platform::MenuItem* root() { return &m_root; }
 
 private:
     MenuBar1();
     void Untitled0();
-    rb::MenuItem m_root { QStringLiteral("MenuBar1") };
+    platform::MenuItem m_root { QStringLiteral("MenuBar1") };
 };
 
 } // namespace zelvo

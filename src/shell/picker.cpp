@@ -30,7 +30,7 @@ namespace {
 void Mainform::SelectNumberButton_Action()
 {
     const int member = pickerMember(MouseX(), MouseY(), SelectNumberButton.count());
-    rb::BevelButton* b = SelectNumberButton(member);
+    platform::BevelButton* b = SelectNumberButton(member);
     if (!b)
         return;
     const int c = SelectNumber_Flag;

@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 
 #include "game/game.h"
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "shell/banner.h"
 #include "shell/filetypes.h"
 #include "shell/mainform.h"
@@ -34,7 +34,7 @@ namespace {
 void startUp(const Game& g)
 {
     setGame(g);
-    rb::Scheduler::instance().reopen();
+    platform::Scheduler::instance().reopen();
     chooseFont();
     FileTypes::Initialize();
     MenuBar1::instance();
@@ -45,8 +45,8 @@ int run(const Game& g)
 {
     startUp(g);
     int code = 0;
-    if (rb::QuitRequested())
-        code = rb::QuitCode();
+    if (platform::QuitRequested())
+        code = platform::QuitCode();
     else
         code = QApplication::exec();
     shutDown();
@@ -55,8 +55,8 @@ int run(const Game& g)
 
 void shutDown()
 {
-    rb::Scheduler::instance().killAll();
-    rb::Window::closeAll();
+    platform::Scheduler::instance().killAll();
+    platform::Window::closeAll();
     Banner::release();
     MenuBar1::release();
     FileTypes::release();

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "choice/choiceform.h"
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "info/infoform.h"
 #include "shell/mainform.h"
@@ -18,8 +18,8 @@ using namespace zelvo;
 namespace {
 
 const QString kNoData = QStringLiteral("データがありません");
-const QColor kBlackText = rb::RGBColor(0x000000);
-const QColor kGreyText = rb::RGBColor(0x999999);
+const QColor kBlackText = platform::RGBColor(0x000000);
+const QColor kGreyText = platform::RGBColor(0x999999);
 
 // K numbers of the game from `first` on, as number texts.
 QStringList setFrom(const Game& g, int first)
@@ -40,7 +40,7 @@ QStringList padded(const QStringList& set)
 void loadSetList(test::AppFixture& app, const QList<QStringList>& sets)
 {
     app.writeFile(QStringLiteral("sets.txt"), test::listFileText(sets));
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("sets.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("sets.txt")));
     QTest::mouseClick(Mainform::instance().LoadButton, Qt::LeftButton);
 }
 
@@ -54,7 +54,7 @@ void choose(int row)
 
 void loadChosen(test::AppFixture& app, const QString& name)
 {
-    rb::seams().nextFileNames.push_back(name.isEmpty() ? QString() : app.path(name));
+    platform::seams().nextFileNames.push_back(name.isEmpty() ? QString() : app.path(name));
     QTest::mouseClick(ChoiceForm::instance().LoadButton, Qt::LeftButton);
 }
 
@@ -69,7 +69,7 @@ QList<QStringList> chosenRows()
 QStringList stripCells()
 {
     QStringList cells;
-    rb::ListBox* strip = infoForm::instance().choiceGrid;
+    platform::ListBox* strip = infoForm::instance().choiceGrid;
     for (int c = 0; c < strip->ColumnCount(); ++c)
         cells << strip->Cell(0, c);
     return cells;
@@ -111,9 +111,9 @@ struct Snapshot {
         s.rows = chosenRows();
         s.selected = c.StrGrid->ListIndex();
         s.count = c.CountLabel->Text();
-        for (rb::BevelButton* b : { c.ResetButton, c.EraseButton, c.SaveButton, c.LoadButton })
+        for (platform::BevelButton* b : { c.ResetButton, c.EraseButton, c.SaveButton, c.LoadButton })
             s.enabled << b->isEnabled();
-        for (rb::StaticText* t : { c.ResetText, c.EraseText, c.SaveText, c.LoadText })
+        for (platform::StaticText* t : { c.ResetText, c.EraseText, c.SaveText, c.LoadText })
             s.labels << t->TextColor();
         s.pressed = test::pressed(c.Number);
         s.flag = c.color_flag2;
@@ -126,7 +126,7 @@ struct Snapshot {
 // The fill colour of a strip cell's top-left corner as the strip paints it now.
 QRgb stripCorner(int column)
 {
-    rb::ListBox* strip = infoForm::instance().choiceGrid;
+    platform::ListBox* strip = infoForm::instance().choiceGrid;
     const QRect rect(0, 0, strip->columnWidth(column), 14);
     QImage image(rect.size(), QImage::Format_RGB32);
     QPainter painter(&image);
@@ -141,7 +141,7 @@ bool recentDrawsBlack()
     const infoForm& info = infoForm::instance();
     for (const auto* fields : { &info.mainFields, &info.bonusFields })
         for (const auto& row : *fields)
-            for (rb::StaticText* field : row)
+            for (platform::StaticText* field : row)
                 if (field->TextColor() != kBlackText)
                     return false;
     return true;
@@ -152,9 +152,9 @@ void checkEmptyState()
     ChoiceForm& c = ChoiceForm::instance();
     QCOMPARE(c.StrGrid->ListCount(), 0);
     QCOMPARE(c.CountLabel->Text(), QStringLiteral("セット数：0"));
-    for (rb::BevelButton* b : { c.ResetButton, c.EraseButton, c.SaveButton })
+    for (platform::BevelButton* b : { c.ResetButton, c.EraseButton, c.SaveButton })
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-    for (rb::StaticText* t : { c.ResetText, c.EraseText, c.SaveText })
+    for (platform::StaticText* t : { c.ResetText, c.EraseText, c.SaveText })
         QCOMPARE(t->TextColor(), kGreyText);
     QVERIFY(c.LoadButton->isEnabled());
     QCOMPARE(c.LoadText->TextColor(), kBlackText);
@@ -229,7 +229,7 @@ void TestChoiceWindow::windowAtStartUp()
     QVERIFY(QFile::copy(qEnvironmentVariable("ZELVO_DATA_DIR") + QStringLiteral("/banner.png"),
         app.path(QStringLiteral("banner.png"))));
     app.start(g);
-    ChoiceForm* existing = rb::Window::existing<ChoiceForm>();
+    ChoiceForm* existing = platform::Window::existing<ChoiceForm>();
     QVERIFY(existing);
     ChoiceForm& c = ChoiceForm::instance();
     QCOMPARE(&c, existing);
@@ -240,7 +240,7 @@ void TestChoiceWindow::windowAtStartUp()
     QVERIFY(!c.HasCloseBox());
 
     const int listWidth = 236 - 25 * (7 - g.K);
-    QCOMPARE(c.find<rb::ListBox>(QStringLiteral("StrGrid")), c.StrGrid);
+    QCOMPARE(c.find<platform::ListBox>(QStringLiteral("StrGrid")), c.StrGrid);
     QCOMPARE(c.StrGrid->geometry(), QRect(20, 20, listWidth, 568));
     QCOMPARE(c.StrGrid->ColumnCount(), g.K + 2);
     for (int col = 0; col < g.K; ++col) {
@@ -259,8 +259,8 @@ void TestChoiceWindow::windowAtStartUp()
     QCOMPARE(c.CountLabel->Text(), QStringLiteral("セット数：0"));
     QCOMPARE(c.CountLabel->TextAlign(), 2);
     struct Command {
-        rb::BevelButton* button;
-        rb::StaticText* label;
+        platform::BevelButton* button;
+        platform::StaticText* label;
         QString text;
         QPoint at;
         int labelOffset;
@@ -288,7 +288,7 @@ void TestChoiceWindow::windowAtStartUp()
     QCOMPARE(QRect(c.afi2Button->mapTo(c.content(), QPoint(0, 0)), c.afi2Button->size()),
         QRect(bannerLeft + 97, 527, 23, 22));
     QCOMPARE(c.afi2Button->Caption(), QStringLiteral("2"));
-    QCOMPARE(c.find<rb::BevelButton>(QStringLiteral("afi2Button")), c.afi2Button);
+    QCOMPARE(c.find<platform::BevelButton>(QStringLiteral("afi2Button")), c.afi2Button);
 
     // The panel: columns of ten; the first member, the tenth, the eleventh and the last.
     QCOMPARE(c.Number.count(), g.N);
@@ -297,7 +297,7 @@ void TestChoiceWindow::windowAtStartUp()
     QCOMPARE(c.Number(10)->geometry(), QRect(origin + QPoint(19, 0), QSize(16, 24)));
     const int last = g.N - 1;
     QCOMPARE(c.Number(last)->geometry().topLeft(), origin + QPoint(19 * (last / 10), 26 * (last % 10)));
-    QCOMPARE(c.find<rb::BevelButton>(QStringLiteral("Number"), last), c.Number(last));
+    QCOMPARE(c.find<platform::BevelButton>(QStringLiteral("Number"), last), c.Number(last));
     for (int i = 0; i < g.N; ++i) {
         QCOMPARE(c.Number(i)->Caption(), Game::numberText(i + 1));
         QVERIFY(!c.Number(i)->Value());
@@ -330,9 +330,9 @@ void TestChoiceWindow::adding()
     QCOMPARE(chosenRows(), (QList<QStringList> { padded(setFrom(g, 3)) }));
     QCOMPARE(c.StrGrid->ListIndex(), 0);
     QCOMPARE(c.CountLabel->Text(), QStringLiteral("セット数：1 / 1"));
-    for (rb::BevelButton* b : { c.ResetButton, c.EraseButton, c.SaveButton, c.LoadButton })
+    for (platform::BevelButton* b : { c.ResetButton, c.EraseButton, c.SaveButton, c.LoadButton })
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
-    for (rb::StaticText* t : { c.ResetText, c.EraseText, c.SaveText, c.LoadText })
+    for (platform::StaticText* t : { c.ResetText, c.EraseText, c.SaveText, c.LoadText })
         QCOMPARE(t->TextColor(), kBlackText);
     test::checkDrawer(true);
     QVERIFY(c.color_flag2);
@@ -355,13 +355,13 @@ void TestChoiceWindow::adding()
     QVERIFY(!c.Visible());
     const Snapshot before = Snapshot::take();
     choose(1);
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QVERIFY(Snapshot::take() == before);
     test::checkDrawer(false);
 
     // A set that differs in its last number only is another set; adding shows the window again.
     choose(2);
-    QCOMPARE(rb::seams().messages.size(), 1);
+    QCOMPARE(platform::seams().messages.size(), 1);
     QCOMPARE(c.StrGrid->ListCount(), 3);
     QCOMPARE(c.CountLabel->Text(), QStringLiteral("セット数：1 / 3"));
     test::checkDrawer(true);
@@ -380,7 +380,7 @@ void TestChoiceWindow::addingComparesTexts()
     loadSetList(app, { padded, bare, reordered, padded });
     for (int row = 0; row < 4; ++row)
         choose(row);
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QCOMPARE(ChoiceForm::instance().StrGrid->ListCount(), 3);
     QCOMPARE(ChoiceForm::instance().StrGrid->RowCells(1).mid(0, 7), bare);
 }
@@ -397,7 +397,7 @@ void TestChoiceWindow::addingWithNoSetSelected()
     QTest::mouseClick(m.ChoiceButton, Qt::LeftButton);
     QCOMPARE(ChoiceForm::instance().StrGrid->ListCount(), 0);
     test::checkDrawer(false);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 void TestChoiceWindow::docking_data()
@@ -430,7 +430,7 @@ void TestChoiceWindow::docking()
     QCOMPARE(m.pos(), QPoint(600, 90));
     const int mainLeft = m.Left();
     QVERIFY(mainLeft >= 600 && mainLeft < 610);
-    rb::seams().screen = QSize(2 * mainLeft + screenFromHalf, 900);
+    platform::seams().screen = QSize(2 * mainLeft + screenFromHalf, 900);
 
     QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
     test::checkDrawer(true);
@@ -448,7 +448,7 @@ void TestChoiceWindow::dockingFollowsTheMainWindow()
 {
     const Game& g = zelvo7Game();
     test::AppFixture app;
-    rb::seams().screen = QSize(1600, 900);
+    platform::seams().screen = QSize(1600, 900);
     app.start(g);
     Mainform& m = Mainform::instance();
     ChoiceForm& c = ChoiceForm::instance();
@@ -474,7 +474,7 @@ void TestChoiceWindow::dockingFollowsTheMainWindow()
     QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(QPoint(c.Left(), c.Top()), QPoint(m.Left() - 515, m.Top() + 1));
-    rb::seams().screen.reset();
+    platform::seams().screen.reset();
 }
 
 // zelvo5 shows and hides the window where it stands, whatever the screen.
@@ -490,7 +490,7 @@ void TestChoiceWindow::dockingWithoutPlacing()
     for (int screenFromHalf : { -1, 0, 1 }) {
         m.move(500, 80);
         QCoreApplication::processEvents();
-        rb::seams().screen = QSize(2 * m.Left() + screenFromHalf, 900);
+        platform::seams().screen = QSize(2 * m.Left() + screenFromHalf, 900);
         QTest::mouseClick(m.DrawerButton, Qt::LeftButton);
         test::checkDrawer(true);
         QCoreApplication::processEvents();
@@ -577,13 +577,13 @@ void TestChoiceWindow::saveThenLoad()
     ChoiceForm& c = ChoiceForm::instance();
     c.StrGrid->setListIndex(2);
 
-    rb::seams().dialogDefaultNames.clear();
-    rb::seams().dialogFilters.clear();
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("saved.txt")));
+    platform::seams().dialogDefaultNames.clear();
+    platform::seams().dialogFilters.clear();
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("saved.txt")));
     QTest::mouseClick(c.SaveButton, Qt::LeftButton);
-    QCOMPARE(rb::seams().dialogDefaultNames, QStringList { g.choiceFile });
-    QCOMPARE(rb::seams().dialogDefaultNames.value(0), QStringLiteral("zelvo%1チョイス.txt").arg(g.K));
-    QCOMPARE(rb::seams().dialogFilters, QStringList { QStringLiteral("text/plain") });
+    QCOMPARE(platform::seams().dialogDefaultNames, QStringList { g.choiceFile });
+    QCOMPARE(platform::seams().dialogDefaultNames.value(0), QStringLiteral("zelvo%1チョイス.txt").arg(g.K));
+    QCOMPARE(platform::seams().dialogFilters, QStringList { QStringLiteral("text/plain") });
     QCOMPARE(test::readAll(app.path(QStringLiteral("saved.txt"))), test::listFileText(sets));
     // The save changes nothing of the window.
     QCOMPARE(c.StrGrid->ListIndex(), 2);
@@ -598,7 +598,7 @@ void TestChoiceWindow::saveThenLoad()
         QCOMPARE(c.StrGrid->RowCells(r), padded(sets.at(r)));
     QCOMPARE(c.StrGrid->ListIndex(), 0);
     QCOMPARE(c.CountLabel->Text(), QStringLiteral("セット数：1 / 3"));
-    for (rb::BevelButton* b : { c.ResetButton, c.EraseButton, c.LoadButton })
+    for (platform::BevelButton* b : { c.ResetButton, c.EraseButton, c.LoadButton })
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     QCOMPARE(c.ResetText->TextColor(), kBlackText);
     QCOMPARE(c.EraseText->TextColor(), kBlackText);
@@ -608,10 +608,10 @@ void TestChoiceWindow::saveThenLoad()
     QCOMPARE(test::pressed(c.Number), numbersOf(sets.at(0)));
     QCOMPARE(stripCells(), stripOf(g, sets.at(0)));
     QVERIFY(infoForm::instance().isVisible());
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 
     // The main list's file loads into the chosen list alike.
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("main.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("main.txt")));
     Mainform::instance().SaveButton_Action();
     loadChosen(app, QStringLiteral("main.txt"));
     QCOMPARE(chosenRows(), (QList<QStringList> { padded(sets.at(0)), padded(sets.at(1)), padded(sets.at(2)) }));
@@ -629,17 +629,17 @@ void TestChoiceWindow::saveFailureChangesNothing()
     choose(1);
     const Snapshot before = Snapshot::take();
     QVERIFY(QDir(app.dir.path()).mkdir(QStringLiteral("folder")));
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("folder")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("folder")));
     QTest::mouseClick(ChoiceForm::instance().SaveButton, Qt::LeftButton);
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QVERIFY(QFileInfo(app.path(QStringLiteral("folder"))).isDir());
     QVERIFY(Snapshot::take() == before);
     QVERIFY(infoForm::instance().isVisible());
 
     // A cancelled dialog writes nothing and shows the winning-numbers window again too.
-    rb::seams().nextFileNames.push_back(QString());
+    platform::seams().nextFileNames.push_back(QString());
     QTest::mouseClick(ChoiceForm::instance().SaveButton, Qt::LeftButton);
-    QCOMPARE(rb::seams().messages.size(), 1);
+    QCOMPARE(platform::seams().messages.size(), 1);
     QVERIFY(infoForm::instance().isVisible());
     QVERIFY(Snapshot::take() == before);
 }
@@ -680,9 +680,9 @@ void TestChoiceWindow::malformedFilesChangeNothing()
     if (!contents.isNull())
         app.writeFile(QStringLiteral("bad.txt"), contents);
     bool infoShownDuringMessage = true;
-    rb::seams().onMessage = [&](const QString&) { infoShownDuringMessage = infoForm::instance().isVisible(); };
+    platform::seams().onMessage = [&](const QString&) { infoShownDuringMessage = infoForm::instance().isVisible(); };
     loadChosen(app, QStringLiteral("bad.txt"));
-    QCOMPARE(rb::seams().messages, QStringList { message });
+    QCOMPARE(platform::seams().messages, QStringList { message });
     QVERIFY(!infoShownDuringMessage);
     QVERIFY(infoForm::instance().isVisible());
     QVERIFY(Snapshot::take() == before);
@@ -713,7 +713,7 @@ void TestChoiceWindow::fileTextsAreKept()
     app.writeFile(QStringLiteral("below.txt"), "1\n10,11,12,13,14\n20,21,22,23,24\n");
     loadChosen(app, QStringLiteral("below.txt"));
     QCOMPARE(c.StrGrid->ListCount(), 1);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 // A cancelled open dialog keeps the list; on an empty list it releases the panel. Both turn the strip's switch on.
@@ -743,7 +743,7 @@ void TestChoiceWindow::cancelledLoad()
     QVERIFY(!c.SaveButton->isEnabled());
     // The steps of a cancelled load: the switch goes on although the list is empty.
     QVERIFY(c.color_flag2);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 // Erase takes the selected row; row 0 is then selected and shown, and save is offered again. Erasing the last set
@@ -846,7 +846,7 @@ void TestChoiceWindow::reset()
     QTest::mouseClick(c.LoadButton, Qt::LeftButton); // cancelled: the switch turns on
     c.ResetButton_Action();
     checkEmptyState();
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 // The banner and its small button open their own pages, the same in every game.
@@ -862,8 +862,8 @@ void TestChoiceWindow::bannerLinks()
     QTest::mouseClick(c.afi2Button, Qt::LeftButton);
     const QString shop = QStringLiteral("https://zelvo.example.com/shop/");
     const QString shop2 = QStringLiteral("https://zelvo.example.com/shop2/");
-    QCOMPARE(rb::seams().openedUrls, (QStringList { shop, shop, shop2 }));
-    QCOMPARE(QString::fromLatin1(fixed::kBannerPage), shop);
+    QCOMPARE(platform::seams().openedUrls, (QStringList { shop, shop, shop2 }));
+    QCOMPARE(QString::fromLatin1(constants::kBannerPage), shop);
     QVERIFY(c.afiImage_MouseDown(0, 0) == false);
 }
 

@@ -93,11 +93,11 @@ void TestChosenList::holdsSet()
     QCOMPARE(choice::holdsSet(rows, set, 7), held);
 
     // The same answers from a list's rows: the row-by-row match of Jump & Choice and the list's own keys.
-    rb::RowStore store(9);
+    platform::RowStore store(9);
     store.setKeyColumns(7);
     for (const QStringList& row : rows)
         store.append(row);
-    const rb::RowStore::SetTexts match(set, 7);
+    const platform::RowStore::SetTexts match(set, 7);
     bool matched = false;
     for (int r = 0; r < store.rowCount(); ++r)
         matched = matched || store.rowHolds(r, match);

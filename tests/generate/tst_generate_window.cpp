@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "generate/generator.h"
 #include "info/infoform.h"
@@ -26,7 +26,7 @@ QString sampleHistory(const Game& g)
     return QString::fromUtf8(f.readAll());
 }
 
-void click(rb::BevelButton* b)
+void click(platform::BevelButton* b)
 {
     QTest::mouseClick(b, Qt::LeftButton);
 }
@@ -117,10 +117,10 @@ void TestGenerateWindow::runGivesValidSets()
     const GenerationMode mode = pastFive || !pool ? GenerationMode::Positions : GenerationMode::RecentPool;
     QCOMPARE(m.GenerateCounter, 49);
 
-    rb::seedRandom(42);
+    platform::seedRandom(42);
     click(m.SetButton);
     QCOMPARE(m.SetText->Text(), kRunning);
-    QCOMPARE(m.SetText->TextColor(), rb::RGBColor(0xFF0080));
+    QCOMPARE(m.SetText->TextColor(), platform::RGBColor(0xFF0080));
     QVERIFY(!m.LoadButton->isEnabled());
     QVERIFY(!m.CounterPop->isEnabled());
     QVERIFY(!m.old5Check->isEnabled());
@@ -166,11 +166,11 @@ void TestGenerateWindow::runGivesValidSets()
     }
 
     // The bare logic with the same seed gives the same sets, and took as many random numbers.
-    const double next = rb::Rnd();
-    rb::seedRandom(42);
-    SetGenerator gen(g, rb::RandomSource::runtime());
+    const double next = platform::Rnd();
+    platform::seedRandom(42);
+    SetGenerator gen(g, platform::RandomSource::runtime());
     const GenerationFilters filters { pastFive, gap, noConsecutive };
-    rb::RowStore listed(g.K + 2);
+    platform::RowStore listed(g.K + 2);
     listed.setKeyColumns(g.K);
     for (int i = 0; i < 50; ++i) {
         const std::optional<Candidate> c = gen.nextSet(mode, filters, recent, listed, {});
@@ -178,18 +178,18 @@ void TestGenerateWindow::runGivesValidSets()
         QCOMPARE(c->texts(), sets.at(i));
         listed.appendCodes(c->cellCodes());
     }
-    QCOMPARE(rb::Rnd(), next);
+    QCOMPARE(platform::Rnd(), next);
 
     // The run end: idle state for a list of more than 49 rows, the first row selected and shown.
     QVERIFY(!m.Generate_Flag);
-    QCOMPARE(m.SetText->TextColor(), rb::RGBColor(0x000000));
+    QCOMPARE(m.SetText->TextColor(), platform::RGBColor(0x000000));
     QVERIFY(!m.SettingLabel->Visible());
     QCOMPARE(m.SettingLabel->Text(), QStringLiteral("セット中"));
     QVERIFY(!m.SetBar->Visible());
     QVERIFY(!m.SetProgress->Visible());
     QCOMPARE(m.SetBar->Maximum(), 49);
     QCOMPARE(m.SetBar->Value(), 49);
-    for (rb::BevelButton* b :
+    for (platform::BevelButton* b :
         { m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.LoadButton, m.JumpButton, m.JumpChoiceButton })
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(m.CounterPop->isEnabled());
@@ -198,12 +198,12 @@ void TestGenerateWindow::runGivesValidSets()
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / 50"));
     QVERIFY(m.color_flag1);
     int pressed = 0;
-    for (rb::BevelButton* b : m.Number)
+    for (platform::BevelButton* b : m.Number)
         pressed += b->Value() ? 1 : 0;
     QCOMPARE(pressed, g.K);
     QCOMPARE(infoForm::instance().mainGrid->Cell(0, sets.at(0).at(0).toInt() - 1), sets.at(0).at(0));
     QCOMPARE(m.mathG[1], sets.at(0).at(0).toInt() - 1);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 void TestGenerateWindow::boardPressedDuringARunIsTakenIn_data()
@@ -231,8 +231,8 @@ void TestGenerateWindow::boardPressedDuringARunIsTakenIn()
         Mainform& m = Mainform::instance();
         // A test clock that moves on by 10 µs at every read: the body's slices end after a fixed count of yields
         // (some three hundred), so where it stands when it gives way is the same in every run of this seed.
-        rb::seams().clock = 0.0;
-        rb::seams().clockStep = 1e-5;
+        platform::seams().clock = 0.0;
+        platform::seams().clockStep = 1e-5;
         // A press between attempts matters only when the candidate in hand is turned down: with filters that few
         // candidates pass, most of the body's yields are between attempts, and the members are pressed at the first
         // twenty times it gives way there.
@@ -243,18 +243,18 @@ void TestGenerateWindow::boardPressedDuringARunIsTakenIn()
         QObject::connect(&outside, &QTimer::timeout, [&] {
             if (!m.Generate->IsRunning() || (m.OverFlow_Counter > 0) != betweenAttempts)
                 return;
-            for (rb::BevelButton* b : m.SelectNumberButton)
+            for (platform::BevelButton* b : m.SelectNumberButton)
                 b->setValue(true);
             if (++presses == (betweenAttempts ? 20 : 1))
                 outside.stop();
         });
         if (pressFromOutside)
             outside.start(0);
-        rb::seedRandom(7);
+        platform::seedRandom(7);
         click(m.SetButton);
         const bool idle = QTest::qWaitFor([&m] { return test::generationIdle(m); }, 30000);
-        rb::seams().clock.reset();
-        rb::seams().clockStep = 0;
+        platform::seams().clock.reset();
+        platform::seams().clockStep = 0;
         return idle ? setsOf(m, g.K) : QList<QStringList>();
     };
     const QList<QStringList> alone = run(false);
@@ -279,9 +279,9 @@ void TestGenerateWindow::stopBeforeTheFirstSet()
     click(m.SetButton); // before the body has run at all
     QCOMPARE(m.SetText->Text(), kIdle);
     QVERIFY(m.Generate_Flag);
-    for (rb::BevelButton* b : { m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.JumpButton })
+    for (platform::BevelButton* b : { m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.JumpButton })
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-    QCOMPARE(m.ResetText->TextColor(), rb::RGBColor(0x999999));
+    QCOMPARE(m.ResetText->TextColor(), platform::RGBColor(0x999999));
     QVERIFY(m.LoadButton->isEnabled());
     QVERIFY(m.CounterPop->isEnabled());
     QVERIFY(m.DoubleNumberCheck->isEnabled());
@@ -345,7 +345,7 @@ void TestGenerateWindow::resetWhileIdleDoesNotSwallowTheNextRun()
 
     QVERIFY(writeListFile(
         app.path(QStringLiteral("list.txt")), test::storeOf({ { "01", "02", "03", "04", "05", "06" } }, g.K), g.K));
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
     click(m.LoadButton);
     QVERIFY(m.ResetButton->isEnabled());
     click(m.SetButton);
@@ -403,19 +403,19 @@ void TestGenerateWindow::resetClearsEveryDisplay()
     QCOMPARE(m.StrGrid->ListCount(), 0);
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：0"));
     QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
-    for (rb::BevelButton* b : m.Number)
+    for (platform::BevelButton* b : m.Number)
         QVERIFY(!b->Value());
     for (int c = 0; c < g.N; ++c)
         QCOMPARE(info.mainGrid->Cell(0, c), QStringLiteral(" "));
-    QCOMPARE(info.mainFields[0][0]->TextColor(), rb::RGBColor(0x000000));
+    QCOMPARE(info.mainFields[0][0]->TextColor(), platform::RGBColor(0x000000));
     QVERIFY(!m.color_flag1);
     QCOMPARE(QList<int>(m.mathG.begin(), m.mathG.end()), mathG);
-    for (rb::BevelButton* b :
+    for (platform::BevelButton* b :
         { m.ResetButton, m.ChoiceButton, m.matchButton, m.SaveButton, m.JumpButton, m.JumpChoiceButton })
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(!m.JumpSelectPop->isEnabled());
     QVERIFY(!m.ShiftCheck->isEnabled());
-    QCOMPARE(m.JumpChoiceText->TextColor(), rb::RGBColor(0x999999));
+    QCOMPARE(m.JumpChoiceText->TextColor(), platform::RGBColor(0x999999));
     QVERIFY(m.LoadButton->isEnabled());
     QVERIFY(m.SetButton->isEnabled());
     QVERIFY(m.check25->Value());
@@ -437,7 +437,7 @@ void TestGenerateWindow::loadWhileTheStoppedBodyFinishesDiscardsItsSet()
     const QList<QStringList> file { { "01", "02", "03", "04", "05", "06", "07" },
         { "10", "11", "12", "13", "14", "15", "16" } };
     QVERIFY(writeListFile(app.path(QStringLiteral("list.txt")), test::storeOf(file, g.K), g.K));
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
     click(m.LoadButton);
     QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(setsOf(m, g.K), file);
@@ -454,7 +454,7 @@ void TestGenerateWindow::poolEntriesThatAreNoNumberNeverEnterASet()
     Mainform& m = Mainform::instance();
     m.check25->setValue(true);
     // Some first sets leave no second set that differs in every column: the seed makes ten before that happens.
-    rb::seedRandom(3);
+    platform::seedRandom(3);
     click(m.SetButton);
     QTRY_VERIFY_WITH_TIMEOUT(m.StrGrid->ListCount() >= 3, 20000);
     click(m.SetButton);
@@ -476,7 +476,7 @@ void TestGenerateWindow::displayFollowsTheLastSetWhileNoSetCanBeFound()
     app.start(g, test::historyText(g, 3)); // pool numbers 1..7: at most 21 sets of five
     Mainform& m = Mainform::instance();
     m.check25->setValue(true);
-    rb::seedRandom(3); // ten sets, then none
+    platform::seedRandom(3); // ten sets, then none
     click(m.SetButton);
     int rows = -1;
     for (int waited = 0; waited < 20000 && rows != m.StrGrid->ListCount(); waited += 300) {
@@ -522,11 +522,11 @@ void TestGenerateWindow::viewShowsEveryRowWhenTheRunEnds()
     // random numbers runs out of sets its column rule admits.
     const int counterRow = stop ? 7 : pool ? 0 : 2;
     m.CounterPop->setListIndex(counterRow);
-    rb::seedRandom(20261217);
+    platform::seedRandom(20261217);
     int shownAtEnd = -1;
     int listedAtEnd = -1;
     QString countAtEnd;
-    for (rb::Thread* t : { m.Generate, m.Gen25 }) {
+    for (platform::Thread* t : { m.Generate, m.Gen25 }) {
         t->End = [&m, &shownAtEnd, &listedAtEnd, &countAtEnd, end = t->End] {
             shownAtEnd = m.StrGrid->model()->rowCount();
             listedAtEnd = m.StrGrid->ListCount();
@@ -542,7 +542,7 @@ void TestGenerateWindow::viewShowsEveryRowWhenTheRunEnds()
     QTRY_VERIFY_WITH_TIMEOUT(test::generationIdle(m), 30000);
     QVERIFY(listedAtEnd > 0);
     if (!stop)
-        QCOMPARE(listedAtEnd, fixed::kSetCounts[size_t(counterRow)]);
+        QCOMPARE(listedAtEnd, constants::kSetCounts[size_t(counterRow)]);
     QCOMPARE(shownAtEnd, listedAtEnd);
     QCOMPARE(countAtEnd, QStringLiteral("セット数：1 / %1").arg(listedAtEnd));
 }
@@ -570,13 +570,13 @@ void TestGenerateWindow::elapsedTimeNeverNegative()
     app.start(zelvo7Game());
     Mainform& m = Mainform::instance();
     m.startTime = 5000;
-    rb::seams().clock = 5000 + 3661.9;
+    platform::seams().clock = 5000 + 3661.9;
     m.SetCountTime_Func();
     QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：01：01：01"));
-    rb::seams().clock = 4000; // the clock went back
+    platform::seams().clock = 4000; // the clock went back
     m.SetCountTime_Func();
     QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
-    rb::seams().clock.reset();
+    platform::seams().clock.reset();
 }
 
 QTEST_MAIN(TestGenerateWindow)

@@ -1,4 +1,4 @@
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "generate/generator.h"
 
@@ -51,9 +51,9 @@ const Game& gameByName(const QString& name)
 }
 
 // A list of K+2 columns as the main window keeps it: the duplicate test looks at the K number cells.
-rb::RowStore listOf(const Game& g, const QList<QStringList>& rows = {})
+platform::RowStore listOf(const Game& g, const QList<QStringList>& rows = {})
 {
-    rb::RowStore list(g.K + 2);
+    platform::RowStore list(g.K + 2);
     list.setKeyColumns(g.K);
     for (const QStringList& row : rows)
         list.append(row);
@@ -151,7 +151,7 @@ void TestGenerator::runs()
 
     ScriptedRandom random({}, 42);
     SetGenerator gen(g, random.source());
-    rb::RowStore listed = listOf(g);
+    platform::RowStore listed = listOf(g);
     QList<QStringList> rows;
     const GenerationFilters filters { pastFive, gap, noConsecutive };
     int restarts = 0;
@@ -203,7 +203,7 @@ void TestGenerator::sameSeedSameSets()
         for (auto& run : runs) {
             ScriptedRandom random({}, 99);
             SetGenerator gen(g, random.source());
-            rb::RowStore listed = listOf(g);
+            platform::RowStore listed = listOf(g);
             for (int i = 0; i < 20; ++i) {
                 const auto set = gen.nextSet(mode, {}, pool, listed, {});
                 run.append(set->texts());
@@ -353,7 +353,7 @@ void TestGenerator::attemptLimit()
     gen.restart();
     gen.drawPositions();
     const auto positions = gen.positions();
-    for (int i = 1; i <= fixed::kAttemptsPerDraw; ++i)
+    for (int i = 1; i <= constants::kAttemptsPerDraw; ++i)
         QVERIFY(gen.positionAttempt() == SetGenerator::Outcome::Candidate);
     QCOMPARE(gen.attempts(), 1000);
     QCOMPARE(gen.positions(), positions);
@@ -541,7 +541,7 @@ void TestGenerator::poolEntriesThatAreNoNumberNeverEnterASet()
     while ((outcome = gen.poolAttempt(emptyPool)) == SetGenerator::Outcome::Dropped)
         ++tries;
     QVERIFY(outcome == SetGenerator::Outcome::LimitExceeded);
-    QVERIFY(tries <= fixed::kAttemptsPerDraw);
+    QVERIFY(tries <= constants::kAttemptsPerDraw);
 }
 
 void TestGenerator::poolWithTooFewNumbersStopsAtRestart()
@@ -635,10 +635,10 @@ void TestGenerator::workedCandidate()
     QCOMPARE(c.drawn, (std::vector<int> { 12, 3, 30, 7, 25, 1, 18 }));
     // The codes are those the list keeps for the texts, so a row appended from them reads back as the texts.
     for (int k = 0; k < g.K; ++k)
-        QCOMPARE(c.codes[size_t(k)], rb::cellcode::fixedCode(c.texts().at(k)));
+        QCOMPARE(c.codes[size_t(k)], platform::cellcode::numberCode(c.texts().at(k)));
     QCOMPARE(c.cellCodes().size(), size_t(g.K));
     const RecentPool pool(g, recentDraws(g, 1));
-    const rb::RowStore listed = listOf(g);
+    const platform::RowStore listed = listOf(g);
     QCOMPARE(checkCandidate(g, c, { false, true, false }, pool, listed), CheckResult::Gap);
     QCOMPARE(checkCandidate(g, c, { false, false, true }, pool, listed), CheckResult::Accepted);
     QCOMPARE(checkCandidate(g, c, {}, pool, listed), CheckResult::Accepted);
@@ -735,7 +735,7 @@ void TestGenerator::duplicate()
     QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listOf(g, { mine + QStringList { "3等", "1" }, lastRow })),
         CheckResult::Duplicate);
     // A row written by codes is found as well as one written by texts.
-    rb::RowStore byCodes = listOf(g, { other });
+    platform::RowStore byCodes = listOf(g, { other });
     byCodes.appendCodes(gen.candidate().cellCodes());
     byCodes.append(lastRow);
     QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, byCodes), CheckResult::Duplicate);
@@ -774,7 +774,8 @@ void TestGenerator::columnRepeat()
     gen.setCandidate(valuesOf(candidate));
     // Only the last row counts, not one before it.
     const QStringList earlier { "02", "03", "05", "07", "09", "11", "13" };
-    const rb::RowStore listed = listOf(g, last.isEmpty() ? QList<QStringList>() : QList<QStringList> { earlier, last });
+    const platform::RowStore listed
+        = listOf(g, last.isEmpty() ? QList<QStringList>() : QList<QStringList> { earlier, last });
     QCOMPARE(repeatsColumnOfLastRow(gen.candidate(), listed), repeats);
     QCOMPARE(checkCandidate(g, gen.candidate(), {}, RecentPool(), listed),
         repeats ? CheckResult::ColumnRepeat : CheckResult::Accepted);
@@ -788,14 +789,14 @@ void TestGenerator::checkOrder()
     SetGenerator gen(g, random.source());
     gen.setCandidate({ 1, 2, 10, 20, 30 });
     const QStringList texts = gen.candidate().texts();
-    const rb::RowStore listed = listOf(g, { texts });
+    const platform::RowStore listed = listOf(g, { texts });
     const RecentPool pool(g, QStringList());
     QCOMPARE(checkCandidate(g, gen.candidate(), { true, true, true }, pool, listed), CheckResult::PastFive);
     QCOMPARE(checkCandidate(g, gen.candidate(), { false, true, true }, pool, listed), CheckResult::Gap);
     QCOMPARE(checkCandidate(g, gen.candidate(), { false, false, true }, pool, listed), CheckResult::Consecutive);
     QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, listed), CheckResult::Duplicate);
     // The same row without key columns: no duplicate test, only the column test.
-    rb::RowStore unkeyed(g.K + 2);
+    platform::RowStore unkeyed(g.K + 2);
     unkeyed.append(texts);
     QCOMPARE(checkCandidate(g, gen.candidate(), {}, pool, unkeyed), CheckResult::ColumnRepeat);
 

@@ -66,21 +66,21 @@ void TestDrawEntry::conversion()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(rb::CInt(rb::Val(text)), value);
+    QCOMPARE(platform::CInt(platform::Val(text)), value);
     // The integer is the truncated double wherever the double is in range.
-    const double d = rb::Val(text);
+    const double d = platform::Val(text);
     if (std::abs(d) < 1e9)
         QCOMPARE(int(d), value);
 }
 
 void TestDrawEntry::conversionReal()
 {
-    QCOMPARE(rb::Val(QStringLiteral(" 12.5xyz")), 12.5);
-    QCOMPARE(rb::Val(QStringLiteral(".5")), 0.5);
-    QCOMPARE(rb::Val(QStringLiteral("5.")), 5.0);
-    QCOMPARE(rb::Val(QStringLiteral(".")), 0.0);
-    QCOMPARE(rb::Val(QStringLiteral("-3.25")), -3.25);
-    QCOMPARE(rb::Val(QStringLiteral("1e5")), 1.0);
+    QCOMPARE(platform::Val(QStringLiteral(" 12.5xyz")), 12.5);
+    QCOMPARE(platform::Val(QStringLiteral(".5")), 0.5);
+    QCOMPARE(platform::Val(QStringLiteral("5.")), 5.0);
+    QCOMPARE(platform::Val(QStringLiteral(".")), 0.0);
+    QCOMPARE(platform::Val(QStringLiteral("-3.25")), -3.25);
+    QCOMPARE(platform::Val(QStringLiteral("1e5")), 1.0);
 }
 
 void TestDrawEntry::valid_data()

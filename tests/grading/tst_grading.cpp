@@ -171,7 +171,7 @@ void TestGrading::grade()
 
     // The set as the second row of a list, with the grade and marker cells the list keeps; the store keeps number
     // cells as codes and other texts as they are, and both grade alike.
-    const rb::RowStore rows = storeOf({ split("01,02"), set }, g.K + 2);
+    const platform::RowStore rows = storeOf({ split("01,02"), set }, g.K + 2);
     const Grade& result = grader.outcomes()[grader.outcomeOf(rows, 1)];
     QCOMPARE(result.text, grade);
     QCOMPARE(result.marker, marker);
@@ -190,7 +190,7 @@ void TestGrading::gradeListRows()
 {
     const Game& g = zelvo7Game();
     const Grader grader = graderFor(g);
-    const rb::RowStore rows = storeOf(
+    const platform::RowStore rows = storeOf(
         {
             split("31,32,33,34,35,36,37,old,3"), // grades and markers of an earlier draw are not read
             split("1,3,5,7,12,20,30"),
@@ -216,7 +216,7 @@ void TestGrading::gradeListRows()
 void TestGrading::emptyList()
 {
     const Game& g = zelvo5Game();
-    const GradedRows graded = grading::gradeListRows(graderFor(g), rb::RowStore(g.K + 2));
+    const GradedRows graded = grading::gradeListRows(graderFor(g), platform::RowStore(g.K + 2));
     QVERIFY(graded.outcome.empty());
     QVERIFY(graded.hits.empty());
 }

@@ -34,7 +34,7 @@ QStringList loserOf(const Game& g)
     return cells;
 }
 
-rb::EditField* field(int i)
+platform::EditField* field(int i)
 {
     matchForm& f = matchForm::instance();
     const int K = int(f.matchEdit.size());
@@ -53,9 +53,9 @@ QStringList resultCaptions()
 {
     QStringList captions;
     Mainform& m = Mainform::instance();
-    for (rb::BevelButton* b : m.resultMain)
+    for (platform::BevelButton* b : m.resultMain)
         captions << b->Caption();
-    for (rb::BevelButton* b : m.resultBonus)
+    for (platform::BevelButton* b : m.resultBonus)
         captions << b->Caption();
     return captions;
 }
@@ -63,10 +63,10 @@ QStringList resultCaptions()
 bool resultButtonsEnabled(bool wanted)
 {
     Mainform& m = Mainform::instance();
-    for (rb::BevelButton* b : m.resultMain)
+    for (platform::BevelButton* b : m.resultMain)
         if (b->isEnabled() != wanted)
             return false;
-    for (rb::BevelButton* b : m.resultBonus)
+    for (platform::BevelButton* b : m.resultBonus)
         if (b->isEnabled() != wanted)
             return false;
     return true;
@@ -108,7 +108,7 @@ void TestMatchForm::dialog()
     test::AppFixture app;
     app.start(g);
     Mainform& m = Mainform::instance();
-    QVERIFY(!rb::Window::existing<matchForm>());
+    QVERIFY(!platform::Window::existing<matchForm>());
 
     m.matchButton->setEnabled(true);
     QTest::mouseClick(m.matchButton, Qt::LeftButton);
@@ -123,19 +123,19 @@ void TestMatchForm::dialog()
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
 
     // K + B fields in one row, then the two buttons.
-    QCOMPARE(f.content()->findChildren<rb::EditField*>().size(), g.K + g.B);
-    QCOMPARE(f.content()->findChildren<rb::PushButton*>().size(), 2);
+    QCOMPARE(f.content()->findChildren<platform::EditField*>().size(), g.K + g.B);
+    QCOMPARE(f.content()->findChildren<platform::PushButton*>().size(), 2);
     for (int i = 0; i < g.K; ++i) {
-        auto* e = f.find<rb::EditField>(QStringLiteral("matchEdit%1").arg(i + 1));
+        auto* e = f.find<platform::EditField>(QStringLiteral("matchEdit%1").arg(i + 1));
         QVERIFY(e);
         QCOMPARE(e->geometry(), QRect(g.grading->mainLefts[size_t(i)], 41, 26, 16));
         QCOMPARE(e->maxLength(), 2);
         QVERIFY(e->Text().isEmpty());
     }
     const QString bonusName = g.B == 1 ? QStringLiteral("bonusEdit") : QStringLiteral("bonus2Edit");
-    QVERIFY(f.find<rb::EditField>(bonusName));
-    auto* ok = f.find<rb::PushButton>(QStringLiteral("OKButton"));
-    auto* cancel = f.find<rb::PushButton>(QStringLiteral("CancelButton"));
+    QVERIFY(f.find<platform::EditField>(bonusName));
+    auto* ok = f.find<platform::PushButton>(QStringLiteral("OKButton"));
+    auto* cancel = f.find<platform::PushButton>(QStringLiteral("CancelButton"));
     QCOMPARE(ok->Caption(), QStringLiteral("O.K"));
     QCOMPARE(cancel->Caption(), QStringLiteral("Cancel"));
     QCOMPARE(ok->geometry(), QRect(g.grading->okLeft, 83, g.grading->buttonWidth, 20));
@@ -171,7 +171,7 @@ void TestMatchForm::dialog()
 
     // A second press while it is shown brings up the same dialog.
     QTest::mouseClick(m.matchButton, Qt::LeftButton);
-    QCOMPARE(f.content()->findChildren<rb::EditField*>().size(), g.K + g.B);
+    QCOMPARE(f.content()->findChildren<platform::EditField*>().size(), g.K + g.B);
     QCOMPARE(&matchForm::instance(), &f);
 
     // A close request of the window manager is ignored: the dialog has no close box.
@@ -445,7 +445,7 @@ void TestMatchForm::validConfirmation()
 
     QVERIFY(!f.isVisible());
     QVERIFY(h.isVisible());
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 
     // Reopening shows the texts written back, the first one selected.
     m.matchButton_Action();
@@ -599,7 +599,7 @@ void TestMatchForm::invalid()
     // The label and "GO" keep what the graded draw left.
     QCOMPARE(h.CountLabel->Text(), label);
     QVERIFY(h.JumpButton->isEnabled());
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 
     // The result buttons cannot bring the window back.
     QTest::mouseClick(m.resultMain[0], Qt::LeftButton);
@@ -634,7 +634,7 @@ void TestMatchForm::resultButtonsShowHitList()
 
     QTest::mouseClick(h.WindowCloseButton, Qt::LeftButton);
     QVERIFY(!h.isVisible());
-    for (rb::BevelButton* b : { m.resultMain.back(), m.resultBonus.front() }) {
+    for (platform::BevelButton* b : { m.resultMain.back(), m.resultBonus.front() }) {
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(h.isVisible());
         QCOMPARE(h.StrGrid->ListCount(), 2);

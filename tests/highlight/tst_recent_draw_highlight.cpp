@@ -15,7 +15,7 @@ namespace {
 // Selects the set in the set list, or in the chosen list; each list's selection display runs its family.
 void selectSet(const QStringList& cells, bool chosen = false)
 {
-    rb::ListBox* list = chosen ? ChoiceForm::instance().StrGrid : Mainform::instance().StrGrid;
+    platform::ListBox* list = chosen ? ChoiceForm::instance().StrGrid : Mainform::instance().StrGrid;
     list->AddRow(cells);
     list->setListIndex(list->ListCount() - 1);
 }
@@ -24,17 +24,17 @@ void checkColours(const Marks& marks)
 {
     infoForm& info = infoForm::instance();
     for (const auto& row : info.mainFields) {
-        for (rb::StaticText* field : row) {
+        for (platform::StaticText* field : row) {
             quint32 expected = 0x000000;
             for (const auto& [name, colour] : marks)
                 if (name == field->objectName())
                     expected = colour;
-            QVERIFY2(field->TextColor() == rb::RGBColor(expected), qPrintable(field->objectName()));
+            QVERIFY2(field->TextColor() == platform::RGBColor(expected), qPrintable(field->objectName()));
         }
     }
     for (const auto& row : info.bonusFields)
-        for (rb::StaticText* field : row)
-            QCOMPARE(field->TextColor(), rb::RGBColor(0x000000));
+        for (platform::StaticText* field : row)
+            QCOMPARE(field->TextColor(), platform::RGBColor(0x000000));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ QByteArray utf8(const char* text)
 }
 
 // Every row of a store as its texts.
-QList<QStringList> allCells(const rb::RowStore& rows)
+QList<QStringList> allCells(const platform::RowStore& rows)
 {
     QList<QStringList> cells;
     for (int r = 0; r < rows.rowCount(); ++r)
@@ -472,9 +472,9 @@ void TestHistoryFile::hugeFileIsRefused()
             file.write(block);
     }
     // The budget of a machine of 8 GB, whatever this one has.
-    rb::seams().memoryBudget = rb::MemoryBudgetFor(qint64(8) << 30, {});
-    const auto restore = qScopeGuard([] { rb::seams().memoryBudget.reset(); });
-    QVERIFY(25000000 * historyLineBytes(g) > rb::MemoryBudget());
+    platform::seams().memoryBudget = platform::MemoryBudgetFor(qint64(8) << 30, {});
+    const auto restore = qScopeGuard([] { platform::seams().memoryBudget.reset(); });
+    QVERIFY(25000000 * historyLineBytes(g) > platform::MemoryBudget());
     QVERIFY(!readHistoryFile(path, g));
     QFile::remove(path);
 }
@@ -608,7 +608,7 @@ void TestHistoryFile::sampleFiles()
     if (dataDir.isEmpty())
         QSKIP("ZELVO_DATA_DIR is not set");
 
-    const std::optional<QStringList> lines = rb::ReadTextLines(QDir(dataDir).filePath(g.historyFile));
+    const std::optional<QStringList> lines = platform::ReadTextLines(QDir(dataDir).filePath(g.historyFile));
     QVERIFY(lines);
     const HistoryFile history = parseHistory(*lines, g);
     QCOMPARE(int(history.count), int(lines->size()) - 1);

@@ -88,24 +88,24 @@ void TestHitFile::failedWrite()
     const Game& g = zelvo7Game();
     const QList<QStringList> rows = { split("02,11,17,23,29,30,35,4等,,12") };
 
-    rb::seams().enabled = true;
-    rb::resetServices();
+    platform::seams().enabled = true;
+    platform::resetServices();
 
     // A folder that does not exist: reported, nothing created.
     QVERIFY(!writeHits(dir.filePath(QStringLiteral("missing/hits.txt")), g, rows));
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/hits.txt"))));
 
     // A name taken by a folder: reported, and the folder stays as it was.
     const QString taken = dir.filePath(QStringLiteral("taken"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
     QVERIFY(!writeHits(taken, g, rows));
-    QCOMPARE(rb::seams().messages.size(), 2);
+    QCOMPARE(platform::seams().messages.size(), 2);
     QVERIFY(QFileInfo(taken).isDir());
 
     // Without reporting the failure is only returned.
     QVERIFY(!writeHits(taken, g, rows, false));
-    QCOMPARE(rb::seams().messages.size(), 2);
+    QCOMPARE(platform::seams().messages.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestHitFile)

@@ -18,7 +18,7 @@ using zelvo::test::split;
 
 namespace {
 
-QList<int> starred(const rb::ControlArray<HitBoardButton>& board)
+QList<int> starred(const platform::ControlArray<HitBoardButton>& board)
 {
     QList<int> numbers;
     for (HitBoardButton* b : board) {
@@ -106,7 +106,7 @@ void TestHitForm::window()
     QVERIFY(h.WindowCloseButton->isDefault());
     QCOMPARE(h.JumpButton->Caption(), QStringLiteral("GO"));
     QVERIFY(h.JumpButton->isEnabled());
-    QCOMPARE(h.find<rb::BevelButton>(QStringLiteral("JumpButton")), h.JumpButton);
+    QCOMPARE(h.find<platform::BevelButton>(QStringLiteral("JumpButton")), h.JumpButton);
 
     // Two boards of N members in columns of ten, released, captioned with their number texts.
     QCOMPARE(h.Number.count(), g.N);
@@ -144,10 +144,10 @@ void TestHitForm::stripes()
     HitForm& h = HitForm::instance();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 10; ++column) {
-            rb::Graphics hitCell(nullptr, 25, 16);
+            platform::Graphics hitCell(nullptr, 25, 16);
             QCOMPARE(h.StrGrid_CellBackgroundPaint(hitCell, row, column), false);
             QCOMPARE(hitCell.ForeColor(), row % 2 == 0 ? QColor(237, 243, 254) : QColor(Qt::white));
-            rb::Graphics drawCell(nullptr, 25, 14);
+            platform::Graphics drawCell(nullptr, 25, 14);
             QCOMPARE(h.matchGrid_CellBackgroundPaint(drawCell, row, column), false);
             QCOMPARE(drawCell.ForeColor(), hitCell.ForeColor());
         }
@@ -486,23 +486,23 @@ void TestHitForm::hitFile()
 
     const QString path = app.path(g.hitFile);
     app.writeFile(g.hitFile, "old contents\nmore\n");
-    rb::seams().nextFileNames.push_back(path);
+    platform::seams().nextFileNames.push_back(path);
     QTest::mouseClick(h.CountLabel, Qt::LeftButton);
-    QCOMPARE(rb::seams().dialogDefaultNames, QStringList { g.hitFile });
-    QCOMPARE(rb::seams().dialogFilters, QStringList { QStringLiteral("text/plain") });
+    QCOMPARE(platform::seams().dialogDefaultNames, QStringList { g.hitFile });
+    QCOMPARE(platform::seams().dialogFilters, QStringList { QStringLiteral("text/plain") });
     const QByteArray expected = "2\n" + numbers.join(QLatin1Char(',')).toUtf8() + ",1等\n"
         + unpadded.join(QLatin1Char(',')).toUtf8() + ",3等\n";
     QCOMPARE(readAll(path), expected);
     QCOMPARE(h.DataBase_List.size(), 3);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 
     // Cancelled: nothing written.
     QFile::remove(path);
-    rb::seams().nextFileNames.push_back(QString());
+    platform::seams().nextFileNames.push_back(QString());
     QTest::mouseClick(h.CountLabel, Qt::LeftButton);
-    QCOMPARE(rb::seams().dialogDefaultNames.size(), 2);
+    QCOMPARE(platform::seams().dialogDefaultNames.size(), 2);
     QVERIFY(!QFile::exists(path));
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 void TestHitForm::hitFileNothingToSave()
@@ -514,9 +514,9 @@ void TestHitForm::hitFileNothingToSave()
     confirm(split("1,3,5,7,12,20,30,2,9"));
     HitForm& h = HitForm::instance();
     QCOMPARE(h.CountLabel->Text(), QStringLiteral("ヒット数：0"));
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("x.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("x.txt")));
     QTest::mouseClick(h.CountLabel, Qt::LeftButton);
-    QVERIFY(rb::seams().dialogDefaultNames.isEmpty());
+    QVERIFY(platform::seams().dialogDefaultNames.isEmpty());
     QVERIFY(!QFile::exists(app.path(QStringLiteral("x.txt"))));
 }
 
@@ -528,9 +528,9 @@ void TestHitForm::hitFileFailure()
     h.StrGrid->AddRow(split("02,11,17,23,29,30,35,4等,,12"));
     // A name taken by a folder cannot be written: reported, and the folder stays as it was.
     QVERIFY(QDir(app.dir.path()).mkdir(QStringLiteral("taken")));
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("taken")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("taken")));
     QTest::mouseClick(h.CountLabel, Qt::LeftButton);
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QVERIFY(QFileInfo(app.path(QStringLiteral("taken"))).isDir());
 }
 
@@ -553,13 +553,13 @@ void TestHitForm::hitFileFullDisk()
     const QByteArray old = "1\n02,11,17,23,29,30,35,4等\n";
     app.writeFile(g.hitFile, old);
     const QStringList files = QDir(app.dir.path()).entryList(QDir::Files | QDir::Hidden);
-    rb::seams().nextFileNames.push_back(app.path(g.hitFile));
+    platform::seams().nextFileNames.push_back(app.path(g.hitFile));
     {
         const test::FileSizeLimit full { 64 };
         QVERIFY(full.active());
         QTest::mouseClick(h.CountLabel, Qt::LeftButton);
     }
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QCOMPARE(readAll(app.path(g.hitFile)), old);
     QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files | QDir::Hidden), files);
 }

@@ -8,7 +8,7 @@
 #include <QRegion>
 
 #include "choice/choiceform.h"
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "game/layout_info.h"
 #include "history/history_file.h"
@@ -52,7 +52,7 @@ void checkBoard(const Game& g, const Numbers& pressed, const Numbers& starred)
     infoForm& info = infoForm::instance();
     QCOMPARE(info.Number.count(), g.N);
     for (int n = 1; n <= g.N; ++n) {
-        rb::BevelButton* b = info.Number(n - 1);
+        platform::BevelButton* b = info.Number(n - 1);
         const bool star = starred.contains(n);
         QVERIFY2(b->Caption() == (star ? kStar : Game::numberText(n)), qPrintable(QString::number(n)));
         QVERIFY2(b->Value() == (star || pressed.contains(n)), qPrintable(QString::number(n)));
@@ -78,13 +78,13 @@ protected:
 };
 
 // Rows reach the view in batches; their height is known before that.
-int rowHeight(rb::ListBox* list)
+int rowHeight(platform::ListBox* list)
 {
     return list->verticalHeader()->defaultSectionSize();
 }
 
 // The colour a strip shows at a point of one cell, painted as the list paints it.
-QRgb paintedPixel(rb::ListBox* strip, int column, QPoint at)
+QRgb paintedPixel(platform::ListBox* strip, int column, QPoint at)
 {
     const QRect rect(0, 0, strip->columnWidth(column), rowHeight(strip));
     QImage image(rect.size(), QImage::Format_RGB32);
@@ -164,12 +164,12 @@ void TestInfoForm::windowAndControls()
     QCOMPARE(info.Left(), main.Left() + main.Width() + 1);
     QCOMPARE(info.Top(), main.Top());
 
-    QCOMPARE(info.content()->findChildren<rb::StaticText*>().size(), staticTexts);
-    QCOMPARE(info.find<rb::Separator>(QStringLiteral("Separator2")) != nullptr, separator2);
-    QCOMPARE(info.find<rb::StaticText>(QStringLiteral("aLabel"))->Text(),
+    QCOMPARE(info.content()->findChildren<platform::StaticText*>().size(), staticTexts);
+    QCOMPARE(info.find<platform::Separator>(QStringLiteral("Separator2")) != nullptr, separator2);
+    QCOMPARE(info.find<platform::StaticText>(QStringLiteral("aLabel"))->Text(),
         g.gameName + QStringLiteral("過去") + QChar(char16_t(0xFF10 + g.D)) + QStringLiteral("："));
     QCOMPARE(info.rowLabels.back()->Text(), g.gameName + QStringLiteral("過去１："));
-    QCOMPARE(info.find<rb::StaticText>(QStringLiteral("e_Text1"))->geometry(), QRect(121, 211, 30, 30));
+    QCOMPARE(info.find<platform::StaticText>(QStringLiteral("e_Text1"))->geometry(), QRect(121, 211, 30, 30));
     QCOMPARE(info.recentField(QStringLiteral("a_Textb1")) != nullptr, g.B == 2);
     QCOMPARE(info.recentField(QStringLiteral("a_Textb")) != nullptr, g.B == 1);
     const QString lastBonus = g.B == 2 ? QStringLiteral("g_Textb2") : QStringLiteral("a_Textb");
@@ -185,7 +185,7 @@ void TestInfoForm::windowAndControls()
     QCOMPARE(info.StrGrid->Width(), 2 + 18 + 16 * (g.N - 1));
     QCOMPARE(info.StrGrid->ColumnCount(), g.N);
     QCOMPARE(info.StrGrid->ListCount(), g.D);
-    for (rb::ListBox* strip : { info.mainGrid, info.choiceGrid }) {
+    for (platform::ListBox* strip : { info.mainGrid, info.choiceGrid }) {
         QCOMPARE(strip->ListCount(), 1);
         QVERIFY(!strip->isEnabled());
         for (int c = 0; c < g.N; ++c)
@@ -197,7 +197,7 @@ void TestInfoForm::windowAndControls()
     QVERIFY(rowHeight(info.StrGrid) * g.D > info.StrGrid->Height() - 2 * info.StrGrid->frameWidth() - g.D);
 
     // The chosen-list window exists, hidden.
-    ChoiceForm* choice = rb::Window::existing<ChoiceForm>();
+    ChoiceForm* choice = platform::Window::existing<ChoiceForm>();
     QVERIFY(choice);
     QVERIFY(!choice->Visible());
     QCOMPARE(choice->Title(), QStringLiteral("チョイス"));
@@ -332,8 +332,8 @@ void TestInfoForm::load()
     test::AppFixture app;
     // An empty file is still a file.
     app.start(g, file.isEmpty() ? QStringLiteral("") : QString::fromUtf8(file));
-    QVERIFY(!rb::QuitRequested());
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(!platform::QuitRequested());
+    QVERIFY(platform::seams().messages.isEmpty());
 
     const Mainform& main = Mainform::instance();
     QVERIFY(main.matchOpen_Flag);
@@ -350,8 +350,8 @@ void TestInfoForm::load()
     int fieldCount = 0;
     for (const auto* rows : { &info.mainFields, &info.bonusFields }) {
         for (const auto& row : *rows) {
-            for (rb::StaticText* field : row) {
-                QCOMPARE(field->TextColor(), rb::RGBColor(0x000000));
+            for (platform::StaticText* field : row) {
+                QCOMPARE(field->TextColor(), platform::RGBColor(0x000000));
                 QVERIFY(field->Text() != QStringLiteral("??"));
                 ++fieldCount;
             }
@@ -389,8 +389,8 @@ void TestInfoForm::reloadShowsTheEditedFile()
 
     app.writeFile(g.historyFile, "1\n21,22,23,24,25,26,27,28,29\n");
     QTest::mouseClick(info.updateButton, Qt::LeftButton);
-    QVERIFY(!rb::QuitRequested());
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(!platform::QuitRequested());
+    QVERIFY(platform::seams().messages.isEmpty());
 
     QCOMPARE(main.matchGrid->ListCount(), 1);
     QCOMPARE(main.matchBase_List.at(0), QStringLiteral("1"));
@@ -403,7 +403,7 @@ void TestInfoForm::reloadShowsTheEditedFile()
     QCOMPARE(info.StrGrid->Cell(0, 28), kStar);
     QCOMPARE(info.recentField(QStringLiteral("a_Text1"))->Text(), QStringLiteral("21"));
     QCOMPARE(info.recentField(QStringLiteral("b_Text1"))->Text(), QString());
-    QCOMPARE(info.mainFields[0][0]->TextColor(), rb::RGBColor(0x000000));
+    QCOMPARE(info.mainFields[0][0]->TextColor(), platform::RGBColor(0x000000));
     // The last row is selected and the board follows the file: that row has no draw any more.
     QCOMPARE(info.StrGrid->ListIndex(), g.D - 1);
     checkBoard(g, {}, {});
@@ -451,12 +451,12 @@ void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead()
     if (kind == QLatin1String("budget")) {
         // Room for what the program holds and three draws: the file has ten.
         app.writeFile(g.historyFile, test::historyText(g).toUtf8());
-        rb::seams().memoryBudget = main.matchBase_List.size() * qint64(sizeof(QString)) + 3 * historyLineBytes(g);
+        platform::seams().memoryBudget = main.matchBase_List.size() * qint64(sizeof(QString)) + 3 * historyLineBytes(g);
     } else if (kind == QLatin1String("memory")) {
         // Ten million draws take several hundred megabytes (their line slots alone 240 MB): far more than the
         // process may have.
         app.writeFile(g.historyFile, test::oneCharacterLines(10000000));
-        rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
+        platform::seams().memoryBudget = std::numeric_limits<qint64>::max();
     }
     {
         const test::AddressSpaceLimit memory { kind == QLatin1String("memory") ? 128 << 20 : qint64(1) << 40 };
@@ -465,9 +465,9 @@ void TestInfoForm::reloadKeepsEverythingWhenTheFileCannotBeRead()
         QTest::mouseClick(info.updateButton, Qt::LeftButton);
     }
 
-    QCOMPARE(rb::seams().messages, QStringList { g.missingHistoryMessage });
-    QVERIFY(!rb::QuitRequested());
-    QVERIFY(rb::Window::existing<Mainform>());
+    QCOMPARE(platform::seams().messages, QStringList { g.missingHistoryMessage });
+    QVERIFY(!platform::QuitRequested());
+    QVERIFY(platform::Window::existing<Mainform>());
     QCOMPARE(main.StrGrid->ListCount(), 1);
     QCOMPARE(main.matchBase_List, table);
     QVERIFY(test::rowsOf(*main.matchGrid) == historyRows);
@@ -513,14 +513,14 @@ void TestInfoForm::reloadSetsTheButtons()
     Mainform& main = Mainform::instance();
     QVERIFY(main.SetButton->isEnabled());
     QVERIFY(!main.ResetButton->isEnabled());
-    QCOMPARE(main.ResetText->TextColor(), rb::RGBColor(0x999999));
+    QCOMPARE(main.ResetText->TextColor(), platform::RGBColor(0x999999));
 
     main.SetButton->setEnabled(false);
     main.StrGrid->AddRow(QStringList { QStringLiteral("01") });
     QTest::mouseClick(infoForm::instance().updateButton, Qt::LeftButton);
     QVERIFY(main.SetButton->isEnabled());
     QVERIFY(main.ResetButton->isEnabled());
-    QCOMPARE(main.ResetText->TextColor(), rb::RGBColor(0x000000));
+    QCOMPARE(main.ResetText->TextColor(), platform::RGBColor(0x000000));
     QCOMPARE(main.SetText->Text(), QStringLiteral("セット"));
 }
 
@@ -540,7 +540,7 @@ void TestInfoForm::reloadLeavesARunningGenerationsButtons()
     QCOMPARE(main.matchGrid->ListCount(), 1);
     QVERIFY(!main.SetButton->isEnabled());
     QVERIFY(main.ResetButton->isEnabled());
-    QCOMPARE(main.ResetText->TextColor(), rb::RGBColor(0x000000));
+    QCOMPARE(main.ResetText->TextColor(), platform::RGBColor(0x000000));
     QCOMPARE(main.SetText->Text(), QStringLiteral("ストップ"));
 }
 
@@ -548,7 +548,7 @@ void TestInfoForm::buttonsOpenTheFileAndTheResultsPage_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("url");
-    const QString host = QStringLiteral("http://") + QString::fromLatin1(fixed::kResultsHost);
+    const QString host = QStringLiteral("http://") + QString::fromLatin1(constants::kResultsHost);
     QTest::newRow("zelvo7") << "zelvo7" << host + "/takarakuji/loto/loto7/index.html";
     QTest::newRow("zelvo6") << "zelvo6" << host + "/takarakuji/loto/loto6/index.html";
     QTest::newRow("zelvo5") << "zelvo5" << host + "/takarakuji/loto/miniloto/index.html";
@@ -563,22 +563,22 @@ void TestInfoForm::buttonsOpenTheFileAndTheResultsPage()
     app.start(g);
     infoForm& info = infoForm::instance();
     QTest::mouseClick(info.txtButton, Qt::LeftButton);
-    QCOMPARE(rb::seams().launchedFiles, QStringList { rb::GetFolderItem(g.historyFile) });
-    QCOMPARE(QFileInfo(rb::seams().launchedFiles.value(0)).canonicalFilePath(),
+    QCOMPARE(platform::seams().launchedFiles, QStringList { platform::GetFolderItem(g.historyFile) });
+    QCOMPARE(QFileInfo(platform::seams().launchedFiles.value(0)).canonicalFilePath(),
         QFileInfo(app.path(g.historyFile)).canonicalFilePath());
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     QTest::mouseClick(info.eButton, Qt::LeftButton);
     QTest::mouseClick(info.eButton, Qt::LeftButton);
-    QCOMPARE(rb::seams().openedUrls, (QStringList { url, url }));
+    QCOMPARE(platform::seams().openedUrls, (QStringList { url, url }));
 
     // With no file to open, or something by its name that is no file, the reload's message and no launch.
     QVERIFY(QFile::remove(app.path(g.historyFile)));
     QTest::mouseClick(info.txtButton, Qt::LeftButton);
     QVERIFY(!test::placeNoFile(QStringLiteral("fifo"), app.path(g.historyFile)).isEmpty());
     QTest::mouseClick(info.txtButton, Qt::LeftButton);
-    QCOMPARE(rb::seams().messages, QStringList(2, g.missingHistoryMessage));
-    QCOMPARE(rb::seams().launchedFiles.size(), 1);
-    QVERIFY(!rb::QuitRequested());
+    QCOMPARE(platform::seams().messages, QStringList(2, g.missingHistoryMessage));
+    QCOMPARE(platform::seams().launchedFiles.size(), 1);
+    QVERIFY(!platform::QuitRequested());
 }
 
 void TestInfoForm::closeRequestsAreIgnored()
@@ -590,8 +590,8 @@ void TestInfoForm::closeRequestsAreIgnored()
     QVERIFY(!info->close());
     QVERIFY(!choice->close());
     QCoreApplication::processEvents();
-    QCOMPARE(rb::Window::existing<infoForm>(), info);
-    QCOMPARE(rb::Window::existing<ChoiceForm>(), choice);
+    QCOMPARE(platform::Window::existing<infoForm>(), info);
+    QCOMPARE(platform::Window::existing<ChoiceForm>(), choice);
     QVERIFY(info->Visible());
 }
 
@@ -599,7 +599,7 @@ void TestInfoForm::chartStripes()
 {
     test::AppFixture app;
     app.start(zelvo6Game());
-    rb::ListBox* chart = infoForm::instance().StrGrid;
+    platform::ListBox* chart = infoForm::instance().StrGrid;
     chart->setListIndex(-1);
     for (int r = 0; r < 3; ++r) {
         for (int c : { 30, 40 }) { // no draw of the fixture marks these in rows 0 to 2
@@ -635,7 +635,7 @@ void TestInfoForm::cellBorders()
 
     // Every cell has its left border; the chart's cells a bottom border, one pixel high but under the divider row,
     // where it is two.
-    auto painted = [](rb::ListBox* list, int row, int column) {
+    auto painted = [](platform::ListBox* list, int row, int column) {
         const QRect rect(0, 0, list->columnWidth(column), rowHeight(list));
         QImage image(rect.size(), QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -656,7 +656,7 @@ void TestInfoForm::cellBorders()
             QVERIFY2(black(cell, midX, cell.height() - 2) == (r == dividerRow), where);
         }
         // The strips have left borders only.
-        for (rb::ListBox* strip : { info.mainGrid, info.choiceGrid }) {
+        for (platform::ListBox* strip : { info.mainGrid, info.choiceGrid }) {
             const QImage cell = painted(strip, 0, c);
             QVERIFY(black(cell, 0, cell.height() / 2));
             QVERIFY(!black(cell, cell.width() / 2, cell.height() - 1));
@@ -712,7 +712,7 @@ void TestInfoForm::gapColouring()
         balls[size_t(k + 1)] = set[k] - 1;
     (choice ? ChoiceForm::instance().color_flag2 : Mainform::instance().color_flag1) = flag;
 
-    rb::ListBox* strip = choice ? info.choiceGrid : info.mainGrid;
+    platform::ListBox* strip = choice ? info.choiceGrid : info.mainGrid;
     const quint32 background = choice ? 0xFFFFFF : 0xEDF3FE; // the one row of each strip
     const int below = rowHeight(strip) - 1; // under the 12-pixel mark
     for (int c = 0; c < g.N; ++c) {

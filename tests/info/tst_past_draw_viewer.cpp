@@ -68,7 +68,7 @@ void TestPastDrawViewer::showsTheSelectedDraw()
     infoForm& info = infoForm::instance();
 
     // Whatever the board showed before is reset: start from a fully pressed, starred board.
-    for (rb::BevelButton* b : info.Number) {
+    for (platform::BevelButton* b : info.Number) {
         b->setValue(true);
         b->setCaption(QStringLiteral("★"));
     }

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "choice/chosen_list.h"
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "jump/jump.h"
 #include "support/app_fixture.h"
@@ -24,12 +24,12 @@ QStringList cells(const char* text)
 
 // The rows in a row store, as the main list holds them: as many columns as the longest row, shorter rows read "" beyond
 // their cells.
-rb::RowStore storeOf(const std::vector<QStringList>& rows)
+platform::RowStore storeOf(const std::vector<QStringList>& rows)
 {
     qsizetype columns = 1;
     for (const QStringList& row : rows)
         columns = std::max(columns, row.size());
-    rb::RowStore store(static_cast<int>(columns));
+    platform::RowStore store(static_cast<int>(columns));
     for (const QStringList& row : rows)
         store.append(row);
     return store;
@@ -242,7 +242,7 @@ void TestJump::conditionTest()
     const QStringList cells = row.split(QLatin1Char(','));
     QCOMPARE(meets(g, cells, condition, target), expected);
     // The searches' test on the row as the list holds it: number cells as codes, other texts as words or verbatim.
-    const rb::RowStore store = storeOf({ cells });
+    const platform::RowStore store = storeOf({ cells });
     QCOMPARE(meets(g, store, 0, condition, target), expected);
 }
 
@@ -282,7 +282,7 @@ void TestJump::searchLandsOnAMeetingRow()
         = test::distinctSets(g, 5, condition == Smallest ? target : 0, condition == Smallest ? 0 : target, 2);
     for (int i = 0; i < 5; ++i)
         rows[size_t(17 + 120 * i)] = meeting[size_t(i)];
-    const rb::RowStore store = storeOf(rows);
+    const platform::RowStore store = storeOf(rows);
     for (quint64 seed = 1; seed <= 20; ++seed) {
         ScriptedRandom random({}, seed);
         int budget = 0;
@@ -290,7 +290,7 @@ void TestJump::searchLandsOnAMeetingRow()
         QCOMPARE(draw.end, DrawEnd::Selected);
         QVERIFY(meets(g, rows[size_t(draw.row)], condition, target));
         QCOMPARE(budget, random.taken());
-        QVERIFY(budget < fixed::kJumpDraws);
+        QVERIFY(budget < constants::kJumpDraws);
     }
 }
 
@@ -315,7 +315,7 @@ void TestJump::searchThatFindsNothingIsBounded()
     QFETCH(int, condition);
     QFETCH(int, rowCount);
     const Game& g = test::gameByName(program);
-    const rb::RowStore rows = storeOf(test::distinctSets(g, rowCount));
+    const platform::RowStore rows = storeOf(test::distinctSets(g, rowCount));
     const int target = condition == Largest ? g.N : 1; // the rows hold neither 1 nor N
     ScriptedRandom random({}, 3);
     int budget = 0;
@@ -339,11 +339,11 @@ void TestJump::searchThatFindsNothingIsBounded()
 void TestJump::drawsWithoutASearch()
 {
     const Game& g = zelvo7Game();
-    const rb::RowStore rows = storeOf(test::distinctSets(g, 4));
+    const platform::RowStore rows = storeOf(test::distinctSets(g, 4));
     ScriptedRandom random({ 0.6, 0.1 });
     int budget = 74999;
     QCOMPARE(jumpDraw(g, rows, None, 0, budget, random.source()).row, 2);
-    const Draw empty = jumpDraw(g, rb::RowStore(), None, 0, budget, random.source());
+    const Draw empty = jumpDraw(g, platform::RowStore(), None, 0, budget, random.source());
     QCOMPARE(empty.end, DrawEnd::Selected);
     QCOMPARE(empty.row, -1); // clears the selection
     QCOMPARE(budget, 74999);
@@ -466,7 +466,7 @@ void TestJump::shiftedCopyGivesUpOnARowThatNeverFits()
     const Game& g = test::gameByName(program);
     ScriptedRandom random({}, 5);
     QVERIFY(!shiftedCopy(g, source.split(QLatin1Char(',')), random.source()));
-    QCOMPARE(random.taken(), fixed::kShiftTries * g.K);
+    QCOMPARE(random.taken(), constants::kShiftTries * g.K);
 }
 
 void TestJump::runAddsTheWantedSets_data()
@@ -500,7 +500,7 @@ void TestJump::runAddsTheWantedSets()
     for (int i = 0; i < 100; ++i)
         rows[size_t(20 * i)] = meeting[size_t(i)];
     RunInput input;
-    const rb::RowStore store = storeOf(rows);
+    const platform::RowStore store = storeOf(rows);
     input.rows = &store;
     input.selected = 0;
     input.chosen = { rows[0].mid(0, g.K), rows[20].mid(0, g.K) };
@@ -536,7 +536,7 @@ void TestJump::runEndsAtTheDuplicateLimit()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 60);
     RunInput input;
-    const rb::RowStore store = storeOf(rows);
+    const platform::RowStore store = storeOf(rows);
     input.rows = &store;
     input.selected = 7;
     input.condition = Separator;
@@ -547,11 +547,11 @@ void TestJump::runEndsAtTheDuplicateLimit()
     QCOMPARE(int(result.added.size()), 1);
     QCOMPARE(result.added.front(), rows[7].mid(0, g.K));
     QCOMPARE(result.messages, QStringList { kAlreadyChosen });
-    QCOMPARE(result.attempts, 1 + fixed::kDuplicateDraws);
+    QCOMPARE(result.attempts, 1 + constants::kDuplicateDraws);
     QCOMPARE(random.taken(), 0);
 
     SetCounters counters;
-    for (int i = 1; i < fixed::kDuplicateDraws; ++i)
+    for (int i = 1; i < constants::kDuplicateDraws; ++i)
         QVERIFY(!counters.addDuplicate());
     QVERIFY(counters.addDuplicate());
 }
@@ -566,7 +566,7 @@ void TestJump::spentBudgetSearchesNoMore()
     for (int i = 0; i < 3; ++i)
         rows[size_t(10 + 40 * i)] = meeting[size_t(i)];
     RunInput input;
-    const rb::RowStore store = storeOf(rows);
+    const platform::RowStore store = storeOf(rows);
     input.rows = &store;
     input.selected = 0;
     input.chosen = { rows[10].mid(0, g.K), rows[50].mid(0, g.K), rows[90].mid(0, g.K) };
@@ -579,7 +579,7 @@ void TestJump::spentBudgetSearchesNoMore()
     QVERIFY(result.added.empty());
     QCOMPARE(result.messages, (QStringList { kNoMatch, kAlreadyChosen }));
     QCOMPARE(random.taken(), 74999);
-    QCOMPARE(result.attempts, fixed::kDuplicateDraws);
+    QCOMPARE(result.attempts, constants::kDuplicateDraws);
     QVERIFY(meets(g, rows[size_t(result.selected)], Largest, g.N));
 }
 
@@ -590,7 +590,7 @@ void TestJump::unmatchedSelectionIsStillAdded()
     const Game& g = zelvo5Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 80);
     RunInput input;
-    const rb::RowStore store = storeOf(rows);
+    const platform::RowStore store = storeOf(rows);
     input.rows = &store;
     input.selected = 3;
     input.condition = Smallest;
@@ -613,7 +613,7 @@ void TestJump::separatorWithShiftAddsFreshCopies()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 60);
     RunInput input;
-    const rb::RowStore store = storeOf(rows);
+    const platform::RowStore store = storeOf(rows);
     input.rows = &store;
     input.selected = 12;
     input.condition = Separator;
@@ -652,7 +652,7 @@ void TestJump::runEndsWithoutASet()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, rowCount);
     RunInput input;
-    const rb::RowStore store = storeOf(rows);
+    const platform::RowStore store = storeOf(rows);
     input.rows = &store;
     input.selected = selected;
     input.condition = condition;
@@ -672,7 +672,7 @@ void TestJump::runStopsAtTheHeadOfAnAttempt()
     const Game& g = zelvo7Game();
     const std::vector<QStringList> rows = test::distinctSets(g, 500);
     RunInput input;
-    const rb::RowStore store = storeOf(rows);
+    const platform::RowStore store = storeOf(rows);
     input.rows = &store;
     input.selected = 0;
     input.condition = None;
@@ -699,7 +699,7 @@ void TestJump::runGivesUpWhenTheShiftedCopyDoes()
     std::vector<QStringList> rows = test::distinctSets(g, 60);
     rows[4] = cells("40,41,42,43,44,,");
     RunInput input;
-    const rb::RowStore store = storeOf(rows);
+    const platform::RowStore store = storeOf(rows);
     input.rows = &store;
     input.selected = 4;
     input.condition = Separator;
@@ -710,7 +710,7 @@ void TestJump::runGivesUpWhenTheShiftedCopyDoes()
     QCOMPARE(result.end, RunEnd::ShiftGaveUp);
     QVERIFY(result.added.empty());
     QVERIFY(result.messages.isEmpty());
-    QCOMPARE(random.taken(), fixed::kShiftTries * g.K);
+    QCOMPARE(random.taken(), constants::kShiftTries * g.K);
 }
 
 QTEST_GUILESS_MAIN(TestJump)

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "choice/choiceform.h"
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "jump/jump.h"
 #include "shell/mainform.h"
@@ -23,11 +23,11 @@ constexpr quint64 kSeed = 8128;
 constexpr int kChosenRows = 3000; // preloaded chosen rows of the slow runs: each attempt compares them all
 const QString kIdle = QStringLiteral("ジャンプ&&チョイス");
 const QString kRunning = QStringLiteral("ジャンプ&&チョイス ストップ");
-const QColor kBlackText = rb::RGBColor(0x000000);
-const QColor kGreyText = rb::RGBColor(0x999999);
-const QColor kPinkText = rb::RGBColor(0xFF0080);
+const QColor kBlackText = platform::RGBColor(0x000000);
+const QColor kGreyText = platform::RGBColor(0x999999);
+const QColor kPinkText = platform::RGBColor(0xFF0080);
 
-rb::ListBox* chosenList()
+platform::ListBox* chosenList()
 {
     return ChoiceForm::instance().StrGrid;
 }
@@ -108,7 +108,7 @@ void closeDrawer()
     QVERIFY(!ChoiceForm::instance().Visible());
 }
 
-void checkCommand(rb::BevelButton* button, rb::StaticText* label, bool enabled)
+void checkCommand(platform::BevelButton* button, platform::StaticText* label, bool enabled)
 {
     QVERIFY2(button->isEnabled() == enabled, qPrintable(button->objectName()));
     QCOMPARE(label->TextColor(), enabled ? kBlackText : kGreyText);
@@ -147,12 +147,12 @@ public:
         for (size_t i = 0; i < sets.size(); ++i)
             (i < 300 ? main : chosen) << sets[i].mid(0, m_g.K);
         m_app.writeFile(QStringLiteral("chosen.txt"), test::listFileText(chosen));
-        rb::seams().nextFileNames.push_back(m_app.path(QStringLiteral("chosen.txt")));
+        platform::seams().nextFileNames.push_back(m_app.path(QStringLiteral("chosen.txt")));
         QTest::mouseClick(ChoiceForm::instance().LoadButton, Qt::LeftButton);
         QCOMPARE(chosenList()->ListCount(), kChosenRows);
         test::prepare(m_app, main, jump::None, 0);
         pick(Mainform::instance().JumpChoicePop, countItem);
-        rb::Scheduler::instance().setSliceMs(0);
+        platform::Scheduler::instance().setSliceMs(0);
     }
 
     // Starts the run and lets it go on until it has added `added` sets, then `more` turns of the event loop.
@@ -202,8 +202,8 @@ class TestJumpChoiceWindow : public QObject {
 private slots:
     void cleanup()
     {
-        rb::seams().onMessage = nullptr;
-        rb::Scheduler::instance().setSliceMs(rb::Scheduler::kDefaultSliceMs);
+        platform::seams().onMessage = nullptr;
+        platform::Scheduler::instance().setSliceMs(platform::Scheduler::kDefaultSliceMs);
     }
     void runEqualsTheWalk_data();
     void runEqualsTheWalk();
@@ -249,8 +249,8 @@ void TestJumpChoiceWindow::acceptedDrawsCheckTheSlice()
     test::prepare(app, test::listWith(g, 24000, jump::Smallest, 1, meetingAt), jump::Smallest, 1);
     pick(m.JumpChoicePop, 1); // 10 sets
     closeDrawer();
-    rb::Scheduler::instance().setSliceMs(0);
-    rb::seedRandom(kSeed);
+    platform::Scheduler::instance().setSliceMs(0);
+    platform::seedRandom(kSeed);
     press();
     int turnsTaken = 0;
     int mostAddedInATurn = 0;
@@ -267,7 +267,7 @@ void TestJumpChoiceWindow::acceptedDrawsCheckTheSlice()
     QCOMPARE(added, 10);
     QCOMPARE(mostAddedInATurn, 1);
     QVERIFY(turnsTaken >= 10);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 void TestJumpChoiceWindow::runEqualsTheWalk_data()
@@ -319,7 +319,7 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     const QList<QStringList> before = chosenSets(g);
 
     jump::RunInput input;
-    const rb::RowStore rows = m.StrGrid->rows(); // as they stand at the press
+    const platform::RowStore rows = m.StrGrid->rows(); // as they stand at the press
     input.rows = &rows;
     input.selected = m.StrGrid->ListIndex();
     input.chosen = std::vector<QStringList>(before.begin(), before.end());
@@ -328,13 +328,13 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     input.counter = m.JumpChoiceCounter;
     input.shift = shift;
     int taken = 0;
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     const jump::RunResult walk = jump::walkJumpChoice(g, input, [&taken] {
         ++taken;
-        return rb::Rnd();
+        return platform::Rnd();
     });
 
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     press();
     QCOMPARE(m.JumpChoiceText->Text(), kRunning);
     QCOMPARE(m.JumpChoiceText->TextColor(), kPinkText);
@@ -344,13 +344,13 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
     const QList<QStringList> after = chosenSets(g);
     QCOMPARE(after.mid(0, before.size()), before);
     QCOMPARE(after.mid(before.size()), QList<QStringList>(walk.added.begin(), walk.added.end()));
-    QCOMPARE(rb::seams().messages, walk.messages);
+    QCOMPARE(platform::seams().messages, walk.messages);
     QCOMPARE(m.StrGrid->ListIndex(), walk.selected);
     QVERIFY(randomTaken(kSeed, taken));
 
     if (meeting) {
         QCOMPARE(walk.end, jump::RunEnd::Completed);
-        QCOMPARE(after.size() - before.size(), qsizetype(fixed::kJumpChoiceCounts[size_t(countItem)]));
+        QCOMPARE(after.size() - before.size(), qsizetype(constants::kJumpChoiceCounts[size_t(countItem)]));
         for (const QStringList& set : after.mid(before.size())) {
             if (shift)
                 QVERIFY(shiftedForm(g, set));
@@ -363,7 +363,7 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
         // The selection as it was is added after "該当なし"; the next set finds it chosen until the duplicate limit.
         QCOMPARE(walk.end, jump::RunEnd::AlreadyChosen);
         QCOMPARE(after, QList<QStringList> { rows.rowCells(0).mid(0, g.K) });
-        QCOMPARE(rb::seams().messages,
+        QCOMPARE(platform::seams().messages,
             (QStringList { QStringLiteral("該当なし"), QStringLiteral("該当なし"), QStringLiteral("既にチョイス") }));
     }
 
@@ -399,7 +399,7 @@ void TestJumpChoiceWindow::stopMidRun()
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
 
     // The chosen list left with rows and no selection (what the list itself allows).
-    rb::ListBox* chosen = chosenList();
+    platform::ListBox* chosen = chosenList();
     chosen->RemoveRow(chosen->ListIndex());
     QCOMPARE(chosen->ListIndex(), -1);
     const int atStop = chosen->ListCount();
@@ -422,7 +422,7 @@ void TestJumpChoiceWindow::stopMidRun()
     QVERIFY(allDistinct(chosenSets(g)));
     QCOMPARE(choice.CountLabel->Text(), countText(0, count));
     checkCommand(choice.SaveButton, choice.SaveText, true);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 // A stop pressed before the run took its first turn: the run ends at its first attempt with nothing drawn or
@@ -435,7 +435,7 @@ void TestJumpChoiceWindow::stopBeforeTheFirstAttempt()
     test::AppFixture app;
     app.start(g);
     test::prepare(app, test::listWith(g, 100, jump::None, 0, {}), jump::None, 0);
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     press();
     press();
     ChoiceForm& choice = ChoiceForm::instance();
@@ -450,7 +450,7 @@ void TestJumpChoiceWindow::stopBeforeTheFirstAttempt()
     QCOMPARE(choice.CountLabel->Text(), QStringLiteral("セット数：0 / 0"));
     test::checkDrawer(false);
     QVERIFY(randomTaken(kSeed, 0));
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 // A start right after a stop, before the old run reached its next attempt, kills the old run: its end block never
@@ -493,7 +493,7 @@ void TestJumpChoiceWindow::choiceButtonDuringARunAddsNoDuplicate()
     slow.prepare(1);
     slow.startUntil(3, 2);
     QTest::mouseClick(m.ChoiceButton, Qt::LeftButton);
-    const bool added = rb::seams().messages.isEmpty();
+    const bool added = platform::seams().messages.isEmpty();
     waitForTheEnd();
     QCOMPARE(chosenList()->ListCount(), kChosenRows + 10 + (added ? 1 : 0));
     QVERIFY(allDistinct(chosenSets(g)));
@@ -513,10 +513,10 @@ void TestJumpChoiceWindow::duplicateLimitEndsWithTheFinish()
     closeDrawer();
     m.JumpSelectPop->setListIndex(jump::Separator);
     int* ends = countEndBlocks();
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     press();
     waitForTheEnd();
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QCOMPARE(*ends, 1);
     QCOMPARE(chosenSets(g), QList<QStringList> { m.StrGrid->RowCells(7).mid(0, g.K) });
     QCOMPARE(m.StrGrid->ListIndex(), 7);
@@ -551,7 +551,7 @@ void TestJumpChoiceWindow::finishSelectsRowZeroOnlyWithRows()
     chooseRow(7);
     m.JumpSelectPop->setListIndex(jump::Separator);
     ChoiceForm& choice = ChoiceForm::instance();
-    rb::seams().onMessage = [&](const QString&) {
+    platform::seams().onMessage = [&](const QString&) {
         if (emptied)
             QTest::mouseClick(choice.ResetButton, Qt::LeftButton);
         else
@@ -559,7 +559,7 @@ void TestJumpChoiceWindow::finishSelectsRowZeroOnlyWithRows()
     };
     press();
     waitForTheEnd();
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     checkMainIdle(true);
     if (emptied) {
         QCOMPARE(choice.StrGrid->ListCount(), 0);
@@ -608,18 +608,18 @@ void TestJumpChoiceWindow::mainResetStopsTheRun()
     waitForTheEnd();
     QCOMPARE(*ends, 1);
     QCOMPARE(chosenList()->ListCount(), atReset);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     checkMainIdle(loadAfter);
     if (loadAfter)
         return;
 
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     m.JumpSelectPop->setListIndex(jump::Smallest);
     m.JumpChoiceButton_Action();
     waitForTheEnd();
     QCOMPARE(*ends, 2);
     QCOMPARE(chosenList()->ListCount(), atReset);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     QVERIFY(randomTaken(kSeed, 0));
     checkMainIdle(false);
 }
@@ -640,14 +640,14 @@ void TestJumpChoiceWindow::mainResetDuringAShiftedCopy()
     m.JumpSelectPop->setListIndex(jump::Separator);
     m.StrGrid->setListIndex(4);
     m.ShiftCheck->setValue(true);
-    rb::Scheduler::instance().setSliceMs(0);
+    platform::Scheduler::instance().setSliceMs(0);
     press();
     turns(20);
     QVERIFY(m.JumpChoiceThread->IsRunning());
     QTest::mouseClick(m.ResetButton, Qt::LeftButton);
     waitForTheEnd();
     QCOMPARE(chosenList()->ListCount(), 0);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     checkMainIdle(false);
     test::checkDrawer(false);
 }
@@ -665,12 +665,12 @@ void TestJumpChoiceWindow::noSelectedRowEndsWithoutAMessage()
     m.StrGrid->RemoveRow(m.StrGrid->ListIndex()); // what the list itself allows
     QCOMPARE(m.StrGrid->ListIndex(), -1);
     int* ends = countEndBlocks();
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     press();
     waitForTheEnd();
     QCOMPARE(*ends, 1);
     QCOMPARE(chosenList()->ListCount(), 0);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     QVERIFY(randomTaken(kSeed, 0));
     checkMainIdle(true);
     test::checkDrawer(false);
@@ -693,13 +693,13 @@ void TestJumpChoiceWindow::rowThatCanNeverBeShifted()
     m.StrGrid->setListIndex(4);
     m.ShiftCheck->setValue(true);
     int* ends = countEndBlocks();
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     press();
     waitForTheEnd();
     QCOMPARE(*ends, 1);
     QCOMPARE(chosenList()->ListCount(), 0);
-    QVERIFY(rb::seams().messages.isEmpty());
-    QVERIFY(randomTaken(kSeed, fixed::kShiftTries * g.K));
+    QVERIFY(platform::seams().messages.isEmpty());
+    QVERIFY(randomTaken(kSeed, constants::kShiftTries * g.K));
     checkMainIdle(true);
     test::checkDrawer(false);
     QCOMPARE(ChoiceForm::instance().CountLabel->Text(), QStringLiteral("セット数：0 / 0"));
@@ -717,9 +717,9 @@ void TestJumpChoiceWindow::closingDuringARun()
     slow.prepare();
     int* ends = countEndBlocks();
     slow.startUntil(2);
-    rb::Thread* thread = m.JumpChoiceThread;
+    platform::Thread* thread = m.JumpChoiceThread;
     m.Close();
-    QVERIFY(rb::QuitRequested());
+    QVERIFY(platform::QuitRequested());
     QVERIFY(!thread->IsRunning());
     const int atClose = chosenList()->ListCount();
     QTest::qWait(50);
@@ -740,11 +740,11 @@ void TestJumpChoiceWindow::closingWhileAlreadyChosenIsShown()
     closeDrawer();
     m.JumpSelectPop->setListIndex(jump::Separator);
     int* ends = countEndBlocks();
-    rb::seams().onMessage = [&m](const QString&) { m.Close(); };
+    platform::seams().onMessage = [&m](const QString&) { m.Close(); };
     press();
-    QTRY_VERIFY(rb::QuitRequested());
+    QTRY_VERIFY(platform::QuitRequested());
     QTest::qWait(50);
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("既にチョイス") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QCOMPARE(*ends, 0);
     QVERIFY(!ChoiceForm::instance().Visible());
 }

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "game/fixed.h"
+#include "game/constants.h"
 #include "game/game.h"
 #include "jump/jump.h"
 #include "shell/mainform.h"
@@ -107,7 +107,7 @@ void TestJumpWindow::popupsRefillThroughTheirHandlers()
     QCOMPARE(m.JumpChoiceCounter, 24);
     pick(m.JumpChoicePop, 0);
     QCOMPARE(m.JumpChoiceCounter, 4);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 void TestJumpWindow::jumpLandsOnAMeetingRow_data()
@@ -141,13 +141,13 @@ void TestJumpWindow::jumpLandsOnAMeetingRow()
     QCOMPARE(m.JumpMath, target);
     QCOMPARE(m.StrGrid->ListIndex(), 0);
 
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     int budget = 0;
     const jump::Draw expected
-        = jump::jumpDraw(g, m.StrGrid->rows(), condition, target, budget, [] { return rb::Rnd(); });
+        = jump::jumpDraw(g, m.StrGrid->rows(), condition, target, budget, [] { return platform::Rnd(); });
     QCOMPARE(expected.end, jump::DrawEnd::Selected);
 
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     pressJump();
     const int row = m.StrGrid->ListIndex();
     QCOMPARE(row, expected.row);
@@ -155,7 +155,7 @@ void TestJumpWindow::jumpLandsOnAMeetingRow()
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：%1 / 400").arg(row + 1));
     for (int c = 0; c < g.K; ++c)
         QVERIFY(m.Number(m.StrGrid->Cell(row, c).toInt() - 1)->Value());
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     QVERIFY(randomTaken(kSeed, budget));
 }
 
@@ -171,18 +171,18 @@ void TestJumpWindow::jumpThatFindsNothing()
     m.StrGrid->setListIndex(5);
     const QString label = m.CountLabel->Text();
 
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     pressJump();
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("該当なし") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("該当なし") });
     QCOMPARE(m.StrGrid->ListIndex(), 5);
     QCOMPARE(m.CountLabel->Text(), label);
-    QVERIFY(randomTaken(kSeed, fixed::kJumpDraws));
+    QVERIFY(randomTaken(kSeed, constants::kJumpDraws));
 
     // The next jump has its own budget.
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     pressJump();
-    QCOMPARE(rb::seams().messages.size(), 2);
-    QVERIFY(randomTaken(kSeed, fixed::kJumpDraws));
+    QCOMPARE(platform::seams().messages.size(), 2);
+    QVERIFY(randomTaken(kSeed, constants::kJumpDraws));
 }
 
 // A press while the message of a jump is open starts no second jump: one message, one search's draws.
@@ -195,7 +195,7 @@ void TestJumpWindow::secondPressWhileAJumpRunsIsIgnored()
     Mainform& m = Mainform::instance();
     prepare(app, listWith(g, 100, jump::Smallest, 1, {}), jump::Smallest, 1);
     bool pressed = false;
-    rb::seams().onMessage = [&](const QString&) {
+    platform::seams().onMessage = [&](const QString&) {
         if (pressed)
             return;
         pressed = true;
@@ -203,14 +203,14 @@ void TestJumpWindow::secondPressWhileAJumpRunsIsIgnored()
         QTest::mouseClick(m.JumpButton, Qt::LeftButton);
         QCoreApplication::processEvents();
     };
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     pressJump();
     QVERIFY(pressed);
     QTest::qWait(50);
     QVERIFY(!m.JumpThread->IsRunning());
-    QCOMPARE(rb::seams().messages.size(), 1);
-    QVERIFY(randomTaken(kSeed, fixed::kJumpDraws));
-    rb::seams().onMessage = nullptr;
+    QCOMPARE(platform::seams().messages.size(), 1);
+    QVERIFY(randomTaken(kSeed, constants::kJumpDraws));
+    platform::seams().onMessage = nullptr;
 }
 
 // The numbers a jump reads follow the list: after a load of other rows, a sort and appended rows, every jump
@@ -223,7 +223,7 @@ void TestJumpWindow::jumpReadsTheRowsAsTheyStand()
     Mainform& m = Mainform::instance();
     prepare(app, listWith(g, 300, jump::Largest, g.N, { 10, 20 }), jump::Largest, g.N);
     const auto jumpMeets = [&](quint64 seed) {
-        rb::seedRandom(seed);
+        platform::seedRandom(seed);
         pressJump();
         return jump::meets(g, m.StrGrid->RowCells(m.StrGrid->ListIndex()), jump::Largest, g.N);
     };
@@ -243,7 +243,7 @@ void TestJumpWindow::jumpReadsTheRowsAsTheyStand()
     m.StrGrid->AddRow(QStringList { "01", "02", "03", "04", "05", "06" });
     m.StrGrid->Sort(g.K - 1);
     QVERIFY(jumpMeets(10));
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 // "なし" on a list of one row selects row 0 with one draw; the separator draws nothing and leaves the selection.
@@ -255,7 +255,7 @@ void TestJumpWindow::noneAndSeparator()
     app.start(g);
     Mainform& m = Mainform::instance();
     prepare(app, listWith(g, 1, jump::None, 0, {}), jump::None, 0);
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     pressJump();
     QCOMPARE(m.StrGrid->ListIndex(), 0);
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / 1"));
@@ -265,11 +265,11 @@ void TestJumpWindow::noneAndSeparator()
     test::loadList(app, QStringLiteral("more.txt"));
     m.StrGrid->setListIndex(7);
     m.JumpSelectPop->setListIndex(1);
-    rb::seedRandom(kSeed);
+    platform::seedRandom(kSeed);
     pressJump();
     QCOMPARE(m.StrGrid->ListIndex(), 7);
     QVERIFY(randomTaken(kSeed, 0));
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 // Start-up values and the enabled states that generation, reset and load give the jump controls; the condition,
@@ -283,17 +283,17 @@ void TestJumpWindow::controlStatesFollowTheList()
     Mainform& m = Mainform::instance();
     const QList<QWidget*> jumpControls = { m.JumpButton, m.JumpSelectPop, m.JumpMathPop };
     const QList<QWidget*> choiceControls = { m.JumpChoiceButton, m.JumpChoicePop, m.ShiftCheck };
-    const QList<rb::StaticText*> jumpLabels = { m.JumpText, m.JumpSelectText };
-    const QList<rb::StaticText*> choiceLabels = { m.JumpChoiceText, m.JumpChoiceSelectText };
+    const QList<platform::StaticText*> jumpLabels = { m.JumpText, m.JumpSelectText };
+    const QList<platform::StaticText*> choiceLabels = { m.JumpChoiceText, m.JumpChoiceSelectText };
     const auto expectStates = [&](bool jumps, bool choice) {
         for (QWidget* w : jumpControls)
             QVERIFY2(w->isEnabled() == jumps, qPrintable(w->objectName()));
         for (QWidget* w : choiceControls)
             QVERIFY2(w->isEnabled() == choice, qPrintable(w->objectName()));
-        for (rb::StaticText* t : jumpLabels)
-            QCOMPARE(t->TextColor(), rb::RGBColor(jumps ? 0x000000 : 0x999999));
-        for (rb::StaticText* t : choiceLabels)
-            QCOMPARE(t->TextColor(), rb::RGBColor(choice ? 0x000000 : 0x999999));
+        for (platform::StaticText* t : jumpLabels)
+            QCOMPARE(t->TextColor(), platform::RGBColor(jumps ? 0x000000 : 0x999999));
+        for (platform::StaticText* t : choiceLabels)
+            QCOMPARE(t->TextColor(), platform::RGBColor(choice ? 0x000000 : 0x999999));
         QCOMPARE(m.JumpChoiceText->Text(), QStringLiteral("ジャンプ&&チョイス"));
     };
 
@@ -354,12 +354,12 @@ void TestJumpWindow::stopEnablesTheJumpControls()
     const int rows = m.StrGrid->ListCount();
     QVERIFY(m.JumpButton->isEnabled());
     QVERIFY(m.JumpMathPop->isEnabled());
-    QCOMPARE(m.JumpText->TextColor(), rb::RGBColor(0x000000));
-    QCOMPARE(m.JumpChoiceButton->isEnabled(), rows > fixed::kJumpChoiceMinRows);
+    QCOMPARE(m.JumpText->TextColor(), platform::RGBColor(0x000000));
+    QCOMPARE(m.JumpChoiceButton->isEnabled(), rows > constants::kJumpChoiceMinRows);
     QTRY_VERIFY(test::generationIdle(m));
-    QCOMPARE(m.JumpChoiceButton->isEnabled(), m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows);
+    QCOMPARE(m.JumpChoiceButton->isEnabled(), m.StrGrid->ListCount() > constants::kJumpChoiceMinRows);
     QCOMPARE(m.JumpChoiceSelectText->TextColor(),
-        rb::RGBColor(m.StrGrid->ListCount() > fixed::kJumpChoiceMinRows ? 0x000000 : 0x999999));
+        platform::RGBColor(m.StrGrid->ListCount() > constants::kJumpChoiceMinRows ? 0x000000 : 0x999999));
 }
 
 QTEST_MAIN(TestJumpWindow)

@@ -4,10 +4,10 @@
 #include <QPicture>
 #include <QtTest>
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "support/list_gestures.h"
 
-using namespace rb;
+using namespace platform;
 
 namespace {
 
@@ -407,7 +407,7 @@ void TestListBox::modelAgreesWithItsSignals()
 // next turn of the event loop (a request made before the selection must not flush them early).
 void TestListBox::rowsAfterAnEarlyShowWaitForTheNextBatch()
 {
-    rb::ListBox list;
+    platform::ListBox list;
     list.setColumnCount(2);
     list.AddRow(QStringLiteral("01"));
     list.setListIndex(0);

@@ -6,7 +6,7 @@
 #include "platform/packed_set_counts.h"
 #include "platform/rowstore.h"
 
-using namespace rb;
+using namespace platform;
 
 class TestPackedSetCounts : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include "platform/rowstore.h"
 #include "platform/services.h"
 
-using namespace rb;
+using namespace platform;
 
 namespace {
 
@@ -334,7 +334,7 @@ void TestRowStore::rowHoldsASetsTexts()
     // The same set given as codes, as a generator gives it, where every text has one.
     std::vector<CellCode> codes;
     for (int c = 0; c < count; ++c)
-        codes.push_back(cellcode::fixedCode(QStringView(set.value(c))));
+        codes.push_back(cellcode::numberCode(QStringView(set.value(c))));
     if (count <= 8 && std::find(codes.begin(), codes.end(), cellcode::kVerbatim) == codes.end())
         QCOMPARE(fresh.rowHolds(fresh.rowCount() - 1, RowStore::SetTexts(codes)), held);
 }

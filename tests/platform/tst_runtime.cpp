@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/rb.h"
+#include "platform/platform.h"
 
-using namespace rb;
+using namespace platform;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "support/process_limits.h"
 #include "support/special_files.h"
 
-using namespace rb;
+using namespace platform;
 
 namespace {
 

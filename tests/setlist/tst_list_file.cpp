@@ -24,7 +24,7 @@ using Rows = QList<QStringList>;
 using Status = ListFileContents::Status;
 
 // Every cell of every row of a store.
-Rows rowsOf(const rb::RowStore& store)
+Rows rowsOf(const platform::RowStore& store)
 {
     Rows rows;
     for (int r = 0; r < store.rowCount(); ++r)
@@ -109,7 +109,7 @@ void TestListFile::roundTrip()
     QCOMPARE(loaded.status, Status::Ok);
     QCOMPARE(rowsOf(loaded.rows), rows);
     // Two-digit texts are kept as codes, with no text beside them.
-    QCOMPARE(loaded.rows.code(rowCount - 1, g.K - 1), rb::cellcode::fixedCode(QStringView(rows.last().last())));
+    QCOMPARE(loaded.rows.code(rowCount - 1, g.K - 1), platform::cellcode::numberCode(QStringView(rows.last().last())));
 
     // The loaded store writes the same file again.
     const QString other = dir.filePath(QStringLiteral("other.txt"));
@@ -152,10 +152,10 @@ void TestListFile::textsRoundTripThroughSortAndGrades()
     ListFileContents loaded = parseListFile(file, 5);
     QCOMPARE(loaded.status, Status::Ok);
     QCOMPARE(rowsOf(loaded.rows), sets);
-    QCOMPARE(loaded.rows.code(1, 4), rb::cellcode::twoDigit(5));
-    QCOMPARE(loaded.rows.code(4, 0), rb::cellcode::fixedCode(QByteArrayView("7")));
+    QCOMPARE(loaded.rows.code(1, 4), platform::cellcode::twoDigit(5));
+    QCOMPARE(loaded.rows.code(4, 0), platform::cellcode::numberCode(QByteArrayView("7")));
 
-    rb::RowStore& store = loaded.rows;
+    platform::RowStore& store = loaded.rows;
     store.setColumns(6);
     const std::vector<int> order = store.sort(0, false);
     const QString grades[] { QStringLiteral("1等"), QStringLiteral("ハズレ") };
@@ -343,9 +343,9 @@ void TestListFile::memoryBudget()
 {
     QFETCH(QByteArray, data);
     QFETCH(int, rows);
-    rb::seams().memoryBudget = 100 * listRowBytes(5);
+    platform::seams().memoryBudget = 100 * listRowBytes(5);
     const ListFileContents loaded = parseListFile(data, 5);
-    rb::seams().memoryBudget.reset();
+    platform::seams().memoryBudget.reset();
     QCOMPARE(loaded.status, rows < 0 ? Status::NoData : Status::Ok);
     QCOMPARE(loaded.rows.rowCount(), qMax(rows, 0));
 }
@@ -377,9 +377,9 @@ void TestListFile::hugeFilesAreRefused()
             file.write(block.left(qsizetype(qMin(lines - written, 1 << 20)) * (line.size() + 1)));
     }
     // The budget of a machine of 8 GB, whatever this one has.
-    rb::seams().memoryBudget = rb::MemoryBudgetFor(qint64(8) << 30, {});
-    const auto restore = qScopeGuard([] { rb::seams().memoryBudget.reset(); });
-    QVERIFY(qint64(lines) * listRowBytes(7) > rb::MemoryBudget());
+    platform::seams().memoryBudget = platform::MemoryBudgetFor(qint64(8) << 30, {});
+    const auto restore = qScopeGuard([] { platform::seams().memoryBudget.reset(); });
+    QVERIFY(qint64(lines) * listRowBytes(7) > platform::MemoryBudget());
     const ListFileContents loaded = readListFile(path, 7);
     QCOMPARE(loaded.status, Status::NoData);
     QCOMPARE(loaded.rows.rowCount(), 0);
@@ -413,9 +413,9 @@ void TestListFile::memoryRunningOutLoadsNothing()
         const test::AddressSpaceLimit limit { memory };
         if (!limit.active())
             QSKIP("the address space cannot be limited in this build");
-        rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
+        platform::seams().memoryBudget = std::numeric_limits<qint64>::max();
         loaded = readListFile(path, 7);
-        rb::seams().memoryBudget.reset();
+        platform::seams().memoryBudget.reset();
     }
     QCOMPARE(loaded.status, Status::NoData);
     QCOMPARE(loaded.rows.rowCount(), 0);

@@ -18,7 +18,7 @@ using namespace zelvo;
 namespace {
 
 // The numbers a board shows pressed, as the lists write them.
-template <class Button> QString pressedNumbers(const rb::ControlArray<Button>& board)
+template <class Button> QString pressedNumbers(const platform::ControlArray<Button>& board)
 {
     QStringList texts;
     for (int n : test::pressed(board))
@@ -27,7 +27,7 @@ template <class Button> QString pressedNumbers(const rb::ControlArray<Button>& b
 }
 
 // The next row after `from` (round the end) whose first cell starts with `typed`; `from` when there is none.
-int nextRowStartingWith(const rb::ListBox* list, int from, const QString& typed)
+int nextRowStartingWith(const platform::ListBox* list, int from, const QString& typed)
 {
     const int n = list->ListCount();
     for (int step = 1; step < n; ++step) {
@@ -41,7 +41,7 @@ int nextRowStartingWith(const rb::ListBox* list, int from, const QString& typed)
 // One gesture and the row it selects, given the selected row, the row count and the rows one page holds.
 struct Step {
     QString gesture;
-    std::function<int(int current, int count, int page, const rb::ListBox* list)> row;
+    std::function<int(int current, int count, int page, const platform::ListBox* list)> row;
 };
 
 const QList<Step>& steps()
@@ -97,7 +97,7 @@ void TestListGestures::gesturesMoveWhatTheWindowShows()
     Mainform& m = Mainform::instance();
     infoForm& info = infoForm::instance();
 
-    rb::ListBox* list = nullptr;
+    platform::ListBox* list = nullptr;
     // What the window shows for the selection, and what it should show for row `row`.
     std::function<QString()> shown;
     std::function<QString(int row)> expected;
@@ -157,7 +157,7 @@ void TestListGestures::gesturesMoveWhatTheWindowShows()
         list = info.StrGrid;
         shown = [&] {
             QStringList board;
-            for (rb::BevelButton* b : info.Number)
+            for (platform::BevelButton* b : info.Number)
                 board << b->Caption() + (b->Value() ? "*" : "");
             return board.join(',');
         };
@@ -182,7 +182,7 @@ void TestListGestures::gesturesMoveWhatTheWindowShows()
         QCOMPARE(test::selectedRows(list), QList<int> { row });
         QCOMPARE(shown(), expected(row));
     }
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 QTEST_MAIN(TestListGestures)

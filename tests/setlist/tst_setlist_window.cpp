@@ -29,7 +29,7 @@ const QString kNoData = QStringLiteral("データがありません");
 QStringList pressedNumbers(const Mainform& m)
 {
     QStringList pressed;
-    for (rb::BevelButton* b : m.Number)
+    for (platform::BevelButton* b : m.Number)
         if (b->Value())
             pressed << b->Caption();
     return pressed;
@@ -79,10 +79,10 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     m.StrGrid->setCell(3, g.K, QStringLiteral("1等"));
     m.StrGrid->setCell(3, g.K + 1, QStringLiteral("1"));
 
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("saved.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("saved.txt")));
     QTest::mouseClick(m.SaveButton, Qt::LeftButton);
-    QCOMPARE(rb::seams().dialogDefaultNames.value(0), g.listFile);
-    QCOMPARE(rb::seams().dialogFilters.value(0), QStringLiteral("text/plain"));
+    QCOMPARE(platform::seams().dialogDefaultNames.value(0), g.listFile);
+    QCOMPARE(platform::seams().dialogFilters.value(0), QStringLiteral("text/plain"));
     QVERIFY(infoForm::instance().isVisible());
     QFile saved(app.path(QStringLiteral("saved.txt")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -105,8 +105,8 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / 50"));
     QVERIFY(m.color_flag1);
     QVERIFY(!m.SaveButton->isEnabled());
-    QCOMPARE(m.SaveText->TextColor(), rb::RGBColor(0x999999));
-    for (rb::BevelButton* b : { m.ResetButton, m.ChoiceButton, m.matchButton, m.JumpButton, m.JumpChoiceButton })
+    QCOMPARE(m.SaveText->TextColor(), platform::RGBColor(0x999999));
+    for (platform::BevelButton* b : { m.ResetButton, m.ChoiceButton, m.matchButton, m.JumpButton, m.JumpChoiceButton })
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     QCOMPARE(m.TimerLabel->Text(), QStringLiteral("処理時間：00：00：00"));
     QCOMPARE(m.resultMain[0]->Caption(), QStringLiteral("１"));
@@ -126,7 +126,7 @@ void TestSetListWindow::saveThenLoadGivesTheSameRows()
     for (const QStringList& row : test::rowsOf(*m.StrGrid))
         seen.insert(row.mid(0, g.K).join(QLatin1Char(',')));
     QCOMPARE(seen.size(), 100);
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 void TestSetListWindow::countLineZeroChangesNothing()
@@ -143,7 +143,7 @@ void TestSetListWindow::countLineZeroChangesNothing()
 
     // What the save writes for an empty list.
     QTest::mouseClick(m.ResetButton, Qt::LeftButton);
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("empty.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("empty.txt")));
     m.SaveButton_Action();
     QFile empty(app.path(QStringLiteral("empty.txt")));
     QVERIFY(empty.open(QIODevice::ReadOnly));
@@ -153,9 +153,9 @@ void TestSetListWindow::countLineZeroChangesNothing()
     m.StrGrid->setListIndex(2);
     m.color_flag1 = false;
     m.SaveButton->setEnabled(true);
-    rb::seams().messages.clear();
+    platform::seams().messages.clear();
     test::loadList(app, QStringLiteral("empty.txt"));
-    QCOMPARE(rb::seams().messages, QStringList { kNoData });
+    QCOMPARE(platform::seams().messages, QStringList { kNoData });
     QCOMPARE(m.StrGrid->ListCount(), 3);
     QCOMPARE(m.StrGrid->ListIndex(), 2);
     QVERIFY(!m.color_flag1);
@@ -207,11 +207,11 @@ void TestSetListWindow::malformedFiles()
     app.writeFile(QStringLiteral("bad.txt"), contents);
     test::loadList(app, QStringLiteral("bad.txt"));
     if (noData) {
-        QCOMPARE(rb::seams().messages, QStringList { kNoData });
+        QCOMPARE(platform::seams().messages, QStringList { kNoData });
         QCOMPARE(m.StrGrid->ListCount(), 3);
         return;
     }
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     QCOMPARE(m.StrGrid->ListCount(), rows);
     QCOMPARE(m.StrGrid->RowCells(0).mid(0, g.K), firstRow);
     QCOMPARE(m.StrGrid->ListIndex(), 0);
@@ -219,7 +219,7 @@ void TestSetListWindow::malformedFiles()
     // Later uses: the display, a save and a run all take such rows.
     for (int r = 0; r < rows; ++r)
         m.StrGrid->setListIndex(r);
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("again.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("again.txt")));
     m.SaveButton_Action();
     QVERIFY(QFile::exists(app.path(QStringLiteral("again.txt"))));
     QTest::mouseClick(m.SetButton, Qt::LeftButton);
@@ -236,16 +236,16 @@ void TestSetListWindow::unreadableAndUnwritableFiles()
     app.writeFile(QStringLiteral("good.txt"), listText(g, 2));
     test::loadList(app, QStringLiteral("good.txt"));
     test::loadList(app, QStringLiteral("missing.txt"));
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを開けませんでした") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("ファイルを開けませんでした") });
     QCOMPARE(m.StrGrid->ListCount(), 2);
     QVERIFY(infoForm::instance().isVisible());
 
     // A folder cannot be written as a file: reported, nothing claimed.
     QVERIFY(QDir(app.dir.path()).mkdir(QStringLiteral("folder")));
-    rb::seams().messages.clear();
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("folder")));
+    platform::seams().messages.clear();
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("folder")));
     m.SaveButton_Action();
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QVERIFY(infoForm::instance().isVisible());
 }
 
@@ -257,7 +257,7 @@ void TestSetListWindow::cancelledOpenOnAnEmptyList()
     Mainform& m = Mainform::instance();
     m.Number(4)->setValue(true);
     m.color_flag1 = false;
-    rb::seams().nextFileNames.push_back(QString());
+    platform::seams().nextFileNames.push_back(QString());
     QTest::mouseClick(m.LoadButton, Qt::LeftButton);
     QCOMPARE(m.StrGrid->ListCount(), 0);
     QCOMPARE(m.StrGrid->ListIndex(), -1);
@@ -265,7 +265,7 @@ void TestSetListWindow::cancelledOpenOnAnEmptyList()
     QVERIFY(m.color_flag1);
     QVERIFY(!m.ResetButton->isEnabled());
     QVERIFY(infoForm::instance().isVisible());
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
 }
 
 // Loading 49 sets or fewer leaves the Jump & Choice controls as they were; 50 or more enables them.
@@ -282,7 +282,7 @@ void TestSetListWindow::shortListKeepsJumpChoiceState()
     QVERIFY(m.JumpButton->isEnabled());
     test::loadList(app, QStringLiteral("50.txt"));
     QVERIFY(m.JumpChoiceButton->isEnabled());
-    QCOMPARE(m.JumpChoiceText->TextColor(), rb::RGBColor(0x000000));
+    QCOMPARE(m.JumpChoiceText->TextColor(), platform::RGBColor(0x000000));
     test::loadList(app, QStringLiteral("49.txt"));
     QVERIFY(m.JumpChoiceButton->isEnabled());
 }
@@ -366,7 +366,7 @@ void TestSetListWindow::textsRoundTripThroughSortGradeAndSave()
     };
     app.writeFile(QStringLiteral("list.txt"), fileOf(sets));
     test::loadList(app, QStringLiteral("list.txt"));
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     for (int r = 0; r < sets.size(); ++r)
         QCOMPARE(m.StrGrid->RowCells(r).mid(0, g.K), sets.at(r));
 
@@ -386,17 +386,17 @@ void TestSetListWindow::textsRoundTripThroughSortGradeAndSave()
         QVERIFY(!m.StrGrid->Cell(r, g.K).isEmpty());
     }
 
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("saved.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("saved.txt")));
     m.SaveButton_Action();
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     QCOMPARE(test::readAll(app.path(QStringLiteral("saved.txt"))), fileOf(sorted));
 
     // The chosen list takes the same path.
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("list.txt")));
     QTest::mouseClick(ChoiceForm::instance().LoadButton, Qt::LeftButton);
-    rb::seams().nextFileNames.push_back(app.path(QStringLiteral("chosen.txt")));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("chosen.txt")));
     ChoiceForm::instance().SaveButton_Action();
-    QVERIFY(rb::seams().messages.isEmpty());
+    QVERIFY(platform::seams().messages.isEmpty());
     QCOMPARE(test::readAll(app.path(QStringLiteral("chosen.txt"))), fileOf(sets));
 }
 
@@ -410,7 +410,7 @@ void TestSetListWindow::headingClickSorts()
     test::loadList(app, QStringLiteral("list.txt"));
     m.StrGrid->setListIndex(2);
     m.StrGrid->setCell(2, g.K, QStringLiteral("2等"));
-    for (rb::BevelButton* b : m.resultMain) {
+    for (platform::BevelButton* b : m.resultMain) {
         b->setCaption(QStringLiteral("０１"));
         b->setEnabled(true);
     }
@@ -425,7 +425,7 @@ void TestSetListWindow::headingClickSorts()
     QCOMPARE(m.resultMain[0]->Caption(), QStringLiteral("１"));
     QCOMPARE(m.resultMain[g.K - 1]->Caption(), QStringLiteral("６"));
     QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("☆"));
-    for (rb::BevelButton* b : m.resultMain)
+    for (platform::BevelButton* b : m.resultMain)
         QVERIFY(!b->isEnabled());
 }
 
@@ -442,12 +442,12 @@ void TestSetListWindow::stripes()
             QImage image(25, 16, QImage::Format_RGB32);
             image.fill(Qt::black);
             QPainter painter(&image);
-            rb::Graphics cell(&painter, 25, 16);
+            platform::Graphics cell(&painter, 25, 16);
             QCOMPARE(m.StrGrid_CellBackgroundPaint(cell, row, column), false);
             painter.end();
             QCOMPARE(image.pixelColor(0, 0), stripe);
             QCOMPARE(image.pixelColor(24, 15), stripe);
-            rb::Graphics history(nullptr, 25, 14);
+            platform::Graphics history(nullptr, 25, 14);
             QCOMPARE(m.matchGrid_CellBackgroundPaint(history, row, column), false);
             QCOMPARE(history.ForeColor(), stripe);
         }
@@ -479,13 +479,13 @@ void TestSetListWindow::saveOnAFullDiskKeepsTheOldFile()
     app.writeFile(g.listFile, old);
     const QStringList files = QDir(app.dir.path()).entryList(QDir::Files | QDir::Hidden);
 
-    rb::seams().nextFileNames.push_back(app.path(g.listFile));
+    platform::seams().nextFileNames.push_back(app.path(g.listFile));
     {
         const test::FileSizeLimit full { 100 };
         QVERIFY(full.active());
         m.SaveButton_Action();
     }
-    QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
+    QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("ファイルを保存できませんでした") });
     QCOMPARE(test::readAll(app.path(g.listFile)), old);
     QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files | QDir::Hidden), files);
     QCOMPARE(m.StrGrid->ListCount(), 40);
@@ -528,21 +528,21 @@ void TestSetListWindow::refusedLoadsKeepTheList()
     QVERIFY(!path.isEmpty());
     if (kind == QLatin1String("budget")) {
         app.writeFile(QStringLiteral("refused.txt"), listText(g, 20));
-        rb::seams().memoryBudget = 19 * listRowBytes(g.K + 2);
+        platform::seams().memoryBudget = 19 * listRowBytes(g.K + 2);
     } else if (kind == QLatin1String("memory")) {
         // Two million sets of a text that is no number keep their texts beside them: several hundred megabytes, far
         // more than the process may have.
         app.writeFile(QStringLiteral("refused.txt"), "2000000\n" + QByteArray("not a number\n").repeated(2000000));
-        rb::seams().memoryBudget = std::numeric_limits<qint64>::max();
+        platform::seams().memoryBudget = std::numeric_limits<qint64>::max();
     }
     {
         const test::AddressSpaceLimit memory { kind == QLatin1String("memory") ? 128 << 20 : qint64(1) << 40 };
         if (kind == QLatin1String("memory") && !memory.active())
             QSKIP("the address space cannot be limited in this build");
-        rb::seams().nextFileNames.push_back(path);
+        platform::seams().nextFileNames.push_back(path);
         QTest::mouseClick(m.LoadButton, Qt::LeftButton);
     }
-    QCOMPARE(rb::seams().messages, QStringList { message });
+    QCOMPARE(platform::seams().messages, QStringList { message });
     QVERIFY(test::rowsOf(*m.StrGrid) == rows);
     QCOMPARE(m.StrGrid->ListIndex(), 3);
     QCOMPARE(m.CountLabel->Text(), countText);

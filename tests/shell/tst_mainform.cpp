@@ -30,7 +30,7 @@ private slots:
         QCOMPARE(m.Title(), program);
         QCOMPARE(m.Width(), g.shell->width);
         QCOMPARE(m.Height(), 608);
-        QVERIFY(!rb::QuitRequested());
+        QVERIFY(!platform::QuitRequested());
 
         // Counters come from the pop-ups' change handling run by the first selections.
         QCOMPARE(m.GenerateCounter, 49);
@@ -54,14 +54,14 @@ private slots:
         QCOMPARE(m.StrGrid->ListIndex(), -1);
 
         // Enabled states and label colours.
-        const QList<QPair<rb::BevelButton*, rb::StaticText*>> commands
+        const QList<QPair<platform::BevelButton*, platform::StaticText*>> commands
             = { { m.SetButton, m.SetText }, { m.ResetButton, m.ResetText }, { m.ChoiceButton, m.ChoiceText },
                   { m.matchButton, m.matchText }, { m.SaveButton, m.SaveText }, { m.LoadButton, m.LoadText },
                   { m.JumpButton, m.JumpText }, { m.JumpChoiceButton, m.JumpChoiceText } };
         for (const auto& [button, text] : commands) {
             const bool enabled = button == m.SetButton || button == m.LoadButton;
             QCOMPARE(button->isEnabled(), enabled);
-            QCOMPARE(text->TextColor(), rb::RGBColor(enabled ? 0x000000 : 0x999999));
+            QCOMPARE(text->TextColor(), platform::RGBColor(enabled ? 0x000000 : 0x999999));
         }
         QCOMPARE(m.SetText->Text(), QStringLiteral("セット"));
         QCOMPARE(m.JumpChoiceText->Text(), QStringLiteral("ジャンプ&&チョイス"));
@@ -87,11 +87,11 @@ private slots:
         QCOMPARE(m.Number(13)->pos(), QPoint(g.shell->numberX + 19, g.shell->numberY + 26 * 3));
         QCOMPARE(m.Number(0)->size(), QSize(16, 24));
         QCOMPARE(m.SelectNumberButton(8)->pos(), QPoint(522, 71));
-        for (rb::BevelButton* b : m.SelectNumberButton) {
+        for (platform::BevelButton* b : m.SelectNumberButton) {
             QVERIFY(!b->isEnabled());
             QVERIFY(b->x() >= m.Width());
         }
-        QCOMPARE(m.findChild<rb::BevelButton*>(QStringLiteral("Number")) != nullptr, true);
+        QCOMPARE(m.findChild<platform::BevelButton*>(QStringLiteral("Number")) != nullptr, true);
         QCOMPARE(m.control(QStringLiteral("Number"), g.N - 1), m.Number(g.N - 1));
 
         // Result buttons: pressed, disabled, full-width digits and white stars.
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(m.resultMain[0]->objectName(), QStringLiteral("match1Button"));
         QCOMPARE(m.resultBonus[0]->Caption(), QStringLiteral("☆"));
         QCOMPARE(m.resultBonus[0]->objectName(), QString::fromLatin1(g.B == 2 ? "bonus1Button" : "bonusButton"));
-        for (rb::BevelButton* b : m.resultMain) {
+        for (platform::BevelButton* b : m.resultMain) {
             QVERIFY(b->Value());
             QVERIFY(!b->isEnabled());
         }
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(m.DrawerButton->geometry().topLeft(), QPoint(g.shell->DrawerButton.left, g.shell->DrawerButton.top));
 
         // The winning-numbers window exists after start-up.
-        QVERIFY(rb::Window::existing<infoForm>() != nullptr);
+        QVERIFY(platform::Window::existing<infoForm>() != nullptr);
     }
 
     void mainWindowMovesToTheLeftEdgeOnlyOn1024_data()
@@ -128,11 +128,11 @@ private slots:
         QFETCH(int, screenWidth);
         QFETCH(bool, moved);
         test::AppFixture app;
-        rb::seams().screen = QSize(screenWidth, 768);
+        platform::seams().screen = QSize(screenWidth, 768);
         app.start(zelvo7Game());
         // Without a move the window keeps the place the platform gave it, which the program never set.
         QCOMPARE(Mainform::instance().Left() == 0, moved);
-        rb::seams().screen.reset();
+        platform::seams().screen.reset();
     }
 
     void missingHistoryFileEndsTheProgram_data()
@@ -160,20 +160,20 @@ private slots:
             app.memoryBudget = 3 * historyLineBytes(g);
         }
         app.start(g, history);
-        QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("matxh%1.txtがありません").arg(g.K) });
-        QVERIFY(rb::QuitRequested());
-        QCOMPARE(rb::QuitCode(), 0);
+        QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("matxh%1.txtがありません").arg(g.K) });
+        QVERIFY(platform::QuitRequested());
+        QCOMPARE(platform::QuitCode(), 0);
     }
 
     void runReturnsWithoutTheEventLoopWhenTheHistoryIsMissing()
     {
         test::AppFixture app;
-        rb::seams().enabled = true;
-        rb::resetServices();
-        rb::seams().applicationFolder = app.dir.path();
+        platform::seams().enabled = true;
+        platform::resetServices();
+        platform::seams().applicationFolder = app.dir.path();
         // run() would block in the event loop if the quit were lost.
         QCOMPARE(run(zelvo5Game()), 0);
-        QCOMPARE(rb::seams().messages, QStringList { QStringLiteral("matxh5.txtがありません") });
+        QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("matxh5.txtがありません") });
     }
 
     void aboutBoxIsCentredOnTheMainScreen_data()
@@ -192,12 +192,12 @@ private slots:
         QFETCH(QPoint, topLeft);
         test::AppFixture app;
         app.start(zelvo7Game());
-        rb::seams().screen = screen;
+        platform::seams().screen = screen;
         AboutForm& about = AboutForm::instance();
         QCOMPARE(QPoint(about.Left(), about.Top()), topLeft);
         QCOMPARE(about.Title(), QStringLiteral("Zelvoについて..."));
         QCOMPARE(&AboutForm::instance(), &about); // a second use finds the same box
-        rb::seams().screen.reset();
+        platform::seams().screen.reset();
     }
 
     void aboutBoxLinkOnlyWhereTheGameHasIt_data()
@@ -220,11 +220,11 @@ private slots:
         app.start(g);
         AboutForm& about = AboutForm::instance();
         about.Show();
-        QCOMPARE(about.find<rb::StaticText>(QStringLiteral("ver"))->Text(), version);
-        for (auto* b : about.content()->findChildren<rb::BevelButton*>())
+        QCOMPARE(about.find<platform::StaticText>(QStringLiteral("ver"))->Text(), version);
+        for (auto* b : about.content()->findChildren<platform::BevelButton*>())
             QTest::mouseClick(b, Qt::LeftButton);
-        QCOMPARE(rb::seams().openedUrls.size(), urls);
-        QCOMPARE(about.content()->findChildren<rb::BevelButton*>().size(), g.K + g.B);
+        QCOMPARE(platform::seams().openedUrls.size(), urls);
+        QCOMPARE(about.content()->findChildren<platform::BevelButton*>().size(), g.K + g.B);
     }
 
     void aboutMenuRebuildsAClosedBox()
@@ -234,9 +234,9 @@ private slots:
         AboutForm* first = &AboutForm::instance();
         first->Close();
         QCoreApplication::processEvents();
-        QCOMPARE(rb::Window::existing<AboutForm>(), nullptr);
+        QCOMPARE(platform::Window::existing<AboutForm>(), nullptr);
         Mainform::instance()._aboutMenu_Action();
-        QVERIFY(rb::Window::existing<AboutForm>() != nullptr);
+        QVERIFY(platform::Window::existing<AboutForm>() != nullptr);
     }
 
     void picker_data()
@@ -282,9 +282,9 @@ private slots:
         QList<bool> before;
         for (auto* b : m.SelectNumberButton)
             before << b->Value();
-        rb::seams().mouse = m.content()->mapToGlobal(pointer);
+        platform::seams().mouse = m.content()->mapToGlobal(pointer);
         m.SelectNumberButton(0)->Action();
-        rb::seams().mouse.reset();
+        platform::seams().mouse.reset();
         QCOMPARE(m.SelectNumber_Flag, countAfter);
         for (int i = 0; i < m.SelectNumberButton.count(); ++i)
             QCOMPARE(m.SelectNumberButton(i)->Value(), i == member ? !before[i] : before[i]);
@@ -344,7 +344,7 @@ private slots:
         QFETCH(int, textSize);
         test::AppFixture app;
         app.start(test::gameByName(program));
-        auto* b = Mainform::instance().find<rb::BevelButton>(name);
+        auto* b = Mainform::instance().find<platform::BevelButton>(name);
         QVERIFY(b);
         QCOMPARE(b->geometry(), QRect(topLeft, QSize(30, 22)));
         QCOMPARE(b->font().pixelSize(), textSize);
@@ -452,15 +452,15 @@ private slots:
         test::AppFixture app;
         app.start(test::gameByName(program));
         AboutForm& about = AboutForm::instance();
-        auto* ball = about.find<rb::BevelButton>(name);
+        auto* ball = about.find<platform::BevelButton>(name);
         QVERIFY(ball);
         QCOMPARE(ball->geometry(), QRect(topLeft, QSize(30, 22)));
         QCOMPARE(ball->Caption(), caption);
         QVERIFY(!ball->Value());
         QVERIFY(ball->isEnabled());
         // The three texts span the box.
-        QCOMPARE(about.find<rb::StaticText>(QStringLiteral("Qtitle"))->geometry(), QRect(0, 128, 200, 50));
-        QCOMPARE(about.find<rb::StaticText>(QStringLiteral("rev"))->Text(), QStringLiteral("Rev.5 / 2014"));
+        QCOMPARE(about.find<platform::StaticText>(QStringLiteral("Qtitle"))->geometry(), QRect(0, 128, 200, 50));
+        QCOMPARE(about.find<platform::StaticText>(QStringLiteral("rev"))->Text(), QStringLiteral("Rev.5 / 2014"));
     }
 
     void menuBarOffersQuitThenAboutToTheMainWindow()
@@ -468,9 +468,9 @@ private slots:
         test::AppFixture app;
         app.start(zelvo6Game());
         Mainform& m = Mainform::instance();
-        rb::MenuItem* bar = MenuBar1::instance().root();
+        platform::MenuItem* bar = MenuBar1::instance().root();
         QCOMPARE(bar->children().size(), 1);
-        rb::MenuItem* file = bar->Child(QStringLiteral("FileMenu"));
+        platform::MenuItem* file = bar->Child(QStringLiteral("FileMenu"));
         QVERIFY(file);
         QVERIFY(file->Text.startsWith(QStringLiteral("Zelvo ")));
         QCOMPARE(file->children().size(), 2);
@@ -485,14 +485,14 @@ private slots:
         auto* about = m.menuBarWidget()->findChild<QAction*>(QStringLiteral("aboutMenu"));
         auto* quit = m.menuBarWidget()->findChild<QAction*>(QStringLiteral("FileQuit"));
         QVERIFY(about && quit);
-        QCOMPARE(rb::Window::existing<AboutForm>(), nullptr);
+        QCOMPARE(platform::Window::existing<AboutForm>(), nullptr);
         about->trigger();
-        QVERIFY(rb::Window::existing<AboutForm>() != nullptr);
-        QVERIFY(rb::Window::existing<AboutForm>()->isVisible());
-        QVERIFY(!rb::QuitRequested());
+        QVERIFY(platform::Window::existing<AboutForm>() != nullptr);
+        QVERIFY(platform::Window::existing<AboutForm>()->isVisible());
+        QVERIFY(!platform::QuitRequested());
         quit->trigger();
-        QVERIFY(rb::QuitRequested());
-        QCOMPARE(rb::QuitCode(), 0);
+        QVERIFY(platform::QuitRequested());
+        QCOMPARE(platform::QuitCode(), 0);
     }
 
     void bannerIsShippedReadOnceAndLookedForAgainWhileMissing()
@@ -525,34 +525,34 @@ private slots:
         bool closed = false;
         int resumedAfterClose = 0;
         int endBlocks = 0;
-        const auto body = [&]() -> rb::Task {
+        const auto body = [&]() -> platform::Task {
             for (;;) {
-                co_await rb::Yield();
+                co_await platform::Yield();
                 if (closed)
                     ++resumedAfterClose;
             }
         };
-        const QList<rb::Thread*> threads = { m.Generate, m.Gen25, m.JumpThread, m.JumpChoiceThread };
-        for (rb::Thread* t : threads) {
+        const QList<platform::Thread*> threads = { m.Generate, m.Gen25, m.JumpThread, m.JumpChoiceThread };
+        for (platform::Thread* t : threads) {
             t->RunHandler = body;
             t->End = [&] { ++endBlocks; };
         }
-        rb::Scheduler::instance().setSliceMs(0);
-        for (rb::Thread* t : threads)
+        platform::Scheduler::instance().setSliceMs(0);
+        for (platform::Thread* t : threads)
             t->Run();
         QTest::qWait(20);
-        for (rb::Thread* t : threads)
+        for (platform::Thread* t : threads)
             QVERIFY(t->IsRunning());
         closed = true;
         m.Close();
-        QVERIFY(rb::QuitRequested());
-        QCOMPARE(rb::QuitCode(), 0);
-        for (rb::Thread* t : threads)
+        QVERIFY(platform::QuitRequested());
+        QCOMPARE(platform::QuitCode(), 0);
+        for (platform::Thread* t : threads)
             QVERIFY(!t->IsRunning());
         QTest::qWait(20);
         QCOMPARE(resumedAfterClose, 0);
         QCOMPARE(endBlocks, 0);
-        rb::Scheduler::instance().setSliceMs(rb::Scheduler::kDefaultSliceMs);
+        platform::Scheduler::instance().setSliceMs(platform::Scheduler::kDefaultSliceMs);
     }
 
     // A body on the call stack (inside a message box, say) meets the user's close of the main window and then asks
@@ -573,25 +573,25 @@ private slots:
         bool sameWindow = false;
         int windowsSeen = 0;
         bool resumed = false;
-        m->JumpThread->RunHandler = [&]() -> rb::Task {
+        m->JumpThread->RunHandler = [&]() -> platform::Task {
             closed = m->close();
             Mainform& asked = Mainform::instance();
             asked.StrGrid->setListIndex(0); // and uses it
             sameWindow = &asked == m.data();
             windowsSeen = mainWindows();
-            co_await rb::Yield();
+            co_await platform::Yield();
             resumed = true;
         };
         m->JumpThread->Run();
         QTRY_VERIFY(closed);
         QVERIFY(sameWindow);
         QCOMPARE(windowsSeen, 1);
-        QVERIFY(rb::QuitRequested());
-        QCOMPARE(rb::QuitCode(), 0);
+        QVERIFY(platform::QuitRequested());
+        QCOMPARE(platform::QuitCode(), 0);
         QTRY_VERIFY(m.isNull()); // deleted once the body has given way
         QCOMPARE(mainWindows(), 0);
         QVERIFY(!resumed);
-        QVERIFY(rb::seams().messages.isEmpty());
+        QVERIFY(platform::seams().messages.isEmpty());
     }
 
     void quitMenuEndsEveryThread()
@@ -600,23 +600,23 @@ private slots:
         app.start(zelvo7Game());
         Mainform& m = Mainform::instance();
         bool resumed = false;
-        m.Gen25->RunHandler = [&]() -> rb::Task {
+        m.Gen25->RunHandler = [&]() -> platform::Task {
             for (;;) {
-                co_await rb::Yield();
-                if (rb::QuitRequested())
+                co_await platform::Yield();
+                if (platform::QuitRequested())
                     resumed = true;
             }
         };
-        rb::Scheduler::instance().setSliceMs(0);
+        platform::Scheduler::instance().setSliceMs(0);
         m.Gen25->Run();
         QTest::qWait(20);
         QVERIFY(m.Gen25->IsRunning());
         m._FileQuit_Action();
-        QVERIFY(rb::QuitRequested());
+        QVERIFY(platform::QuitRequested());
         QVERIFY(!m.Gen25->IsRunning());
         QTest::qWait(20);
         QVERIFY(!resumed);
-        rb::Scheduler::instance().setSliceMs(rb::Scheduler::kDefaultSliceMs);
+        platform::Scheduler::instance().setSliceMs(platform::Scheduler::kDefaultSliceMs);
     }
 };
 

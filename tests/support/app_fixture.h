@@ -6,14 +6,14 @@
 #include <QtTest>
 
 #include "game/game.h"
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "shell/mainform.h"
 #include "shell/startup.h"
 
 namespace zelvo::test {
 
 // Every row of a list as texts, to compare whole lists.
-inline std::vector<QStringList> rowsOf(const rb::ListBox& list)
+inline std::vector<QStringList> rowsOf(const platform::ListBox& list)
 {
     std::vector<QStringList> rows;
     for (int r = 0; r < list.ListCount(); ++r)
@@ -78,12 +78,12 @@ public:
     // history: the history file's contents; a null string leaves the file out.
     void start(const Game& g, const QString& history)
     {
-        rb::seams().enabled = true;
-        const std::optional<QSize> screen = rb::seams().screen;
-        rb::resetServices();
-        rb::seams().applicationFolder = dir.path();
-        rb::seams().screen = screen ? *screen : QSize(1280, 800);
-        rb::seams().memoryBudget = memoryBudget;
+        platform::seams().enabled = true;
+        const std::optional<QSize> screen = platform::seams().screen;
+        platform::resetServices();
+        platform::seams().applicationFolder = dir.path();
+        platform::seams().screen = screen ? *screen : QSize(1280, 800);
+        platform::seams().memoryBudget = memoryBudget;
         if (!history.isNull())
             writeFile(g.historyFile, history.toUtf8());
         startUp(g);
@@ -94,7 +94,7 @@ public:
     {
         shutDown();
         QCoreApplication::processEvents();
-        rb::resetServices();
+        platform::resetServices();
     }
 
     ~AppFixture() { shutDown(); }

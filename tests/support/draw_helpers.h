@@ -4,14 +4,14 @@
 
 #include "game/game.h"
 #include "grading/matchform.h"
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "shell/mainform.h"
 #include "support/game_helpers.h"
 
 namespace zelvo::test {
 
 // The numbers whose board members are pressed.
-template <class Button> QList<int> pressed(const rb::ControlArray<Button>& board)
+template <class Button> QList<int> pressed(const platform::ControlArray<Button>& board)
 {
     QList<int> numbers;
     for (Button* b : board)

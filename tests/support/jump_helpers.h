@@ -7,7 +7,7 @@
 
 #include "game/game.h"
 #include "jump/jump.h"
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
 #include "support/list_helpers.h"
@@ -15,13 +15,13 @@
 namespace zelvo::test {
 
 // Picks an item as the user does: the pop-up shows it and reports the activation.
-inline void pick(rb::PopupMenu* popup, int index)
+inline void pick(platform::PopupMenu* popup, int index)
 {
     popup->setCurrentIndex(index);
     emit popup->activated(index);
 }
 
-inline QStringList items(const rb::PopupMenu* popup)
+inline QStringList items(const platform::PopupMenu* popup)
 {
     QStringList texts;
     for (int i = 0; i < popup->ListCount(); ++i)
@@ -61,11 +61,11 @@ inline void prepare(AppFixture& app, const QList<QStringList>& rows, int conditi
 // next number must be the one that follows that many. Seeds the source again.
 inline bool randomTaken(quint64 seed, int taken)
 {
-    const double next = rb::Rnd();
-    rb::seedRandom(seed);
+    const double next = platform::Rnd();
+    platform::seedRandom(seed);
     for (int i = 0; i < taken; ++i)
-        rb::Rnd();
-    return rb::Rnd() == next;
+        platform::Rnd();
+    return platform::Rnd() == next;
 }
 
 } // namespace zelvo::test

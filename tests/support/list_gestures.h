@@ -12,7 +12,7 @@
 namespace zelvo::test {
 
 // Where a click on `row` lands in the list's viewport; the row is scrolled into sight first, as a user would.
-inline QPoint rowPoint(rb::ListBox* list, int row)
+inline QPoint rowPoint(platform::ListBox* list, int row)
 {
     const QModelIndex index = list->model()->index(row, 0);
     list->scrollTo(index);
@@ -20,7 +20,7 @@ inline QPoint rowPoint(rb::ListBox* list, int row)
 }
 
 // The rows the view highlights.
-inline QList<int> selectedRows(const rb::ListBox* list)
+inline QList<int> selectedRows(const platform::ListBox* list)
 {
     QList<int> rows;
     for (const QModelIndex& index : list->selectionModel()->selectedRows())
@@ -42,7 +42,7 @@ inline void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseB
 //   type:TEXT       typed keys (the view's keyboard search)
 //   wheel:, wheelCtrl:, wheelShift:                               one step of the wheel down
 //   focus:          the list takes the focus
-inline void performGesture(rb::ListBox* list, const QString& gesture)
+inline void performGesture(platform::ListBox* list, const QString& gesture)
 {
     const QString kind = gesture.section(QLatin1Char(':'), 0, 0);
     const QString arg = gesture.section(QLatin1Char(':'), 1);

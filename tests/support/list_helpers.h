@@ -11,7 +11,7 @@
 
 #include "choice/choiceform.h"
 #include "game/game.h"
-#include "platform/rb.h"
+#include "platform/platform.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
 
@@ -74,7 +74,7 @@ inline std::vector<QStringList> distinctSets(const Game& g, int count, int first
 // Loads a file of the application folder into the main list through the load button.
 inline void loadList(AppFixture& app, const QString& name)
 {
-    rb::seams().nextFileNames.push_back(app.path(name));
+    platform::seams().nextFileNames.push_back(app.path(name));
     QTest::mouseClick(Mainform::instance().LoadButton, Qt::LeftButton);
 }
 

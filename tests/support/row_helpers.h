@@ -9,9 +9,9 @@ namespace zelvo::test {
 
 // A list's rows as the program keeps them, in `columns` cells a row: cells beyond a row are "", beyond `columns`
 // dropped.
-inline rb::RowStore storeOf(const QList<QStringList>& rows, int columns)
+inline platform::RowStore storeOf(const QList<QStringList>& rows, int columns)
 {
-    rb::RowStore store(columns);
+    platform::RowStore store(columns);
     store.reserve(rows.size());
     for (const QStringList& row : rows)
         store.append(row);

@@ -27,7 +27,7 @@ public:
         }
         return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
     }
-    rb::RandomSource source()
+    platform::RandomSource source()
     {
         return [this] { return next(); };
     }

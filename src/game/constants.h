@@ -3,7 +3,7 @@
 #include <array>
 
 // Values shared by all three games.
-namespace zelvo::fixed {
+namespace zelvo::constants {
 
 inline constexpr std::array<int, 8> kSetCounts = { 50, 100, 250, 500, 1000, 2500, 5000, 10000 };
 inline constexpr int kDefaultSetCounter = 49; // counters hold the chosen count minus one
@@ -23,4 +23,4 @@ inline constexpr const char* kResultsHost = "www.mizuhobank.co.jp";
 inline constexpr const char* kBannerPage = "https://zelvo.example.com/shop/";
 inline constexpr const char* kSecondBannerPage = "https://zelvo.example.com/shop2/";
 
-} // namespace zelvo::fixed
+} // namespace zelvo::constants

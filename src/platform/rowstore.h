@@ -109,7 +109,8 @@ public:
     // read 7, "1等" 1, "abc" 0.
     int number(int row, int column) const { return numbers(row).at(column); }
     // The numbers of one row's cells, read as number() reads them; inline for the number cells, so loops over
-    // millions of rows (grading, the jump searches) read them as fast as the codes themselves.
+    // millions of rows (grading, the jump searches) read them as fast as the codes themselves. Good until the next
+    // write to the store.
     class RowNumbers {
     public:
         int size() const { return m_columns; } // cells of the row; 0 outside the rows

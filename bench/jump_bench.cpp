@@ -73,6 +73,16 @@ std::vector<int> flatNumbers(const std::vector<std::vector<int>>& sets)
     return flat;
 }
 
+// A Jump & Choice run through the walk from the seed; returns its milliseconds.
+double timedWalk(const Game& g, const jump::RunInput& input, std::uint64_t seed, jump::RunResult& result)
+{
+    platform::seedRandom(seed);
+    QElapsedTimer clock;
+    clock.start();
+    result = jump::walkJumpChoice(g, input, [] { return platform::Rnd(); });
+    return clock.nsecsElapsed() / 1e6;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -124,59 +134,13 @@ bool meetsPlain(const int* row, int K, int condition, int target)
 // The same Jump & Choice run over one flat array of numbers (the selection starting on row 0), the chosen sets kept
 // as numbers: per set a budget of searches, the duplicate test against every chosen set, the copy or the shifted
 // copy. Returns the sets added.
+int plainRunFrom(const std::vector<int>& cells, int K, int N, int rows, int condition, int target, int wanted,
+    bool shift, std::vector<int> chosen, int selected, std::mt19937_64& engine);
+
 int plainJumpChoice(const std::vector<int>& cells, int K, int N, int rows, int condition, int target, int wanted,
     bool shift, std::mt19937_64& engine)
 {
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<int> chosen;
-    int selected = 0;
-    for (int set = 0; set < wanted; ++set) {
-        int budget = 0;
-        int duplicates = 0;
-        for (;;) {
-            if (condition == jump::None) {
-                selected = std::min(int(unit(engine) * rows), rows - 1);
-            } else {
-                while (budget <= constants::kJumpDraws) {
-                    if (++budget > constants::kJumpDraws)
-                        break;
-                    const int r = std::min(int(unit(engine) * rows), rows - 1);
-                    if (meetsPlain(cells.data() + size_t(r) * size_t(K), K, condition, target)) {
-                        selected = r;
-                        break;
-                    }
-                }
-            }
-            const int* row = cells.data() + size_t(selected) * size_t(K);
-            bool duplicate = false;
-            for (size_t c = 0; c < chosen.size() && !duplicate; c += size_t(K))
-                duplicate = std::equal(row, row + K, chosen.data() + c);
-            if (duplicate) {
-                if (++duplicates >= constants::kDuplicateDraws)
-                    return int(chosen.size()) / K;
-                continue;
-            }
-            std::vector<int> copy(row, row + K);
-            if (shift) {
-                for (;;) {
-                    for (int k = 0; k < K; ++k)
-                        copy[size_t(k)] = row[k] + std::clamp(int(unit(engine) * 8.0), 1, 7) - 4;
-                    bool fits = true;
-                    for (int i = 0; i < K && fits; ++i) {
-                        fits = copy[size_t(i)] >= 1 && copy[size_t(i)] <= N;
-                        for (int j = 0; j < i && fits; ++j)
-                            fits = copy[size_t(j)] != copy[size_t(i)];
-                    }
-                    if (fits)
-                        break;
-                }
-                std::sort(copy.begin(), copy.end());
-            }
-            chosen.insert(chosen.end(), copy.begin(), copy.end());
-            break;
-        }
-    }
-    return int(chosen.size()) / K;
+    return plainRunFrom(cells, K, N, rows, condition, target, wanted, shift, {}, 0, engine);
 }
 
 // Writes a history file and a list file of `sets` into `dir`, starts the game and loads the list.
@@ -223,11 +187,13 @@ void settle()
 
 // Clicks the button and lets the event loop run until the thread's body has ended; returns the milliseconds that
 // took and raises `longestWait` to the longest the loop waited meanwhile.
-double pressAndWait(QAbstractButton* button, const platform::Thread* thread, double& longestWait)
+double pressAndWait(
+    QAbstractButton* button, const platform::Thread* thread, double& longestWait, QElapsedTimer* pressClock = nullptr)
 {
     LoopWatch watch;
     settle();
-    QElapsedTimer clock;
+    QElapsedTimer ownClock;
+    QElapsedTimer& clock = pressClock ? *pressClock : ownClock;
     clock.start();
     button->click();
     while (thread->IsRunning())
@@ -288,15 +254,13 @@ bool benchJumpChoice()
                 input.target = target;
                 input.counter = 49;
                 input.shift = c.shift;
-                platform::seedRandom(seed);
-                QElapsedTimer clock;
-                clock.start();
-                const jump::RunResult result = jump::walkJumpChoice(*g, input, [] { return platform::Rnd(); });
-                walk.push_back(clock.nsecsElapsed() / 1e6);
+                jump::RunResult result;
+                walk.push_back(timedWalk(*g, input, seed, result));
                 ok = ok && result.added.size() == 50;
 
                 std::mt19937_64 engine(seed);
-                clock.restart();
+                QElapsedTimer clock;
+                clock.start();
                 const int added
                     = plainJumpChoice(flat, g->K, g->N, kChoiceSets, c.condition, target, 50, c.shift, engine);
                 plain.push_back(clock.nsecsElapsed() / 1e6);
@@ -619,22 +583,14 @@ int plainRunFrom(const std::vector<int>& cells, int K, int N, int rows, int cond
 double pressUntilEnd(
     QAbstractButton* button, const platform::Thread* thread, double& firstMessageMs, double& longestWait)
 {
-    LoopWatch watch;
-    settle();
     QElapsedTimer clock;
     firstMessageMs = -1;
     platform::seams().onMessage = [&](const QString&) {
         if (firstMessageMs < 0)
             firstMessageMs = clock.nsecsElapsed() / 1e6;
     };
-    clock.start();
-    button->click();
-    while (thread->IsRunning())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    const double ms = clock.nsecsElapsed() / 1e6;
-    settle();
+    const double ms = pressAndWait(button, thread, longestWait, &clock);
     platform::seams().onMessage = nullptr;
-    longestWait = std::max(longestWait, watch.longestMs());
     return ms;
 }
 
@@ -702,16 +658,14 @@ bool benchDuplicatePhase()
                 input.target = target;
                 input.counter = m.JumpChoiceCounter;
                 input.shift = c.shift;
-                platform::seedRandom(seed);
-                QElapsedTimer clock;
-                clock.start();
-                const jump::RunResult result = jump::walkJumpChoice(*g, input, [] { return platform::Rnd(); });
-                walk.push_back(clock.nsecsElapsed() / 1e6);
+                jump::RunResult result;
+                walk.push_back(timedWalk(*g, input, seed, result));
                 attempts = result.attempts;
                 ok = ok && int(result.added.size()) == added && result.messages == messages;
 
                 std::mt19937_64 engine(seed);
-                clock.restart();
+                QElapsedTimer clock;
+                clock.start();
                 plainRunFrom(flat, g->K, g->N, rowCount, c.condition, target, m.JumpChoiceCounter + 1, c.shift,
                     chosenFlat, 0, engine);
                 plain.push_back(clock.nsecsElapsed() / 1e6);

@@ -358,7 +358,7 @@ bool benchSingleJump()
                 clock.start();
                 int budget = 0;
                 const jump::Draw draw
-                    = jump::jumpDraw(*g, rows, condition.index, target, budget, RandomSource::runtime());
+                    = jump::jumpDraw(*g, rows, condition.index, target, budget, rb::RandomSource::runtime());
                 logic.push_back(clock.nsecsElapsed() / 1e6);
                 ok = ok && draw.end == jump::DrawEnd::NoMatch;
 

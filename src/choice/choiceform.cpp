@@ -4,7 +4,6 @@
 #include "game/fixed.h"
 #include "game/game.h"
 #include "game/layout_choice.h"
-#include "generate/control_states.h"
 #include "highlight/highlight.h"
 #include "highlight/recent_draw_highlight.h"
 #include "info/board_member.h"
@@ -13,6 +12,7 @@
 #include "setlist/row_stripes.h"
 #include "setlist/selection_display.h"
 #include "shell/banner.h"
+#include "shell/control_states.h"
 #include "shell/filetypes.h"
 #include "shell/mainform.h"
 

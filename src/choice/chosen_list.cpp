@@ -39,33 +39,6 @@ bool sameSet(const QStringList& a, const QStringList& b, int K)
     return true;
 }
 
-SetMatch::SetMatch(const QStringList& set, int K)
-    : m_set(set.mid(0, K))
-    , m_K(K)
-{
-    while (m_set.size() < K)
-        m_set.append(QString());
-    // A number text or a blank has one code in every list, so equal codes are equal texts.
-    m_coded = K <= int(m_codes.size());
-    for (int c = 0; c < K && m_coded; ++c) {
-        m_codes[size_t(c)] = rb::cellcode::fixedCode(m_set.at(c));
-        m_coded = m_codes[size_t(c)] != rb::cellcode::kVerbatim;
-    }
-}
-
-bool SetMatch::matches(const rb::RowStore& rows, int row) const
-{
-    if (row < 0 || row >= rows.rowCount())
-        return false;
-    for (int c = 0; c < m_K; ++c) {
-        const bool same = m_coded && c < rows.columns() ? rows.code(row, c) == m_codes[size_t(c)]
-                                                        : rows.cell(row, c) == m_set.at(c);
-        if (!same)
-            return false;
-    }
-    return true;
-}
-
 int indexOfSet(std::span<const QStringList> rows, const QStringList& set, int K)
 {
     for (size_t r = 0; r < rows.size(); ++r) {

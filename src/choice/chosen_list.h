@@ -4,11 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 #include <span>
-
-#include "platform/rowstore.h"
 
 namespace zelvo {
 struct Game;
@@ -25,21 +22,10 @@ std::optional<int> panelNumber(const Game& g, int column, const QString& text);
 
 // Whether two rows hold the same texts in cells 0 .. K-1, compared as text position by position ("7" is not "07"; the
 // same numbers in another order are another set; a missing cell reads ""). Further cells are not compared. This is
-// the chosen list's duplicate test, for the choice button and for Jump & Choice alike.
+// the chosen list's duplicate test. The chosen list's own rows answer it through their store: the choice button asks
+// rb::RowStore::containsSet (its keys), Jump & Choice walks the rows with rb::RowStore::rowHolds; sameSet itself
+// compares rows held as texts (the jumps' walk, and whether Jump & Choice's set changed while it waited).
 bool sameSet(const QStringList& a, const QStringList& b, int K);
-// sameSet of one set against rows of a list, many times: by the cells' codes when the set holds only number texts
-// and blanks (a chosen list of every set of a game is walked row by row), otherwise by text.
-class SetMatch {
-public:
-    SetMatch(const QStringList& set, int K);
-    bool matches(const rb::RowStore& rows, int row) const;
-
-private:
-    QStringList m_set;
-    int m_K = 0;
-    std::array<rb::CellCode, 8> m_codes {};
-    bool m_coded = false;
-};
 // Index of the first of `rows` that holds `set` (sameSet), or -1.
 int indexOfSet(std::span<const QStringList> rows, const QStringList& set, int K);
 inline bool holdsSet(std::span<const QStringList> rows, const QStringList& set, int K)

@@ -1,8 +1,8 @@
 #include "choice/choiceform.h"
 #include "choice/chosen_list.h"
 #include "game/game.h"
-#include "generate/control_states.h"
 #include "info/infoform.h"
+#include "shell/control_states.h"
 #include "shell/mainform.h"
 
 namespace zelvo {

@@ -57,4 +57,7 @@ const Game& zelvo7Game();
 const Game& zelvo6Game();
 const Game& zelvo5Game();
 
+// Two-digit form of a number text: exactly "1".."9" gain a leading zero, every other text stays as it is.
+QString twoDigitText(const QString& text);
+
 } // namespace zelvo

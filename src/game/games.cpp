@@ -103,4 +103,11 @@ const Game& zelvo5Game()
     return g;
 }
 
+QString twoDigitText(const QString& text)
+{
+    if (text.size() == 1 && text.at(0).unicode() >= '1' && text.at(0).unicode() <= '9')
+        return QLatin1Char('0') + text;
+    return text;
+}
+
 } // namespace zelvo

@@ -15,13 +15,6 @@ namespace {
 
 } // namespace
 
-QString twoDigitText(const QString& text)
-{
-    if (text.size() == 1 && text.at(0).unicode() >= '1' && text.at(0).unicode() <= '9')
-        return QLatin1Char('0') + text;
-    return text;
-}
-
 // --- RecentPool ---
 
 RecentPool::RecentPool(const Game& game, const QStringList& matchBase)
@@ -104,11 +97,10 @@ bool repeatsColumnOfLastRow(const Candidate& candidate, const rb::RowStore& list
     const int last = listed.rowCount() - 1;
     if (last < 0)
         return false;
-    // Equal codes are equal texts: a generated cell is a two-digit number, and a cell of any other text (one
-    // digit, a word, one kept verbatim, a column the list lacks) has a code of its own.
-    const std::span<const rb::CellCode> codes = candidate.cellCodes();
-    for (int c = 0; c < int(codes.size()); ++c) {
-        if (listed.code(last, c) == codes[size_t(c)])
+    // Compared as texts: a generated "07" is not a listed "7"; a column the list lacks reads "".
+    const rb::RowStore::SetTexts set(candidate.cellCodes());
+    for (int c = 0; c < set.count(); ++c) {
+        if (listed.cellHolds(last, c, set))
             return true;
     }
     return false;
@@ -139,7 +131,7 @@ CheckResult checkCandidate(const Game& game, const Candidate& candidate, const G
 
 // --- SetGenerator ---
 
-SetGenerator::SetGenerator(const Game& game, RandomSource random)
+SetGenerator::SetGenerator(const Game& game, rb::RandomSource random)
     : m_game(game)
     , m_random(std::move(random))
 {

@@ -29,33 +29,6 @@
 // kept, since a run may look at hundreds of millions of candidates.
 namespace zelvo {
 
-// Uniform reals in [0, 1), like the runtime's Rnd. The runs draw from the runtime's engine itself, which is inlined
-// here; tests hand in a function of their own.
-class RandomSource {
-public:
-    // The engine behind rb::Rnd: the same numbers Rnd would give.
-    static RandomSource runtime() { return RandomSource(rb::randomEngine()); }
-
-    explicit RandomSource(rb::RandomEngine& engine)
-        : m_engine(&engine)
-    {
-    }
-    template <typename F>
-    requires(!std::is_same_v<std::decay_t<F>, RandomSource> && std::is_invocable_r_v<double, F&>)
-        RandomSource(F function)
-        : m_function(std::move(function))
-    {
-    }
-
-    double operator()() const { return m_engine ? m_engine->nextDouble() : m_function(); }
-    // The engine behind the numbers; null for a function.
-    rb::RandomEngine* engine() const { return m_engine; }
-
-private:
-    rb::RandomEngine* m_engine = nullptr;
-    std::function<double()> m_function;
-};
-
 // Numbers of a set: a packed set holds the codes of at most eight cells.
 constexpr int kMaxSetNumbers = 8;
 
@@ -122,9 +95,6 @@ private:
     std::vector<int> m_hits; // number -> entries of that value
 };
 
-// Two-digit form of a number text: exactly "1".."9" gain a leading zero, every other text stays as it is.
-QString twoDigitText(const QString& text);
-
 // Pool entries whose value is one of the (distinct) numbers; a number drawn three times counts three.
 int pastFiveHits(const std::vector<int>& numbers, const RecentPool& pool);
 bool pastFiveHitsPass(int hits);
@@ -147,7 +117,7 @@ public:
         LimitExceeded, // more than 1000 attempts since the restart point: back to the restart point
     };
 
-    SetGenerator(const Game& game, RandomSource random);
+    SetGenerator(const Game& game, rb::RandomSource random);
 
     const Game& game() const { return m_game; }
 
@@ -197,7 +167,7 @@ private:
     template <typename Next> Outcome poolAttemptWith(Next& next, const RecentPool& pool);
 
     const Game& m_game;
-    RandomSource m_random;
+    rb::RandomSource m_random;
     int m_attempts = 0;
     std::vector<char> m_flags;
     std::vector<int> m_positions;

@@ -1,11 +1,12 @@
 #include "game/fixed.h"
 #include "game/game.h"
-#include "generate/control_states.h"
 #include "generate/elapsed.h"
 #include "generate/generate_state.h"
 #include "generate/generator.h"
+#include "generate/scratch_board.h"
 #include "info/infoform.h"
 #include "setlist/setlist_state.h"
+#include "shell/control_states.h"
 #include "shell/mainform.h"
 
 #include <QElapsedTimer>
@@ -167,7 +168,7 @@ namespace {
     {
         const Game& g = game();
         SetListState& list = *m.setListState;
-        SetGenerator gen(g, RandomSource::runtime());
+        SetGenerator gen(g, rb::RandomSource::runtime());
         PoolSnapshot poolSnapshot;
         ProgressDisplay display(m);
         bool firstSet = true;
@@ -175,15 +176,13 @@ namespace {
         // The rows and their keys get their room at once: growing them on the way would move a large list inside one
         // slice and hold the event loop up.
         m.StrGrid->ReserveRows(m.StrGrid->ListCount() + m.GenerateCounter + 1);
-        const std::vector<rb::BevelButton*> board(m.SelectNumberButton.begin(), m.SelectNumberButton.end());
+        ScratchBoard board(m.SelectNumberButton);
         m.SetBar->setMaximum(m.GenerateCounter);
         setBarValue(m.SetBar, 0);
         m.SetBar->show();
         // The scratch board's captions are empty; nothing but this body writes them.
-        if (mode == GenerationMode::Positions) {
-            for (rb::BevelButton* b : m.SelectNumberButton)
-                b->setCaption(QString());
-        }
+        if (mode == GenerationMode::Positions)
+            board.clearCaptions();
 
         for (int i = 0; i <= m.GenerateCounter; ++i) {
             display.setHead(i);
@@ -202,39 +201,26 @@ namespace {
                 const quint64 epoch = list.listEpoch;
                 const RecentPool& pool = poolSnapshot.at(g, m.matchBase_List);
 
-                quint64 boardRead = 0;
-                bool boardKnown = false;
                 if (mode == GenerationMode::Positions) {
                     // The scratch board holds the position flags; it is painted with the labels.
                     gen.drawPositions();
-                    const quint64 before = rb::BevelButton::ValueChanges();
-                    quint64 written = 0;
                     // A pass a member with a yield after each, made as stretches of the passes whose yields would only
                     // count down: the last yield of a stretch is the one that may give way.
+                    board.beginWrite();
                     for (int p = 0; p < g.N;) {
                         const int stretch = std::min(g.N - p, rb::QuickYieldsLeft() + 1);
-                        written += quint64(rb::BevelButton::setValuesUnpainted(
-                            std::span<rb::BevelButton* const>(board).subspan(size_t(p), size_t(stretch)),
-                            gen.flags().data() + p));
+                        board.write(p, stretch, gen.flags().data() + p);
                         p += stretch;
                         co_await rb::Yields(stretch);
                     }
+                    board.endWrite();
                     display.boardChanged();
-                    // When no value changed but the ones written here, the board holds the flags as they are.
-                    boardKnown = rb::BevelButton::ValueChanges() == before + written;
-                    boardRead = rb::BevelButton::ValueChanges();
                 }
 
                 for (;;) {
-                    if (mode == GenerationMode::Positions
-                        && (!boardKnown || boardRead != rb::BevelButton::ValueChanges())) {
-                        // Every attempt takes its positions from the board as it stands: it is read again whenever a
-                        // button's value changed since it was last read.
-                        for (int p = 0; p < g.N; ++p)
-                            gen.flags()[size_t(p)] = board[size_t(p)]->Value() ? 1 : 0;
-                        boardRead = rb::BevelButton::ValueChanges();
-                        boardKnown = true;
-                    }
+                    // Every attempt takes its positions from the board as it stands.
+                    if (mode == GenerationMode::Positions && board.changed())
+                        board.read(gen.flags().data());
                     const SetGenerator::Outcome outcome
                         = mode == GenerationMode::Positions ? gen.positionAttempt() : gen.poolAttempt(pool);
                     m.OverFlow_Counter = gen.attempts();

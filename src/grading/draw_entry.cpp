@@ -1,7 +1,6 @@
 #include "grading/draw_entry.h"
 
 #include "game/game.h"
-#include "generate/generator.h"
 #include "platform/services.h"
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "platform/services.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace zelvo::grading {
 
@@ -94,19 +93,7 @@ Grader Grader::fromLists(const Game& g, const QStringList& R_List, const QString
 
 int Grader::outcomeOf(const rb::RowStore& rows, int row) const
 {
-    // The row's numbers as bits: a number repeated in the cells counts once.
-    std::uint64_t held = 0;
-    const int count = std::min(m_rule.K, rows.columns());
-    const rb::CellCode* codes = rows.rowCodes(row);
-    for (int c = 0; c < count; ++c) {
-        // Number cells are read from their codes; any other cell as the runtime reads its text.
-        int n = rb::cellcode::numberOf(codes[c]);
-        if (n < 0 && codes[c] != rb::cellcode::kEmpty)
-            n = rb::CInt(rows.value(row, c));
-        if (n > 0 && n < 64)
-            held |= std::uint64_t(1) << n;
-    }
-    return 2 * std::popcount(held & m_mainBits) + ((held & m_bonusBits) != 0 ? 1 : 0);
+    return outcomeOf(rows.numbers(row));
 }
 
 HitRow Grader::hitRow(const rb::RowStore& rows, int row, const Grade& grade) const
@@ -129,7 +116,7 @@ GradedRows gradeListRows(const Grader& grader, const rb::RowStore& rows)
     result.outcome.resize(size_t(count));
     const QList<Grade>& outcomes = grader.outcomes();
     for (int r = 0; r < count; ++r) {
-        const int o = grader.outcomeOf(rows, r);
+        const int o = grader.outcomeOf(rows.numbers(r));
         result.outcome[size_t(r)] = std::uint8_t(o);
         if (outcomes[o].hit)
             result.hits.push_back(r);

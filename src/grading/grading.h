@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +62,19 @@ namespace grading {
         // reads numbers (a missing, empty or non-numeric cell is 0); a number repeated in the cells counts once, so a
         // malformed row never grades above what its distinct numbers win.
         int outcomeOf(const rb::RowStore& rows, int row) const;
+        // The same for a row's numbers; inline, as grading a list asks it for millions of rows.
+        int outcomeOf(const rb::RowStore::RowNumbers& numbers) const
+        {
+            // The row's numbers as bits: a number repeated in the cells counts once.
+            std::uint64_t held = 0;
+            const int count = std::min(m_rule.K, numbers.size());
+            for (int c = 0; c < count; ++c) {
+                const int n = numbers[c];
+                if (n > 0 && n < 64)
+                    held |= std::uint64_t(1) << n;
+            }
+            return 2 * std::popcount(held & m_mainBits) + ((held & m_bonusBits) != 0 ? 1 : 0);
+        }
         // Every (main matches, bonus condition) pair's grade: 2 * matches + (bonus holds ? 1 : 0).
         const QList<Grade>& outcomes() const { return m_outcomes; }
 

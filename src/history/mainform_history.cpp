@@ -2,9 +2,9 @@
 #include <optional>
 
 #include "game/game.h"
-#include "generate/control_states.h"
 #include "history/history_file.h"
 #include "info/infoform.h"
+#include "shell/control_states.h"
 #include "shell/mainform.h"
 
 namespace zelvo {

@@ -5,7 +5,7 @@
 #include "choice/chosen_list.h"
 #include "game/fixed.h"
 #include "game/game.h"
-#include "generate/generator.h"
+#include "platform/random.h"
 #include "platform/rb.h"
 
 namespace zelvo::jump {
@@ -76,7 +76,7 @@ std::optional<int> choiceCounterOf(int item)
     return fixed::kJumpChoiceCounts[size_t(item)] - 1;
 }
 
-int drawRow(int rowCount, const RandomSource& random)
+int drawRow(int rowCount, const rb::RandomSource& random)
 {
     double u = random();
     if (!(u >= 0.0))
@@ -119,16 +119,11 @@ namespace {
     // for its row to come from memory.
     Q_ALWAYS_INLINE bool meetsRow(const Game& g, const rb::RowStore& rows, int row, int condition, int target)
     {
-        const bool inside = row >= 0 && row < rows.rowCount();
-        if (!inside || rows.columns() < g.K)
-            return meetsNumbers(g, condition, target, [&](int c) { return rows.number(row, c); });
-        // A number cell is read from its code at once; anything else (a word, a verbatim text) as the store reads
-        // its number.
-        const rb::CellCode* codes = rows.rowCodes(row);
-        return meetsNumbers(g, condition, target, [&](int c) {
-            const int n = rb::cellcode::numberOf(codes[c]);
-            return n >= 0 ? n : rows.number(row, c);
-        });
+        const rb::RowStore::RowNumbers numbers = rows.numbers(row);
+        // Where the row holds all K cells (every list but a short one) they are read without a check per cell.
+        if (numbers.size() >= g.K)
+            return meetsNumbers(g, condition, target, [&](int c) { return numbers[c]; });
+        return meetsNumbers(g, condition, target, [&](int c) { return numbers.at(c); });
     }
 
 } // namespace
@@ -144,7 +139,7 @@ bool meets(const Game& g, const QStringList& row, int condition, int target)
 }
 
 Draw jumpDraw(
-    const Game& g, const rb::RowStore& rows, int condition, int target, int& budget, const RandomSource& random)
+    const Game& g, const rb::RowStore& rows, int condition, int target, int& budget, const rb::RandomSource& random)
 {
     const int rowCount = rows.rowCount();
     switch (condition) {
@@ -174,7 +169,7 @@ bool SetCounters::addDuplicate()
     return ++duplicates >= fixed::kDuplicateDraws;
 }
 
-int drawShift(const RandomSource& random)
+int drawShift(const rb::RandomSource& random)
 {
     double u = random();
     if (!(u >= 0.0))
@@ -213,7 +208,7 @@ QStringList shiftedTexts(const std::vector<int>& numbers)
     return texts;
 }
 
-std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const RandomSource& random)
+std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const rb::RandomSource& random)
 {
     for (int failed = 0; failed < fixed::kShiftTries; ++failed) {
         std::vector<int> numbers = sourceNumbers(g, source);
@@ -233,7 +228,7 @@ QStringList plainCopy(const Game& g, const QStringList& source)
     return copy;
 }
 
-RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSource& random)
+RunResult walkJumpChoice(const Game& g, const RunInput& input, const rb::RandomSource& random)
 {
     RunResult result;
     result.selected = input.selected;

@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "generate/generator.h"
+#include "game/game.h"
+#include "platform/random.h"
 #include "platform/rowstore.h"
 
 namespace zelvo {
@@ -17,7 +18,7 @@ namespace zelvo {
 // in its row store, and only the cells of the rows they draw; tests build a row store of their own rows.
 namespace jump {
 
-    // Random numbers come from a RandomSource (uniform reals in [0, 1)), as the generator's do.
+    // Random numbers come from a rb::RandomSource (uniform reals in [0, 1)), as the generator's do.
 
     // The jump condition: the index of the condition pop-up.
     enum Condition : int {
@@ -55,7 +56,7 @@ namespace jump {
 
     // One random row index of a list of `rowCount` rows: the integer part of u x rowCount, a result equal to the row
     // count taken as the last row. Always takes one number of the source; an empty list gives -1.
-    int drawRow(int rowCount, const RandomSource& random);
+    int drawRow(int rowCount, const rb::RandomSource& random);
 
     // Cell text read as a number the way the jumps compare it, as the row store reads a cell (rb::RowStore::number):
     // "07" and "7" both read 7, a text with no number 0.
@@ -91,8 +92,8 @@ namespace jump {
     // The search neither yields nor looks at a stop request: it is one uninterrupted piece of work. It reads nothing
     // of the list up front, only the cells of the rows it draws, so a first search on a list just loaded costs what
     // any other does.
-    Draw jumpDraw(
-        const Game& g, const rb::RowStore& rows, int condition, int target, int& budget, const RandomSource& random);
+    Draw jumpDraw(const Game& g, const rb::RowStore& rows, int condition, int target, int& budget,
+        const rb::RandomSource& random);
 
     // --- Jump & Choice ---------------------------------------------------------------------------------------------
 
@@ -108,7 +109,7 @@ namespace jump {
 
     // The shift of one ball: t = integer part of u x 8, 0 counted as 1 and 8 as 7, shift t - 4. So -3 comes twice as
     // often as each other shift; that bias is kept.
-    int drawShift(const RandomSource& random);
+    int drawShift(const rb::RandomSource& random);
     // Cells 0 .. K-1 of the source row read as numbers (cellNumber).
     std::vector<int> sourceNumbers(const Game& g, const QStringList& row);
     // Whether shifted numbers all lie in 1 .. N and differ from each other.
@@ -120,7 +121,7 @@ namespace jump {
     // one fits, or nullopt after fixed::kShiftTries failed tries: a row whose numbers can never fit 1 .. N with
     // distinct numbers (only a hand-edited list brings one) would otherwise be redrawn for ever. The copy is compared
     // with nothing: it may equal a chosen row or the source.
-    std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const RandomSource& random);
+    std::optional<QStringList> shiftedCopy(const Game& g, const QStringList& source, const rb::RandomSource& random);
 
     // The copy a plain add makes: cells 0 .. K-1 exactly as they are (missing cells as "").
     QStringList plainCopy(const Game& g, const QStringList& source);
@@ -156,7 +157,7 @@ namespace jump {
     // One whole Jump & Choice run with no window and no yield: the walk the body makes, attempt by attempt, reading
     // the rows as the body does and taking every random number where the body takes it. A body run with the same seed
     // over the same rows must add the same rows and end the same way.
-    RunResult walkJumpChoice(const Game& g, const RunInput& input, const RandomSource& random);
+    RunResult walkJumpChoice(const Game& g, const RunInput& input, const rb::RandomSource& random);
 
 } // namespace jump
 } // namespace zelvo

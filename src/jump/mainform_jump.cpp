@@ -2,9 +2,9 @@
 #include "choice/chosen_list.h"
 #include "game/fixed.h"
 #include "game/game.h"
-#include "generate/control_states.h"
 #include "jump/jump.h"
 #include "setlist/setlist_state.h"
+#include "shell/control_states.h"
 #include "shell/mainform.h"
 
 namespace zelvo {
@@ -45,7 +45,7 @@ rb::Task Mainform::JumpThread_Run()
     // The whole search runs here without a yield, so the list, the condition and the target cannot change under it.
     int budget = 0;
     const jump::Draw draw = jump::jumpDraw(
-        game(), StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, budget, RandomSource::runtime());
+        game(), StrGrid->rows(), JumpSelectPop->ListIndex(), JumpMath, budget, rb::RandomSource::runtime());
     if (draw.end == jump::DrawEnd::NoMatch)
         rb::MsgBox(jump::kNoMatch);
     else if (draw.end == jump::DrawEnd::Selected)
@@ -118,10 +118,10 @@ namespace {
             const QStringList set = m.StrGrid->RowCells(selected);
             rb::ListBox* chosen = ChoiceForm::instance().StrGrid;
             const quint64 chosenRevision = chosen->Revision();
-            const choice::SetMatch match(set, g.K);
+            const rb::RowStore::SetTexts match(set, g.K);
             bool changed = false;
             for (int r = 0; r < chosen->ListCount(); ++r) {
-                if (match.matches(chosen->rows(), r)) {
+                if (chosen->rows().rowHolds(r, match)) {
                     result = Step::Duplicate;
                     co_return;
                 }
@@ -147,7 +147,7 @@ namespace {
 
     // The add step: the main list's selected set, plain or shifted by ShiftCheck, appended to the chosen list, then the
     // closing steps it shares with the choice button.
-    rb::Task addSelectedSet(Mainform& m, quint64 epoch, const RandomSource& random, Step& result)
+    rb::Task addSelectedSet(Mainform& m, quint64 epoch, const rb::RandomSource& random, Step& result)
     {
         const Game& g = game();
         if (!m.ShiftCheck->Value()) {
@@ -220,7 +220,7 @@ namespace {
 rb::Task Mainform::JumpChoiceThread_Run()
 {
     const Game& g = game();
-    const RandomSource random = RandomSource::runtime();
+    const rb::RandomSource random = rb::RandomSource::runtime();
     // Every way out but the finish's goes straight to the end block (JumpChoiceThread_End).
     for (int set = 0; set <= JumpChoiceCounter; ++set) {
         jump::SetCounters counters;

@@ -177,6 +177,38 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return QVariant();
 }
 
+void ListModel::showRows(int total)
+{
+    if (m_shownRows == total)
+        return;
+    if (m_shownRows > total) {
+        resetRows(total, [] {});
+        return;
+    }
+    beginInsertRows(QModelIndex(), m_shownRows, total - 1);
+    m_shownRows = total;
+    endInsertRows();
+}
+
+void ListModel::cellChanged(int row, int column)
+{
+    if (row < m_shownRows) {
+        const QModelIndex cell = index(row, column);
+        emit dataChanged(cell, cell, { Qt::DisplayRole });
+    }
+}
+
+void ListModel::columnChanged(int column)
+{
+    if (m_shownRows > 0)
+        emit dataChanged(index(0, column), index(m_shownRows - 1, column), { Qt::DisplayRole });
+}
+
+void ListModel::headingChanged(int column)
+{
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 ListBox::ListBox(QWidget* parent)
     : QTableView(parent)
     , m_model(new ListModel(this))
@@ -216,10 +248,10 @@ ListBox::~ListBox() = default;
 void ListBox::setColumnCount(int count)
 {
     RowChange change(this);
-    m_model->beginResetModel();
-    m_columns = std::max(1, count);
-    m_store.setColumns(m_columns);
-    m_model->endResetModel();
+    m_model->resetRows(m_model->shownRows(), [&] {
+        m_columns = std::max(1, count);
+        m_store.setColumns(m_columns);
+    });
     showSelection(); // the reset cleared the view's selection, not ListIndex
 }
 
@@ -242,7 +274,7 @@ void ListBox::setHeading(int column, const QString& text)
     while (m_headings.size() <= column)
         m_headings.append(QString());
     m_headings[column] = text;
-    emit m_model->headerDataChanged(Qt::Horizontal, column, column);
+    m_model->headingChanged(column);
 }
 
 void ListBox::setGridLines(bool horizontal, bool vertical)
@@ -289,18 +321,10 @@ void ListBox::flushRows()
     m_flushTimer->stop();
     m_sinceFlush.start();
     const int total = m_store.rowCount();
-    if (m_model->m_shownRows == total)
+    if (m_model->shownRows() == total)
         return;
     RowChange change(this);
-    if (m_model->m_shownRows > total) {
-        m_model->beginResetModel();
-        m_model->m_shownRows = total;
-        m_model->endResetModel();
-        return;
-    }
-    m_model->beginInsertRows(QModelIndex(), m_model->m_shownRows, total - 1);
-    m_model->m_shownRows = total;
-    m_model->endInsertRows();
+    m_model->showRows(total);
 }
 
 void ListBox::AddRow(const QString& first)
@@ -335,12 +359,11 @@ void ListBox::ReplaceRows(RowStore&& rows)
     rows.setColumns(m_columns);
     rows.setKeyColumns(m_store.keyColumns());
     RowChange change(this);
-    m_model->beginResetModel();
-    // The new rows' revisions count on from the old ones', so a position taken before never matches again.
-    m_revisionBase += m_store.revision() + 1;
-    std::swap(m_store, rows);
-    m_model->m_shownRows = m_store.rowCount();
-    m_model->endResetModel();
+    m_model->resetRows(rows.rowCount(), [&] {
+        // The new rows' revisions count on from the old ones', so a position taken before never matches again.
+        m_revisionBase += m_store.revision() + 1;
+        std::swap(m_store, rows);
+    });
     m_listIndex = -1;
     showSelection();
     rows = RowStore(); // the old rows go now, not with the caller's store
@@ -352,10 +375,7 @@ void ListBox::RemoveRow(int row)
         return;
     flushRows();
     RowChange change(this);
-    m_model->beginRemoveRows(QModelIndex(), row, row);
-    m_store.remove(row);
-    m_model->m_shownRows = m_store.rowCount();
-    m_model->endRemoveRows();
+    m_model->removeRow(row, [&] { m_store.remove(row); });
     if (m_listIndex == row)
         m_listIndex = -1;
     else if (m_listIndex > row)
@@ -366,10 +386,7 @@ void ListBox::RemoveRow(int row)
 void ListBox::DeleteAllRows()
 {
     RowChange change(this);
-    m_model->beginResetModel();
-    m_store.clear();
-    m_model->m_shownRows = 0;
-    m_model->endResetModel();
+    m_model->resetRows(0, [&] { m_store.clear(); });
     m_listIndex = -1;
     showSelection();
 }
@@ -384,10 +401,7 @@ void ListBox::setCell(int row, int column, const QString& text)
     // A rewritten cell advances the revision: a position taken earlier may name a row that now reads differently.
     if (!m_store.setCell(row, column, text))
         return;
-    if (row < m_model->m_shownRows) {
-        QModelIndex idx = m_model->index(row, column);
-        emit m_model->dataChanged(idx, idx, { Qt::DisplayRole });
-    }
+    m_model->cellChanged(row, column);
 }
 
 void ListBox::SetColumn(int column, std::span<const QString> texts, std::span<const std::uint8_t> choice)
@@ -395,9 +409,7 @@ void ListBox::SetColumn(int column, std::span<const QString> texts, std::span<co
     if (column < 0 || column >= m_columns || ListCount() == 0)
         return;
     m_store.setColumn(column, texts, choice);
-    if (m_model->m_shownRows > 0)
-        emit m_model->dataChanged(
-            m_model->index(0, column), m_model->index(m_model->m_shownRows - 1, column), { Qt::DisplayRole });
+    m_model->columnChanged(column);
 }
 
 QStringList ListBox::RowCells(int row) const
@@ -496,7 +508,7 @@ void ListBox::focusOutEvent(QFocusEvent* e)
 
 void ListBox::showEnabledState()
 {
-    if (m_listIndex < 0 || m_listIndex >= m_model->m_shownRows)
+    if (m_listIndex < 0 || m_listIndex >= m_model->shownRows())
         return;
     const QRect row = visualRect(m_model->index(m_listIndex, 0));
     viewport()->update(QRect(0, row.top(), viewport()->width(), row.height()));
@@ -588,16 +600,16 @@ void ListBox::Sort(int column)
     const bool descending = ColumnSortDirection(column) == -1;
     // The view may read the rows until the reset begins: they are moved only after that.
     RowChange change(this);
-    m_model->beginResetModel();
-    const std::vector<int> order = m_store.sort(column, descending);
     int newIndex = -1;
-    for (size_t i = 0; i < order.size() && m_listIndex >= 0; ++i) {
-        if (order[i] == m_listIndex) {
-            newIndex = int(i);
-            break;
+    m_model->resetRows(m_model->shownRows(), [&] {
+        const std::vector<int> order = m_store.sort(column, descending);
+        for (size_t i = 0; i < order.size() && m_listIndex >= 0; ++i) {
+            if (order[i] == m_listIndex) {
+                newIndex = int(i);
+                break;
+            }
         }
-    }
-    m_model->endResetModel();
+    });
     m_sortedColumn = column;
     m_listIndex = newIndex;
     showSelection();

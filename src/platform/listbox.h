@@ -45,6 +45,9 @@ private:
 
 class ListBox;
 
+// The view's model of a ListBox: it reads the list's cells and headings, and tells the view of the rows the list
+// has announced so far (appended rows are announced in batches). The list changes its rows only through the
+// operations below, so the view is always told in the order Qt's models require.
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -58,10 +61,36 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // The rows the view has been told of.
+    int shownRows() const { return m_shownRows; }
+    // Tells the view that the list holds `total` rows now: the rows beyond those shown are inserted; fewer rows than
+    // shown (a list that lost rows without telling) reset the view.
+    void showRows(int total);
+    // Runs `change` (which may change any row or the columns) inside one reset of the view, which reads nothing
+    // meanwhile, and then shows `total` rows.
+    template <typename Change> void resetRows(int total, Change&& change)
+    {
+        beginResetModel();
+        change();
+        m_shownRows = total;
+        endResetModel();
+    }
+    // Runs `remove`, which removes shown row `row` from the list, inside the view's removal of that row.
+    template <typename Remove> void removeRow(int row, Remove&& remove)
+    {
+        beginRemoveRows(QModelIndex(), row, row);
+        remove();
+        --m_shownRows;
+        endRemoveRows();
+    }
+    // Repaints a changed cell, or every cell of a column, where the view shows it.
+    void cellChanged(int row, int column);
+    void columnChanged(int column);
+    void headingChanged(int column);
+
 private:
-    friend class ListBox;
     ListBox* m_owner;
-    int m_shownRows = 0; // rows the view has been told of; appended rows are announced in batches
+    int m_shownRows = 0;
 };
 
 // A list of text cells. Setting ListIndex from code runs Change at once, every time; a user's gesture runs Change
@@ -119,7 +148,9 @@ public:
     // Appends many rows with one notification of the view.
     void AddRows(std::vector<QStringList>&& rows);
     // Puts `rows` in place of every row (as DeleteAllRows and appending them would), keeping this list's column
-    // count; nothing is selected afterwards. Allocates nothing, so a load built aside cannot fail half-way here.
+    // count; nothing is selected afterwards. The stores are swapped, not copied, and the old rows are freed before
+    // this returns. `rows` is fitted to the list's columns (a copy of its codes when its count differs) before the
+    // view is told of anything, so a load built aside cannot fail half-way here.
     void ReplaceRows(RowStore&& rows);
     void RemoveRow(int row);
     void DeleteAllRows();
@@ -135,7 +166,8 @@ public:
     // Tells the view of every appended row now, instead of with the next batch.
     void Flush() { flushRows(); }
 
-    // Borders of single cells; style 0 keeps the grid line, others draw a line (3 thick).
+    // Borders of single cells, drawn inside the cell over its grid line: style 0 and 1 draw nothing, 2 a line one
+    // pixel wide, 3 and above a line two pixels wide.
     void setCellBorderLeft(int row, int column, int style);
     void setCellBorderBottom(int row, int column, int style);
 

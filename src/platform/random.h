@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 // The runtime's random engine: xoshiro256**, seeded through splitmix64. A set run takes hundreds of millions of
 // numbers, so the engine is small enough to be inlined where numbers are drawn, and reals are made from 53 bits
@@ -55,5 +58,32 @@ private:
 
 // The engine behind Rnd, seeded from the system at start (seedRandom seeds it again).
 RandomEngine& randomEngine();
+
+// Uniform reals in [0, 1), like the runtime's Rnd. The runs draw from the runtime's engine itself, which is inlined
+// here; tests hand in a function of their own.
+class RandomSource {
+public:
+    // The engine behind Rnd: the same numbers Rnd would give.
+    static RandomSource runtime() { return RandomSource(randomEngine()); }
+
+    explicit RandomSource(RandomEngine& engine)
+        : m_engine(&engine)
+    {
+    }
+    template <typename F>
+    requires(!std::is_same_v<std::decay_t<F>, RandomSource> && std::is_invocable_r_v<double, F&>)
+        RandomSource(F function)
+        : m_function(std::move(function))
+    {
+    }
+
+    double operator()() const { return m_engine ? m_engine->nextDouble() : m_function(); }
+    // The engine behind the numbers; null for a function.
+    RandomEngine* engine() const { return m_engine; }
+
+private:
+    RandomEngine* m_engine = nullptr;
+    std::function<double()> m_function;
+};
 
 } // namespace rb

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <numeric>
 
 namespace rb {
@@ -48,98 +47,6 @@ namespace cellcode {
 
 } // namespace cellcode
 
-// --- PackedSetCounts ---
-
-void PackedSetCounts::grow(size_t slotCount)
-{
-    std::vector<PackedSet> oldKeys = std::move(m_keys);
-    m_keys.assign(slotCount, kFree);
-    const size_t bitCount = 8 * slotCount;
-    m_bits.assign(bitCount / 64, 0);
-    m_bitShift = 64 - std::countr_zero(bitCount);
-    const size_t mask = slotCount - 1;
-    for (const PackedSet key : oldKeys) {
-        if (key == kFree)
-            continue;
-        const std::uint64_t hash = hashOf(key);
-        setBit(hash);
-        size_t i = size_t(hash) & mask;
-        while (m_keys[i] != kFree)
-            i = (i + 1) & mask;
-        m_keys[i] = key;
-    }
-}
-
-void PackedSetCounts::reserve(size_t keys)
-{
-    // At most three quarters full. Most lookups of absent keys end at the bit array, so the table's longer probe
-    // runs cost little, while its smaller size is less memory to make and to keep.
-    size_t slotCount = 16;
-    while (3 * slotCount < 4 * keys)
-        slotCount *= 2;
-    if (slotCount > m_keys.size())
-        grow(slotCount);
-}
-
-void PackedSetCounts::add(PackedSet key)
-{
-    if (4 * (m_used + 1) > 3 * m_keys.size())
-        reserve(2 * (m_used + 1));
-    const std::uint64_t hash = hashOf(key);
-    setBit(hash);
-    const size_t mask = m_keys.size() - 1;
-    size_t i = size_t(hash) & mask;
-    while (m_keys[i] != kFree && m_keys[i] != key)
-        i = (i + 1) & mask;
-    if (m_keys[i] == key) {
-        ++m_repeats[key];
-        return;
-    }
-    m_keys[i] = key;
-    ++m_used;
-}
-
-bool PackedSetCounts::remove(PackedSet key)
-{
-    if (m_keys.empty())
-        return false;
-    const size_t mask = m_keys.size() - 1;
-    size_t i = size_t(hashOf(key)) & mask;
-    while (m_keys[i] != key) {
-        if (m_keys[i] == kFree)
-            return false;
-        i = (i + 1) & mask;
-    }
-    if (const auto repeat = m_repeats.find(key); repeat != m_repeats.end()) {
-        if (--repeat->second == 0)
-            m_repeats.erase(repeat);
-        return true;
-    }
-    // Backward-shift deletion keeps every probe chain unbroken without tombstones.
-    m_keys[i] = kFree;
-    --m_used;
-    for (size_t j = (i + 1) & mask; m_keys[j] != kFree; j = (j + 1) & mask) {
-        const size_t home = size_t(hashOf(m_keys[j])) & mask;
-        // Slot j may move to the hole at i when its home does not lie cyclically in (i, j].
-        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
-        if (!stays) {
-            m_keys[i] = m_keys[j];
-            m_keys[j] = kFree;
-            i = j;
-        }
-    }
-    return true;
-}
-
-void PackedSetCounts::clear()
-{
-    m_keys = {};
-    m_bits = {};
-    m_bitShift = 64;
-    m_used = 0;
-    m_repeats = {};
-}
-
 // --- RowStore ---
 
 namespace {
@@ -163,9 +70,8 @@ RowStore::RowStore(int columns)
 qint64 RowStore::rowBytes(int columns)
 {
     // The codes; the index of the row's verbatim copy (kept for every row once one row has a copy); the key's share
-    // of the table made for the rows, which holds 4/3 to 8/3 slots a key of 9 bytes each (the key and its bits in
-    // front): 24 bytes.
-    return qint64(columns) + qint64(sizeof(std::int32_t)) + 24;
+    // of the table made for the rows.
+    return qint64(columns) + qint64(sizeof(std::int32_t)) + qint64(PackedSetCounts::bytesPerKey());
 }
 
 const QString& RowStore::wordText(CellCode code) const
@@ -207,15 +113,41 @@ double RowStore::value(int row, int column) const
     return Val(cell(row, column));
 }
 
-int RowStore::number(int row, int column) const
+int RowStore::textNumber(int row, int column) const
 {
-    const CellCode c = code(row, column);
-    const int v = cellcode::numberOf(c);
-    if (v >= 0)
-        return v;
-    if (c == cellcode::kEmpty)
-        return 0;
     return CInt(Val(cell(row, column)));
+}
+
+RowStore::SetTexts::SetTexts(const QStringList& texts, int count)
+    : m_texts(texts.mid(0, std::max(0, count)))
+    , m_count(std::max(0, count))
+{
+    while (m_texts.size() < m_count)
+        m_texts.append(QString());
+    // A number text or "" has the same code in every store, and no other text has it.
+    m_coded = m_count <= kMostCoded;
+    for (int c = 0; c < m_count && m_coded; ++c) {
+        m_codes[size_t(c)] = cellcode::fixedCode(m_texts.at(c));
+        m_coded = m_codes[size_t(c)] != cellcode::kVerbatim;
+    }
+}
+
+RowStore::SetTexts::SetTexts(std::span<const CellCode> codes)
+    : m_count(int(std::min<size_t>(codes.size(), kMostCoded)))
+    , m_coded(true)
+{
+    std::copy_n(codes.begin(), m_count, m_codes.begin());
+}
+
+bool RowStore::rowHolds(int row, const SetTexts& set) const
+{
+    if (row < 0 || row >= m_rows)
+        return false;
+    for (int c = 0; c < set.count(); ++c) {
+        if (!cellHolds(row, c, set))
+            return false;
+    }
+    return true;
 }
 
 CellCode RowStore::encode(const QString& text)
@@ -268,7 +200,7 @@ void RowStore::setColumns(int columns)
     }
     m_codes = std::move(codes);
     m_columns = columns;
-    m_keysMade = false;
+    m_keys.made = false;
     ++m_revision;
 }
 
@@ -277,8 +209,8 @@ void RowStore::reserve(qsizetype rows)
     m_codes.reserve(size_t(rows) * size_t(m_columns));
     // Keys made later get the room as well: a table that grows while rows are appended one by one moves every key.
     m_reservedRows = std::max<qsizetype>(m_reservedRows, rows);
-    if (m_keysMade)
-        m_packedKeys.reserve(size_t(rows));
+    if (m_keys.made)
+        m_keys.packed.reserve(size_t(rows));
 }
 
 void RowStore::append(const QStringList& cells)
@@ -314,8 +246,8 @@ void RowStore::appendCodes(std::span<const CellCode> codes)
         m_verbatimOf.push_back(-1);
     ++m_rows;
     // Fixed codes only: the row's key is its packed codes.
-    if (m_keysMade)
-        m_packedKeys.add(packedKey(rowCodes(m_rows - 1)));
+    if (m_keys.made)
+        m_keys.packed.add(packedKey(rowCodes(m_rows - 1)));
     ++m_revision;
 }
 
@@ -344,9 +276,7 @@ void RowStore::clear()
     m_words.clear();
     m_wordCodes.clear();
     m_rows = 0;
-    m_packedKeys.clear();
-    m_textKeys.clear();
-    m_keysMade = false;
+    m_keys.clear();
     m_reservedRows = 0;
     ++m_revision;
 }
@@ -364,7 +294,7 @@ bool RowStore::setCell(int row, int column, const QString& text)
 
 void RowStore::writeCell(int row, int column, CellCode code, const QString& text)
 {
-    const bool keyCell = m_keysMade && column < m_keyColumns;
+    const bool keyCell = m_keys.made && column < m_keyColumns;
     if (keyCell)
         removeKey(row);
     CellCode& slot = m_codes[size_t(row) * size_t(m_columns) + size_t(column)];
@@ -468,70 +398,77 @@ void RowStore::setKeyColumns(int count)
     if (count == m_keyColumns)
         return;
     m_keyColumns = count;
-    m_keysMade = false;
-    m_packedKeys.clear();
-    m_textKeys.clear();
+    m_keys.clear();
 }
 
-bool RowStore::keyOf(int row, PackedSet& packed, QString& text) const
+RowStore::Key RowStore::keyOf(int row) const
 {
+    Key key;
     const int count = std::min(m_keyColumns, m_columns);
     const CellCode* codes = rowCodes(row);
-    bool fixed = true;
-    for (int c = 0; c < count && fixed; ++c)
-        fixed = codes[c] != cellcode::kVerbatim;
-    if (fixed) {
-        packed = packedKey(codes);
-        return true;
+    for (int c = 0; c < count && key.packed; ++c)
+        key.packed = codes[c] != cellcode::kVerbatim;
+    if (key.packed) {
+        key.codes = packedKey(codes);
+        return key;
     }
     // Cells joined by a line feed, which no cell holds: cells come from file lines or are generated.
-    text.clear();
     for (int c = 0; c < m_keyColumns; ++c) {
         if (c > 0)
-            text += QLatin1Char('\n');
+            key.text += QLatin1Char('\n');
         if (c < m_columns)
-            text += cell(row, c);
+            key.text += cell(row, c);
     }
-    return false;
+    return key;
+}
+
+void RowStore::Keys::add(const Key& key)
+{
+    if (key.packed)
+        packed.add(key.codes);
+    else
+        ++texts[key.text];
+}
+
+void RowStore::Keys::remove(const Key& key)
+{
+    if (key.packed) {
+        packed.remove(key.codes);
+        return;
+    }
+    const auto it = texts.find(key.text);
+    if (it != texts.end() && --it.value() == 0)
+        texts.erase(it);
+}
+
+void RowStore::Keys::clear()
+{
+    made = false;
+    packed.clear();
+    texts.clear();
 }
 
 void RowStore::addKey(int row)
 {
-    if (!m_keysMade)
-        return;
-    PackedSet packed = 0;
-    QString text;
-    if (keyOf(row, packed, text))
-        m_packedKeys.add(packed);
-    else
-        ++m_textKeys[text];
+    if (m_keys.made)
+        m_keys.add(keyOf(row));
 }
 
 void RowStore::removeKey(int row)
 {
-    if (!m_keysMade)
-        return;
-    PackedSet packed = 0;
-    QString text;
-    if (keyOf(row, packed, text)) {
-        m_packedKeys.remove(packed);
-        return;
-    }
-    const auto it = m_textKeys.find(text);
-    if (it != m_textKeys.end() && --it.value() == 0)
-        m_textKeys.erase(it);
+    if (m_keys.made)
+        m_keys.remove(keyOf(row));
 }
 
 void RowStore::buildKeys() const
 {
-    if (m_keysMade)
+    if (m_keys.made)
         return;
-    m_packedKeys.clear();
-    m_textKeys.clear();
-    m_packedKeys.reserve(size_t(std::max<qsizetype>(m_rows, m_reservedRows)));
-    m_keysMade = true;
+    m_keys.clear();
+    m_keys.packed.reserve(size_t(std::max<qsizetype>(m_rows, m_reservedRows)));
+    m_keys.made = true;
     for (int r = 0; r < m_rows; ++r)
-        const_cast<RowStore*>(this)->addKey(r);
+        m_keys.add(keyOf(r));
 }
 
 bool RowStore::containsCodes(const CellCode* codes) const
@@ -539,7 +476,7 @@ bool RowStore::containsCodes(const CellCode* codes) const
     if (m_keyColumns == 0 || m_rows == 0)
         return false;
     buildKeys();
-    return m_packedKeys.contains(packedKey(codes));
+    return m_keys.packed.contains(packedKey(codes));
 }
 
 bool RowStore::containsSet(const QStringList& cells) const
@@ -562,7 +499,7 @@ bool RowStore::containsSet(const QStringList& cells) const
         fixed = code != cellcode::kVerbatim;
     }
     if (fixed)
-        return m_packedKeys.contains(packedKey(codes.data()));
+        return m_keys.packed.contains(packedKey(codes.data()));
     QString text;
     for (int c = 0; c < m_keyColumns; ++c) {
         if (c > 0)
@@ -570,7 +507,7 @@ bool RowStore::containsSet(const QStringList& cells) const
         if (c < m_columns && c < cells.size())
             text += cells.at(c);
     }
-    return m_textKeys.contains(text);
+    return m_keys.texts.contains(text);
 }
 
 } // namespace rb

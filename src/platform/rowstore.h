@@ -7,10 +7,12 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
+
+#include "packed_set_counts.h"
 
 // The rows of a list, widget-free. A list of sets can hold every set of a game (millions of rows), so a cell is kept
 // as one byte: the lists' cells are nearly all number texts, grade texts or empty. A text that has no byte of its own
@@ -42,6 +44,13 @@ namespace cellcode {
             return code - kOneDigitFirst;
         return -1;
     }
+    // numberOf for every code, read with one load where rows are read by the million.
+    inline constexpr std::array<std::int8_t, 256> kNumberOf = [] {
+        std::array<std::int8_t, 256> t {};
+        for (int c = 0; c < 256; ++c)
+            t[size_t(c)] = std::int8_t(numberOf(CellCode(c)));
+        return t;
+    }();
     // The code of "", a one-digit or a two-digit number text; kVerbatim for any other text (words are the store's).
     // Inline: a list file's loader asks it for every cell of millions of lines.
     template <typename Unit> constexpr CellCode fixedCodeOf(const Unit* data, qsizetype size)
@@ -69,80 +78,6 @@ namespace cellcode {
     int fixedUtf8(CellCode code, char* out);
 
 } // namespace cellcode
-
-// The set of a row as one number: the codes of its first cells, a byte each (at most 8 cells).
-using PackedSet = std::uint64_t;
-inline PackedSet packSet(const CellCode* codes, int count)
-{
-    PackedSet key = 0;
-    for (int c = 0; c < count; ++c)
-        key |= PackedSet(codes[c]) << (8 * c);
-    return key;
-}
-
-// A multiset of packed sets in one open-addressed table: the duplicate test of millions of rows without a string.
-// A slot holds just its key; the few keys counted more than once (a list may hold the same row twice) keep the count
-// beyond the first in a small map of their own. In front of the table a bit array (eight bits a slot) answers most
-// lookups of a key that is absent, the duplicate test's usual answer, from an eighth of the table's memory: it stays
-// in the cache while a window paints between a generator's slices, where the table would have to be fetched again.
-class PackedSetCounts {
-public:
-    void add(PackedSet key);
-    // false when the key was not counted
-    bool remove(PackedSet key);
-    bool contains(PackedSet key) const
-    {
-        if (m_keys.empty())
-            return false;
-        const std::uint64_t hash = hashOf(key);
-        const size_t mask = m_keys.size() - 1;
-        if (!hasBit(hash)) {
-            __builtin_prefetch(&m_keys[size_t(hash) & mask], 1);
-            return false;
-        }
-        for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
-            if (m_keys[i] == key)
-                return true;
-            if (m_keys[i] == kFree)
-                return false;
-        }
-    }
-    void clear();
-    void reserve(size_t keys);
-    size_t distinct() const { return m_used; }
-
-private:
-    // No packed set of the lists has every byte set (255 is no cell's code in a key).
-    static constexpr PackedSet kFree = ~PackedSet(0);
-    static std::uint64_t hashOf(PackedSet key)
-    {
-        key ^= key >> 33;
-        key *= 0xff51afd7ed558ccdULL;
-        key ^= key >> 33;
-        return key;
-    }
-    // The slot takes the hash's low bits, the filter's bit its high ones.
-    size_t bitOf(std::uint64_t hash) const { return size_t(hash >> m_bitShift); }
-    bool hasBit(std::uint64_t hash) const
-    {
-        const size_t bit = bitOf(hash);
-        return (m_bits[bit >> 6] >> (bit & 63)) & 1;
-    }
-    void setBit(std::uint64_t hash)
-    {
-        const size_t bit = bitOf(hash);
-        m_bits[bit >> 6] |= std::uint64_t(1) << (bit & 63);
-    }
-    void grow(size_t slotCount);
-
-    std::vector<PackedSet> m_keys;
-    // Set for every key added since the table last grew or was cleared; a removal leaves its bit, which then only
-    // sends a lookup on to the table.
-    std::vector<std::uint64_t> m_bits;
-    int m_bitShift = 64;
-    size_t m_used = 0;
-    std::unordered_map<PackedSet, std::uint32_t> m_repeats; // a key's count beyond one, for keys counted more
-};
 
 // The rows of one list. Every write goes through here and advances revision(), and the keys of the duplicate test
 // are kept by the same writes, so nothing derived from the rows can fall behind them.
@@ -172,7 +107,68 @@ public:
     // The number a cell holds: a number code's value at once ("07" and "7" are 7), 0 for "" and outside the rows,
     // and any other text (a word, a verbatim text) read as the runtime reads it, CInt(Val(text)): " 7" and "7a"
     // read 7, "1等" 1, "abc" 0.
-    int number(int row, int column) const;
+    int number(int row, int column) const { return numbers(row).at(column); }
+    // The numbers of one row's cells, read as number() reads them; inline for the number cells, so loops over
+    // millions of rows (grading, the jump searches) read them as fast as the codes themselves.
+    class RowNumbers {
+    public:
+        int size() const { return m_columns; } // cells of the row; 0 outside the rows
+        // Cell `column` of the row, 0 .. size()-1.
+        int operator[](int column) const
+        {
+            const CellCode c = m_codes[column];
+            if (const int v = cellcode::kNumberOf[c]; v >= 0) [[likely]]
+                return v;
+            return c == cellcode::kEmpty ? 0 : m_store->textNumber(m_row, column);
+        }
+        // Any column: 0 outside the row's cells.
+        int at(int column) const { return unsigned(column) < unsigned(m_columns) ? (*this)[column] : 0; }
+
+    private:
+        friend class RowStore;
+        // One compare: grading makes one for each of millions of rows, each of a few cells.
+        RowNumbers(const RowStore* store, int row)
+            : m_store(store)
+            , m_row(row)
+        {
+            const bool inside = unsigned(row) < unsigned(store->m_rows);
+            m_columns = inside ? store->m_columns : 0;
+            m_codes = store->m_codes.data() + (inside ? size_t(row) * size_t(store->m_columns) : 0);
+        }
+        const RowStore* m_store;
+        int m_row;
+        int m_columns; // 0 outside the rows
+        const CellCode* m_codes;
+    };
+    RowNumbers numbers(int row) const { return RowNumbers(this, row); }
+
+    // The texts of one set, made once and matched against many rows (of any store): cells 0 .. count-1, compared
+    // as text position by position ("7" is not "07"; a missing cell reads ""). When every text is a number text or
+    // "" the match compares the cells' codes, which are then equal exactly when the texts are.
+    class SetTexts {
+    public:
+        SetTexts(const QStringList& texts, int count);
+        // A set given as the codes of its cells, as a generator makes them: number texts and "" only (no word, no
+        // kVerbatim), at most 8 of them; matched by code.
+        explicit SetTexts(std::span<const CellCode> codes);
+        int count() const { return m_count; }
+
+    private:
+        friend class RowStore;
+        static constexpr int kMostCoded = 8;
+        QStringList m_texts; // count() texts; none when made from codes
+        std::array<CellCode, kMostCoded> m_codes {};
+        int m_count = 0;
+        bool m_coded = false;
+    };
+    // Whether the cell reads text `column` of the set (column < set.count()); outside the rows a cell reads "".
+    bool cellHolds(int row, int column, const SetTexts& set) const
+    {
+        return set.m_coded ? code(row, column) == set.m_codes[size_t(column)]
+                           : cell(row, column) == set.m_texts.at(column);
+    }
+    // Whether the row holds the set in its first set.count() cells; false outside the rows.
+    bool rowHolds(int row, const SetTexts& set) const;
 
     // The duplicate test: whether some row holds these texts in its first keyColumns() cells (cells beyond `cells`
     // read as ""). The keys are made when first asked for and kept by every write after that.
@@ -203,11 +199,30 @@ public:
     static qint64 rowBytes(int columns);
 
 private:
+    // The key of a row for the duplicate test: its key cells' codes packed, or, when one of them is kept verbatim,
+    // their texts.
+    struct Key {
+        bool packed = true;
+        PackedSet codes = 0;
+        QString text;
+    };
+    // The keys of every row, made from the rows when first asked for (so a read may make them) and then kept by
+    // every write.
+    struct Keys {
+        bool made = false;
+        PackedSetCounts packed;
+        QHash<QString, int> texts; // rows whose key cells are not all fixed codes
+        void add(const Key& key);
+        void remove(const Key& key);
+        void clear();
+    };
+
     CellCode encode(const QString& text); // a fixed code, a word (added when there is room) or kVerbatim
     // Writes a cell as `code` (`text` when that is kVerbatim), keeping the row's key; the revision is the caller's.
     void writeCell(int row, int column, CellCode code, const QString& text);
     const QString& wordText(CellCode code) const;
-    bool keyOf(int row, PackedSet& packed, QString& text) const;
+    int textNumber(int row, int column) const; // CInt(Val(cell))
+    Key keyOf(int row) const;
     // The packed key of a row's key cells given as fixed codes (every kind of write and lookup packs alike).
     PackedSet packedKey(const CellCode* codes) const { return packSet(codes, std::min(m_keyColumns, m_columns)); }
     void addKey(int row);
@@ -228,9 +243,7 @@ private:
 
     int m_keyColumns = 0;
     qsizetype m_reservedRows = 0; // rows reserve() made room for
-    mutable bool m_keysMade = false;
-    mutable PackedSetCounts m_packedKeys;
-    mutable QHash<QString, int> m_textKeys; // rows whose key cells are not all fixed codes
+    mutable Keys m_keys;
 };
 
 } // namespace rb

@@ -165,7 +165,7 @@ void Thread::start()
     if (!self)
         return; // deleted while the failure was shown
     if (!made || !body->task.handle()) {
-        finish(!made);
+        finish(); // a body that failed to start still runs its end block
         return;
     }
     m_body = std::move(body);
@@ -206,13 +206,13 @@ void Thread::resume()
         QPointer<Thread> self(this);
         Guard([error] { std::rethrow_exception(error); });
         if (self) // the message box runs events: the thread may be gone
-            finish(true);
+            finish();
     } else {
-        finish(false);
+        finish();
     }
 }
 
-void Thread::finish(bool)
+void Thread::finish()
 {
     m_started = false;
     m_resumePoint = {};

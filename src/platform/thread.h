@@ -214,9 +214,6 @@ public:
     std::function<Task()> RunHandler; // the body
     std::function<void()> End; // the end block
 
-    int Priority = 5;
-    int StackSize = 0;
-
     void Run();
     void Kill();
     bool IsRunning() const { return m_started; }
@@ -226,7 +223,8 @@ private:
     friend struct YieldAwaiter;
     void start();
     void resume();
-    void finish(bool failed);
+    // The body ended, by its return or by a failure: the end block runs either way.
+    void finish();
     void destroyBody();
 
     std::unique_ptr<Body> m_body;

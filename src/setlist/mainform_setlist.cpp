@@ -1,6 +1,5 @@
 #include "game/fixed.h"
 #include "game/game.h"
-#include "generate/control_states.h"
 #include "generate/generate_state.h"
 #include "info/infoform.h"
 #include "info/number_board.h"
@@ -8,6 +7,7 @@
 #include "setlist/row_stripes.h"
 #include "setlist/selection_display.h"
 #include "setlist/setlist_state.h"
+#include "shell/control_states.h"
 #include "shell/filetypes.h"
 #include "shell/mainform.h"
 

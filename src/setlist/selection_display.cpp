@@ -1,7 +1,7 @@
 #include "selection_display.h"
 
-#include "generate/control_states.h"
 #include "platform/rb.h"
+#include "shell/control_states.h"
 
 namespace zelvo {
 

@@ -5,7 +5,6 @@
 #include "game/fixed.h"
 #include "game/game.h"
 #include "game/layout_shell.h"
-#include "generate/control_states.h"
 #include "generate/generate_state.h"
 #include "grading/grading_state.h"
 #include "info/board_member.h"
@@ -13,6 +12,7 @@
 #include "jump/jump.h"
 #include "setlist/setlist_state.h"
 #include "shell/aboutform.h"
+#include "shell/control_states.h"
 #include "shell/menubar.h"
 
 namespace zelvo {

@@ -67,6 +67,11 @@ public:
     rb::ProgressWheel* SetProgress = nullptr;
     rb::ProgressBar* SetBar = nullptr;
     rb::Separator* Separator1 = nullptr;
+    // The thread bodies (Generate_Run, Gen25_Run, JumpThread_Run, JumpChoiceThread_Run) run on the GUI thread and
+    // give the windows a turn at their co_awaits. Every handler may run there: a reset or a load of the set list, a
+    // click on either list, a stop. So after every co_await a body checks that its work is still wanted before it
+    // uses anything it read before: the set list's epoch (setListState->listEpoch, which a reset or load advances),
+    // a list's Revision() for positions taken in it, and its stop flag at the head of its next step.
     rb::Thread *Generate = nullptr, *Gen25 = nullptr, *JumpThread = nullptr, *JumpChoiceThread = nullptr;
 
     // --- Handlers and operations -----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "choice/chosen_list.h"
 #include "game/game.h"
+#include "platform/rowstore.h"
 #include "support/game_helpers.h"
 
 using namespace zelvo;
@@ -96,10 +97,10 @@ void TestChosenList::holdsSet()
     store.setKeyColumns(7);
     for (const QStringList& row : rows)
         store.append(row);
-    const choice::SetMatch match(set, 7);
+    const rb::RowStore::SetTexts match(set, 7);
     bool matched = false;
     for (int r = 0; r < store.rowCount(); ++r)
-        matched = matched || match.matches(store, r);
+        matched = matched || store.rowHolds(r, match);
     QCOMPARE(matched, held);
     QCOMPARE(store.containsSet(set), held);
 }

@@ -168,7 +168,7 @@ void TestGenerateWindow::runGivesValidSets()
     // The bare logic with the same seed gives the same sets, and took as many random numbers.
     const double next = rb::Rnd();
     rb::seedRandom(42);
-    SetGenerator gen(g, RandomSource::runtime());
+    SetGenerator gen(g, rb::RandomSource::runtime());
     const GenerationFilters filters { pastFive, gap, noConsecutive };
     rb::RowStore listed(g.K + 2);
     listed.setKeyColumns(g.K);

@@ -380,6 +380,27 @@ void TestListBox::modelAgreesWithItsSignals()
     list.AddRows({ QStringList { "a" }, QStringList { "b" } });
     list.RemoveRow(0);
     QCOMPARE(shown(), QStringLiteral("b,"));
+
+    // A whole column in one write, a heading, and rows put in place of every row.
+    list.AddRow(QStringList { "c", "d" });
+    list.Flush();
+    const QString texts[] = { QStringLiteral("1等"), QString() };
+    const std::uint8_t choice[] = { 1, 0 };
+    list.SetColumn(1, texts, choice);
+    QVERIFY(grew());
+    QCOMPARE(shown(), QStringLiteral("b,,c,1等"));
+    list.setHeading(1, QStringLiteral("B"));
+    QCOMPARE(list.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("B"));
+    list.setListIndex(1);
+    RowStore replacement(3);
+    replacement.append(QStringList { "x", "y", "z" });
+    replacement.append(QStringList { "u" });
+    replacement.append(QStringList { "v", "w" });
+    list.ReplaceRows(std::move(replacement));
+    QVERIFY(grew());
+    QCOMPARE(list.ListIndex(), -1);
+    QCOMPARE(shown(), held());
+    QCOMPARE(held(), QStringLiteral("x,y,u,,v,w")); // fitted to the list's two columns
 }
 
 // A selection shows the rows at once; rows appended right after it reach the view with the next batch, not at the

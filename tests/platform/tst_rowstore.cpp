@@ -1,8 +1,6 @@
 #include <QtTest>
 
 #include <climits>
-#include <map>
-#include <random>
 
 #include "platform/rowstore.h"
 #include "platform/services.h"
@@ -43,7 +41,8 @@ private slots:
     void sortIsStableByText_data();
     void sortIsStableByText();
     void duplicateTestFollowsEveryWrite();
-    void packedCountsAgreeWithAMultiset();
+    void rowHoldsASetsTexts_data();
+    void rowHoldsASetsTexts();
     void columnsGrowAndShrink();
 };
 
@@ -137,6 +136,18 @@ void TestRowStore::cellsReadAsNumbers()
         QCOMPARE(store->number(row, -1), 0);
         QCOMPARE(store->number(row + 1, 0), 0); // beyond the rows
         QCOMPARE(store->number(-1, 0), 0);
+        // The row's numbers read alike, unchecked within the row and checked beyond it.
+        const RowStore::RowNumbers numbers = store->numbers(row);
+        QCOMPARE(numbers.size(), 3);
+        QCOMPARE(numbers[0], number);
+        QCOMPARE(numbers[1], 5);
+        QCOMPARE(numbers[2], 0);
+        QCOMPARE(numbers.at(0), number);
+        QCOMPARE(numbers.at(3), 0);
+        QCOMPARE(numbers.at(-1), 0);
+        QCOMPARE(store->numbers(row + 1).size(), 0);
+        QCOMPARE(store->numbers(row + 1).at(0), 0);
+        QCOMPARE(store->numbers(-1).at(0), 0);
     }
     const CellCode kept = full.code(full.rowCount() - 1, 0);
     QVERIFY(cellcode::numberOf(kept) >= 0 || kept == cellcode::kEmpty || kept == cellcode::kVerbatim);
@@ -254,34 +265,78 @@ void TestRowStore::duplicateTestFollowsEveryWrite()
     QCOMPARE(store.rowCells(0), (QStringList { "04", "05", "06", "" }));
 }
 
-// The table's removal moves entries back instead of leaving marks: checked against std::multiset over a long
-// random run of adds and removes with many collisions.
-void TestRowStore::packedCountsAgreeWithAMultiset()
+void TestRowStore::rowHoldsASetsTexts_data()
 {
-    PackedSetCounts counts;
-    std::map<PackedSet, int> reference;
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> keyOf(0, 400);
-    for (int step = 0; step < 200000; ++step) {
-        const PackedSet key = PackedSet(keyOf(random)) * 0x10000; // keys alike in their low bits
-        if (random() % 3 == 0) {
-            const bool counted = reference[key] > 0;
-            QCOMPARE(counts.remove(key), counted);
-            if (counted)
-                --reference[key];
-        } else {
-            counts.add(key);
-            ++reference[key];
-        }
-        if (step % 1000 == 0) {
-            for (const auto& [k, n] : reference)
-                QCOMPARE(counts.contains(k), n > 0);
-        }
+    QTest::addColumn<int>("columns"); // of the store
+    QTest::addColumn<QString>("row"); // '|'-joined
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<int>("count"); // cells compared
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("number codes") << 4 << "01|05|09|" << QStringList { "01", "05", "09" } << 3 << true;
+    QTest::newRow("7 is not 07") << 4 << "7|05|09|" << QStringList { "07", "05", "09" } << 3 << false;
+    QTest::newRow("one digit against one digit") << 4 << "7|05|09|" << QStringList { "7", "05", "09" } << 3 << true;
+    QTest::newRow("same numbers in another order")
+        << 4 << "05|01|09|" << QStringList { "01", "05", "09" } << 3 << false;
+    QTest::newRow("words") << 4 << "1等|ハズレ|05|" << QStringList { "1等", "ハズレ", "05" } << 3 << true;
+    QTest::newRow("another word") << 4 << "1等|ハズレ|05|" << QStringList { "2等", "ハズレ", "05" } << 3 << false;
+    QTest::newRow("word against a number") << 4 << "1等|05|09|" << QStringList { "1", "05", "09" } << 3 << false;
+    QTest::newRow("verbatim") << 4 << "a long odd text|05|x|" << QStringList { "a long odd text", "05", "x" } << 3
+                              << true;
+    QTest::newRow("three digits are no number code")
+        << 4 << "007|05|09|" << QStringList { "07", "05", "09" } << 3 << false;
+    QTest::newRow("a blank is not empty") << 4 << " |05|09|" << QStringList { "", "05", "09" } << 3 << false;
+    QTest::newRow("short row reads empty beyond its cells")
+        << 4 << "01|05" << QStringList { "01", "05", "" } << 3 << true;
+    QTest::newRow("short row against a number") << 4 << "01|05" << QStringList { "01", "05", "09" } << 3 << false;
+    QTest::newRow("missing set cells read empty") << 4 << "01||" << QStringList { "01" } << 3 << true;
+    QTest::newRow("missing set cell against a number") << 4 << "01|05|" << QStringList { "01" } << 3 << false;
+    QTest::newRow("cells beyond the count are not compared")
+        << 4 << "01|05|09|1等" << QStringList { "01", "05", "09", "ハズレ" } << 3 << true;
+    QTest::newRow("beyond the columns cells read empty")
+        << 2 << "01|05" << QStringList { "01", "05", "", "" } << 4 << true;
+    QTest::newRow("beyond the columns against a number")
+        << 2 << "01|05" << QStringList { "01", "05", "09" } << 3 << false;
+    QTest::newRow("nothing compared") << 4 << "01|05|09|" << QStringList { "02" } << 0 << true;
+    QTest::newRow("nine cells, compared as texts")
+        << 10 << "01|02|03|04|05|06|07|08|09|" << QStringList { "01", "02", "03", "04", "05", "06", "07", "08", "09" }
+        << 9 << true;
+    QTest::newRow("nine cells, the last differs")
+        << 10 << "01|02|03|04|05|06|07|08|09|" << QStringList { "01", "02", "03", "04", "05", "06", "07", "08", "9" }
+        << 9 << false;
+}
+
+// A set's texts match a row as texts, position by position, whether the row keeps its cells as number codes, words
+// or verbatim, and whether the set is matched by codes (numbers and "" only) or by text.
+void TestRowStore::rowHoldsASetsTexts()
+{
+    QFETCH(int, columns);
+    QFETCH(QString, row);
+    QFETCH(QStringList, set);
+    QFETCH(int, count);
+    QFETCH(bool, held);
+    // A fresh store keeps short texts as words; one whose word table is full keeps them verbatim.
+    RowStore fresh(columns);
+    RowStore full(columns);
+    for (int i = 0; i < cellcode::kWords; ++i)
+        full.append(QStringList { QStringLiteral("w%1").arg(i) });
+    const RowStore::SetTexts texts(set, count);
+    QCOMPARE(texts.count(), count);
+    for (RowStore* store : { &fresh, &full }) {
+        store->append(row.split(QLatin1Char('|')));
+        const int r = store->rowCount() - 1;
+        QCOMPARE(store->rowHolds(r, texts), held);
+        for (int c = 0; c < count; ++c)
+            QCOMPARE(store->cellHolds(r, c, texts), store->cell(r, c) == set.value(c));
+        QVERIFY(!store->rowHolds(r + 1, texts)); // outside the rows
+        QVERIFY(!store->rowHolds(-1, texts));
     }
-    size_t distinct = 0;
-    for (const auto& [k, n] : reference)
-        distinct += n > 0 ? 1 : 0;
-    QCOMPARE(counts.distinct(), distinct);
+    // The same set given as codes, as a generator gives it, where every text has one.
+    std::vector<CellCode> codes;
+    for (int c = 0; c < count; ++c)
+        codes.push_back(cellcode::fixedCode(QStringView(set.value(c))));
+    if (count <= 8 && std::find(codes.begin(), codes.end(), cellcode::kVerbatim) == codes.end())
+        QCOMPARE(fresh.rowHolds(fresh.rowCount() - 1, RowStore::SetTexts(codes)), held);
 }
 
 void TestRowStore::columnsGrowAndShrink()

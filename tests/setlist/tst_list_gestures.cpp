@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "game/game.h"
-#include "generate/control_states.h"
 #include "hits/hitform.h"
 #include "info/infoform.h"
 #include "info/number_board.h"
+#include "shell/control_states.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
 #include "support/draw_helpers.h"

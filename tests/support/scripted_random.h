@@ -5,7 +5,7 @@
 #include <deque>
 #include <random>
 
-#include "generate/generator.h"
+#include "platform/random.h"
 
 namespace zelvo::test {
 
@@ -27,7 +27,7 @@ public:
         }
         return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
     }
-    RandomSource source()
+    rb::RandomSource source()
     {
         return [this] { return next(); };
     }

@@ -74,6 +74,13 @@ qint64 RowStore::rowBytes(int columns)
     return qint64(columns) + qint64(sizeof(std::int32_t)) + qint64(PackedSetCounts::bytesPerKey());
 }
 
+qint64 RowStore::verbatimRowBytes(int columns)
+{
+    // The array of the row's cells as the allocator rounds it (a header, 24 bytes a cell, the allocator's own word),
+    // and its slot in m_verbatimRows.
+    return (16 + 24 * qint64(columns) + 8 + 15) / 16 * 16 + qint64(sizeof(QStringList));
+}
+
 const QString& RowStore::wordText(CellCode code) const
 {
     static const QString none;

@@ -198,6 +198,9 @@ public:
 
     // The bytes one row of `columns` number cells takes here, with its key once keys are made: for the memory budget.
     static qint64 rowBytes(int columns);
+    // What a row that holds a text kept verbatim takes beyond rowBytes: its copy of every cell and its slot among
+    // the copies (the texts' own heap not included).
+    static qint64 verbatimRowBytes(int columns);
 
 private:
     // The key of a row for the duplicate test: its key cells' codes packed, or, when one of them is kept verbatim,

@@ -79,13 +79,6 @@ namespace {
         return true;
     }
 
-    // What a row kept verbatim costs beyond its codes: its copy of every cell (the array as the allocator rounds
-    // it: a header, 24 bytes per cell, the allocator's own word) and its slot among the copies.
-    qint64 verbatimRowBytes(int rowCells)
-    {
-        return (16 + 24 * qint64(rowCells) + 8 + 15) / 16 * 16 + qint64(sizeof(QStringList));
-    }
-
 } // namespace
 
 bool IsRegularFile(const QString& path)
@@ -328,7 +321,7 @@ qint64 AppendFieldsRow(RowStore& rows, QByteArrayView line, char separator, int 
     cells.reserve(count);
     const qint64 heap = AppendFields(cells, line, separator, count);
     rows.append(cells);
-    return heap + verbatimRowBytes(rows.columns());
+    return heap + RowStore::verbatimRowBytes(rows.columns());
 }
 
 bool WriteBlocks(QIODevice& device, const std::function<bool(QByteArray& block)>& next)

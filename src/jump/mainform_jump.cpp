@@ -244,11 +244,9 @@ platform::Task Mainform::JumpChoiceThread_Run()
                 StrGrid->setListIndex(draw.row);
                 // The wait of the list's change handling, which runs to its end here: every accepted draw gives the
                 // windows a turn once the slice is used up, also when it proves a duplicate at the first chosen row.
-                // This yield makes the full check, reading the clock: the selection change just made (with every
-                // display it updates) and the search before it (thousands of draws on a long list where few rows
-                // meet the condition) cost as much as hundreds of passes, and a slice that counted them as one yield
-                // ran on well past its time.
-                co_await platform::Yields(platform::QuickYieldsLeft() + 1);
+                // The selection change and the search before it cost as much as hundreds of passes: the slice alarm
+                // ends the slice on time all the same.
+                co_await platform::Yield();
             }
 
             Step tested = Step::Replaced;

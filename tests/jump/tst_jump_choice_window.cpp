@@ -233,10 +233,10 @@ private slots:
     void closingWhileAlreadyChosenIsShown();
 };
 
-// The yield after an accepted draw reads the clock: the selection change and the search before it (here, where few
-// rows meet the condition, thousands of draws) cost far more than a pass, so a used-up slice ends there instead of
-// running on through search after search while the yields only count down. With a slice of 0 ms every turn of the
-// event loop adds one set; a run whose yields all counted down would add all ten in a turn or two.
+// The yield after an accepted draw gives way once the slice is used up: the selection change and the search before
+// it (here, where few rows meet the condition, thousands of draws) cost far more than a pass, so the slice ends there
+// instead of running on through search after search while the yields only count down. With a slice of 0 ms every
+// turn of the event loop adds one set; a run whose yields all counted down would add all ten in a turn or two.
 void TestJumpChoiceWindow::acceptedDrawsCheckTheSlice()
 {
     const Game& g = zelvo6Game();

@@ -1,6 +1,7 @@
 #include "history_file.h"
 
 #include "game/game.h"
+#include "platform/memory_budget.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 

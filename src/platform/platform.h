@@ -3,6 +3,7 @@
 // The runtime layer the windows are written against.
 #include "platform/controls.h"
 #include "platform/listbox.h"
+#include "platform/memory_budget.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "platform/thread.h"

@@ -26,10 +26,6 @@
 #include "textfile.h"
 #include "thread.h"
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace platform {
 
 namespace {
@@ -43,55 +39,6 @@ namespace {
         if (fileType == QLatin1String("text/plain"))
             return QStringLiteral("テキスト (*.txt)");
         return QString();
-    }
-
-    // A number from the first line of a small system file; 0 when there is none ("max" says: no limit).
-    qint64 numberInFile(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        bool ok = false;
-        const qint64 value = file.readLine(64).trimmed().toLongLong(&ok);
-        return ok && value > 0 ? value : 0;
-    }
-
-    // The limits of the memory groups the program runs in (its own control group, v2 then v1, and the group seen as the
-    // root inside a container); 0 for a group without a limit.
-    QList<qint64> groupMemoryLimits()
-    {
-        QList<qint64> limits;
-#ifdef Q_OS_UNIX
-        QStringList limitFiles { QStringLiteral("/sys/fs/cgroup/memory.max"),
-            QStringLiteral("/sys/fs/cgroup/memory/memory.limit_in_bytes") };
-        QFile groups(QStringLiteral("/proc/self/cgroup"));
-        if (groups.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : groups.readAll().split('\n')) {
-                const QList<QByteArray> parts = line.split(':');
-                if (parts.size() < 3)
-                    continue;
-                const QString group = QString::fromUtf8(parts.at(2).trimmed());
-                if (parts.at(1).isEmpty())
-                    limitFiles << QStringLiteral("/sys/fs/cgroup%1/memory.max").arg(group);
-                else if (parts.at(1).split(',').contains("memory"))
-                    limitFiles << QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes").arg(group);
-            }
-        }
-        for (const QString& path : limitFiles)
-            limits << numberInFile(path);
-#endif
-        return limits;
-    }
-
-    qint64 physicalMemory()
-    {
-#ifdef Q_OS_UNIX
-        const long pages = sysconf(_SC_PHYS_PAGES);
-        const long pageSize = sysconf(_SC_PAGESIZE);
-        if (pages > 0 && pageSize > 0)
-            return qint64(pages) * pageSize;
-#endif
-        return 0;
     }
 
 } // namespace
@@ -437,31 +384,6 @@ bool WriteTextLines(const QString& path, const QStringList& lines, bool report)
     if (!ok && report)
         MsgBox(QStringLiteral("ファイルを保存できませんでした"));
     return ok;
-}
-
-qint64 MemoryBudgetFor(qint64 physical, const QList<qint64>& groupLimits)
-{
-    qint64 memory = physical > 0 ? physical : 0;
-    for (const qint64 limit : groupLimits) {
-        if (limit > 0 && (memory == 0 || limit < memory))
-            memory = limit;
-    }
-    constexpr qint64 kUnknownMemory = qint64(2) << 30;
-    if (memory == 0)
-        memory = kUnknownMemory;
-    // A sixteenth of the memory the program can have. A list of every set of the largest game (some 0.4 GB) then
-    // loads on a machine with 8 GB; a refused file is refused before any row is made, long before the system runs
-    // short; and a load that fills the budget still ends in a few seconds where first use of fresh memory is slow
-    // (a large load's largest cost on a virtual machine).
-    return memory / 16;
-}
-
-qint64 MemoryBudget()
-{
-    if (seams().memoryBudget)
-        return *seams().memoryBudget;
-    static const qint64 budget = MemoryBudgetFor(physicalMemory(), groupMemoryLimits());
-    return budget;
 }
 
 } // namespace platform

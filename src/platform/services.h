@@ -76,14 +76,6 @@ QStringList SplitTextLines(const QByteArray& bytes);
 // failure when report is true.
 bool WriteTextLines(const QString& path, const QStringList& lines, bool report = true);
 
-// --- Memory ----------------------------------------------------------------------------------------------------
-// Bytes that what one file load keeps may take: a sixteenth of the memory the program can have. A load that would
-// need more is refused with the file's own message before memory runs short.
-qint64 MemoryBudget();
-// The budget of a machine with `physical` bytes (0: unknown) whose memory groups limit the program to `groupLimits`
-// (0: no limit): a sixteenth of the least of them, or of 2 GB when none is known.
-qint64 MemoryBudgetFor(qint64 physical, const QList<qint64>& groupLimits);
-
 // --- Test seams ----------------------------------------------------------------------------------------------
 struct Seams {
     bool enabled = false; // tests: no real modal window, browser or launch
@@ -100,7 +92,7 @@ struct Seams {
     // reads took that long (a body's slices then end after a fixed count of yields).
     double clockStep = 0;
     QString applicationFolder; // overrides the executable's folder when not empty
-    std::optional<qint64> memoryBudget; // overrides MemoryBudget() when set
+    std::optional<qint64> memoryBudget; // overrides MemoryBudget() (memory_budget.h) when set
     std::function<void(const QString&)> onMessage; // runs inside MsgBox (a modal box would run events there)
 };
 Seams& seams();

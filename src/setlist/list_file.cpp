@@ -1,6 +1,6 @@
 #include "list_file.h"
 
-#include "platform/services.h"
+#include "platform/memory_budget.h"
 #include "platform/textfile.h"
 
 #include <QBuffer>

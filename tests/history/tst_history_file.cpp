@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "history/history_file.h"
+#include "platform/memory_budget.h"
 #include "platform/services.h"
 #include "support/process_limits.h"
 #include "support/special_files.h"

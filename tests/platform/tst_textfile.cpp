@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/rowstore.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "support/failing_device.h"
@@ -57,9 +56,6 @@ class TestTextFile : public QObject {
 
 private slots:
     void init() { seams() = Seams {}; }
-    void budgetFollowsTheMachine_data();
-    void budgetFollowsTheMachine();
-
     void readerSplitsLines_data();
     void readerSplitsLines();
     void readerSkipsLines();
@@ -312,48 +308,6 @@ void TestTextFile::fileWriteFailureKeepsTheOldFile()
     // With room again the same write goes through.
     QVERIFY(WriteTextLines(path, lines));
     QCOMPARE(zelvo::test::readAll(path), joined(lines));
-}
-
-void TestTextFile::budgetFollowsTheMachine_data()
-{
-    constexpr qint64 GB = qint64(1) << 30;
-    QTest::addColumn<qint64>("physical");
-    QTest::addColumn<QList<qint64>>("groupLimits");
-    QTest::addColumn<qint64>("budget");
-    QTest::addColumn<bool>("everySetFits"); // a list of every set of each game loads
-
-    QTest::newRow("8 GB") << 8 * GB << QList<qint64> {} << GB / 2 << true;
-    QTest::newRow("8 GB as the system reports it")
-        << 8 * GB - 300 * (GB >> 10) << QList<qint64> {} << (8 * GB - 300 * (GB >> 10)) / 16 << true;
-    QTest::newRow("16 GB") << 16 * GB << QList<qint64> {} << GB << true;
-    QTest::newRow("24 GB, groups without a limit") << 24 * GB << QList<qint64> { 0, 0 } << 3 * GB / 2 << true;
-    QTest::newRow("4 GB") << 4 * GB << QList<qint64> {} << GB / 4 << false;
-    QTest::newRow("container of 2 GB on 64 GB") << 64 * GB << QList<qint64> { 0, 2 * GB } << GB / 8 << false;
-    QTest::newRow("container of 8 GB on 64 GB") << 64 * GB << QList<qint64> { 8 * GB, 0 } << GB / 2 << true;
-    QTest::newRow("the smallest limit holds") << 64 * GB << QList<qint64> { 16 * GB, 8 * GB } << GB / 2 << true;
-    QTest::newRow("a limit above the machine") << 8 * GB << QList<qint64> { 32 * GB } << GB / 2 << true;
-    QTest::newRow("size unknown, a limit") << qint64(0) << QList<qint64> { 8 * GB } << GB / 2 << true;
-    QTest::newRow("nothing known: 2 GB assumed") << qint64(0) << QList<qint64> {} << GB / 8 << false;
-}
-
-// A sixteenth of the memory the program can have: every set of every game loads on a machine of 8 GB, and a list
-// that fills the budget leaves fifteen sixteenths of the memory to the rest of the system.
-void TestTextFile::budgetFollowsTheMachine()
-{
-    QFETCH(qint64, physical);
-    QFETCH(QList<qint64>, groupLimits);
-    QFETCH(qint64, budget);
-    QFETCH(bool, everySetFits);
-    QCOMPARE(MemoryBudgetFor(physical, groupLimits), budget);
-    // Every set of each game (sets of 7 of 37, 6 of 43, 5 of 31), a row of its numbers and two result cells.
-    struct EverySet {
-        qint64 sets;
-        int cells;
-    };
-    bool fits = true;
-    for (const EverySet& list : { EverySet { 10'295'472, 9 }, EverySet { 6'096'454, 8 }, EverySet { 169'911, 7 } })
-        fits = fits && list.sets * RowStore::rowBytes(list.cells) <= budget;
-    QCOMPARE(fits, everySetFits);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "platform/memory_budget.h"
 #include "platform/services.h"
 #include "setlist/list_file.h"
 #include "support/game_helpers.h"

@@ -1,0 +1,281 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/memory_budget.h"
+#include "platform/rowstore.h"
+#include "support/file_helpers.h"
+
+using namespace platform;
+
+namespace {
+
+// A fixture tree: paths under the fixture's root and their text.
+using Files = QMap<QString, QByteArray>;
+
+// Texts with a meaning of their own in a fixture tree.
+const QByteArray kMissing = "<missing>"; // no such file (with(): takes the file out)
+const QByteArray kFolder = "<folder>"; // a folder where the file should be
+const QByteArray kUnreadable = "<unreadable>"; // a file of 300 MB the program may not read (mode 000)
+
+constexpr qint64 MB = qint64(1) << 20;
+const QByteArray k600MB = QByteArray::number(600 * MB) + '\n';
+const QByteArray kV1NoLimit = "9223372036854771712\n"; // what v1 reports for "no limit": 2^63 less a page
+
+const QString kCgroup = QStringLiteral("proc/self/cgroup");
+const QString kMountInfo = QStringLiteral("proc/self/mountinfo");
+
+// The program's group and its ancestors, from its own group up to the root of the mount.
+const QStringList kPath { QStringLiteral("user.slice/user-1000.slice/app-zelvo.scope"),
+    QStringLiteral("user.slice/user-1000.slice"), QStringLiteral("user.slice"), QString() };
+const QStringList kLevels { QStringLiteral("own"), QStringLiteral("parent"), QStringLiteral("grandparent"),
+    QStringLiteral("root") };
+
+const QByteArray kV2Mounts = "24 31 0:22 / /sys rw,nosuid,nodev,noexec,relatime shared:7 - sysfs sysfs rw\n"
+                             "30 24 0:26 / /sys/fs/cgroup rw,nosuid,nodev,noexec,relatime shared:9 - cgroup2 cgroup2 "
+                             "rw,nsdelegate,memory_recursiveprot\n";
+// v1: each controller in a folder of its own. The cpu controller comes first and names another group: only the
+// memory line counts.
+const QByteArray kV1Mounts = "32 23 0:29 / /sys/fs/cgroup rw,relatime - tmpfs tmpfs rw,mode=755\n"
+                             "33 32 0:30 / /sys/fs/cgroup/cpu,cpuacct rw,relatime - cgroup cgroup rw,cpu,cpuacct\n"
+                             "36 32 0:33 / /sys/fs/cgroup/memory rw,relatime - cgroup cgroup rw,memory\n";
+// v1 and v2 side by side: v2 (without the memory controller) in "unified".
+const QByteArray kHybridMounts = kV1Mounts + "42 32 0:39 / /sys/fs/cgroup/unified rw,relatime - cgroup2 cgroup2 rw\n";
+
+// The folder of the group at `level` of the path in the hierarchy mounted at `mountPoint` (under the fixture's root).
+QString folder(const char* mountPoint, int level)
+{
+    return QDir::cleanPath(QLatin1String(mountPoint) + QLatin1Char('/') + kPath.at(level));
+}
+
+QString v2Folder(int level)
+{
+    return folder("sys/fs/cgroup", level);
+}
+
+QString v1Folder(int level)
+{
+    return folder("sys/fs/cgroup/memory", level);
+}
+
+QString unifiedFolder(int level)
+{
+    return folder("sys/fs/cgroup/unified", level);
+}
+
+Files with(Files files, const Files& changes)
+{
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        if (it.value() == kMissing)
+            files.remove(it.key());
+        else
+            files.insert(it.key(), it.value());
+    }
+    return files;
+}
+
+// A v2 system without limits: "max" on every group of the path (v2's root group has no limit file).
+Files v2System()
+{
+    Files files { { kCgroup, "0::/" + kPath.at(0).toUtf8() + '\n' }, { kMountInfo, kV2Mounts } };
+    for (int level = 0; level < 3; ++level)
+        files.insert(v2Folder(level) + QStringLiteral("/memory.max"), "max\n");
+    return files;
+}
+
+// A v1 system without limits whose memory.stat does not sum the path up (older kernels, or a trimmed stat).
+Files v1System()
+{
+    Files files { { kCgroup, "12:pids:/\n4:memory:/" + kPath.at(0).toUtf8() + "\n3:cpu,cpuacct:/\n1:name=systemd:/\n" },
+        { kMountInfo, kV1Mounts }, { v1Folder(0) + "/memory.stat", "cache 0\nrss 0\n" } };
+    for (int level = 0; level < 4; ++level)
+        files.insert(v1Folder(level) + QStringLiteral("/memory.limit_in_bytes"), kV1NoLimit);
+    return files;
+}
+
+// v1's memory controller beside v2 in "unified", each naming the program's group, no limits.
+Files hybridSystem()
+{
+    Files files = v1System();
+    files.insert(kCgroup, files.value(kCgroup) + "0::/" + kPath.at(0).toUtf8() + '\n');
+    files.insert(kMountInfo, kHybridMounts);
+    for (int level = 0; level < 3; ++level)
+        files.insert(unifiedFolder(level) + QStringLiteral("/memory.max"), "max\n");
+    return files;
+}
+
+} // namespace
+
+class TestMemoryBudget : public QObject {
+    Q_OBJECT
+
+private slots:
+    void budgetFollowsTheMachine_data();
+    void budgetFollowsTheMachine();
+    void leastLimitAlongTheGroupPath_data();
+    void leastLimitAlongTheGroupPath();
+};
+
+void TestMemoryBudget::budgetFollowsTheMachine_data()
+{
+    constexpr qint64 GB = qint64(1) << 30;
+    QTest::addColumn<qint64>("physical");
+    QTest::addColumn<QList<qint64>>("groupLimits");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<bool>("everySetFits"); // a list of every set of each game loads
+
+    QTest::newRow("8 GB") << 8 * GB << QList<qint64> {} << GB / 2 << true;
+    QTest::newRow("8 GB as the system reports it")
+        << 8 * GB - 300 * (GB >> 10) << QList<qint64> {} << (8 * GB - 300 * (GB >> 10)) / 16 << true;
+    QTest::newRow("16 GB") << 16 * GB << QList<qint64> {} << GB << true;
+    QTest::newRow("24 GB, groups without a limit") << 24 * GB << QList<qint64> { 0, 0 } << 3 * GB / 2 << true;
+    QTest::newRow("4 GB") << 4 * GB << QList<qint64> {} << GB / 4 << false;
+    QTest::newRow("container of 2 GB on 64 GB") << 64 * GB << QList<qint64> { 0, 2 * GB } << GB / 8 << false;
+    QTest::newRow("container of 8 GB on 64 GB") << 64 * GB << QList<qint64> { 8 * GB, 0 } << GB / 2 << true;
+    QTest::newRow("the smallest limit holds") << 64 * GB << QList<qint64> { 16 * GB, 8 * GB } << GB / 2 << true;
+    QTest::newRow("a limit above the machine") << 8 * GB << QList<qint64> { 32 * GB } << GB / 2 << true;
+    QTest::newRow("size unknown, a limit") << qint64(0) << QList<qint64> { 8 * GB } << GB / 2 << true;
+    QTest::newRow("nothing known: 2 GB assumed") << qint64(0) << QList<qint64> {} << GB / 8 << false;
+}
+
+// A sixteenth of the memory the program can have: every set of every game loads on a machine of 8 GB, and a list
+// that fills the budget leaves fifteen sixteenths of the memory to the rest of the system.
+void TestMemoryBudget::budgetFollowsTheMachine()
+{
+    QFETCH(qint64, physical);
+    QFETCH(QList<qint64>, groupLimits);
+    QFETCH(qint64, budget);
+    QFETCH(bool, everySetFits);
+    QCOMPARE(MemoryBudgetFor(physical, groupLimits), budget);
+    // Every set of each game (sets of 7 of 37, 6 of 43, 5 of 31), a row of its numbers and two result cells.
+    struct EverySet {
+        qint64 sets;
+        int cells;
+    };
+    bool fits = true;
+    for (const EverySet& list : { EverySet { 10'295'472, 9 }, EverySet { 6'096'454, 8 }, EverySet { 169'911, 7 } })
+        fits = fits && list.sets * RowStore::rowBytes(list.cells) <= budget;
+    QCOMPARE(fits, everySetFits);
+}
+
+void TestMemoryBudget::leastLimitAlongTheGroupPath_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<qint64>("limit"); // 0: none
+
+    const QString maxFile = QStringLiteral("/memory.max");
+    const QString limitFile = QStringLiteral("/memory.limit_in_bytes");
+
+    // A limit on any group of the path holds: a parent's limit bounds every group below it.
+    for (int level = 0; level < 4; ++level) {
+        const QByteArray name = kLevels.at(level).toUtf8();
+        QTest::addRow("v2, limit on the %s group", name.constData())
+            << with(v2System(), { { v2Folder(level) + maxFile, k600MB } }) << 600 * MB;
+        QTest::addRow("v1, limit on the %s group", name.constData())
+            << with(v1System(), { { v1Folder(level) + limitFile, k600MB } }) << 600 * MB;
+        QTest::addRow("both, v1 limit on the %s group", name.constData())
+            << with(hybridSystem(), { { v1Folder(level) + limitFile, k600MB } }) << 600 * MB;
+        QTest::addRow("both, v2 limit on the %s group", name.constData())
+            << with(hybridSystem(), { { unifiedFolder(level) + maxFile, k600MB } }) << 600 * MB;
+    }
+    QTest::newRow("v2, no limit") << v2System() << qint64(0);
+    QTest::newRow("v1, no limit") << v1System() << qint64(0);
+    QTest::newRow("both, no limit") << hybridSystem() << qint64(0);
+    const Files several = with(v2System(),
+        { { v2Folder(0) + maxFile, "2147483648\n" }, { v2Folder(1) + maxFile, k600MB },
+            { v2Folder(2) + maxFile, "1073741824\n" } });
+    QTest::newRow("v2, the least of several") << several << 600 * MB;
+    QTest::newRow("both, v2 less than v1")
+        << with(hybridSystem(), { { v1Folder(0) + limitFile, "1073741824\n" }, { unifiedFolder(2) + maxFile, k600MB } })
+        << 600 * MB;
+    QTest::newRow("both, v1 less than v2")
+        << with(hybridSystem(), { { v1Folder(2) + limitFile, k600MB }, { unifiedFolder(0) + maxFile, "1073741824\n" } })
+        << 600 * MB;
+
+    // v1's own sum of the path stands for the limit files: it sees groups above the mount point too.
+    const QByteArray stat = "cache 0\nhierarchical_memory_limit " + k600MB + "rss 0\n";
+    QTest::newRow("v1, hierarchical_memory_limit")
+        << with(v1System(), { { v1Folder(0) + "/memory.stat", stat } }) << 600 * MB;
+    QTest::newRow("v1, hierarchical_memory_limit without a limit")
+        << with(v1System(), { { v1Folder(0) + "/memory.stat", "hierarchical_memory_limit " + kV1NoLimit } })
+        << qint64(0);
+    QTest::newRow("v1, memory.stat missing")
+        << with(v1System(), { { v1Folder(0) + "/memory.stat", kMissing }, { v1Folder(2) + limitFile, k600MB } })
+        << 600 * MB;
+    QTest::newRow("v1, no limit beyond 64 bits")
+        << with(v1System(), { { v1Folder(1) + limitFile, "18446744073709551615\n" } }) << qint64(0);
+
+    // A file that cannot be read is no limit, and the rest of the path still counts.
+    QTest::newRow("v2, own file missing")
+        << with(v2System(), { { v2Folder(0) + maxFile, kMissing }, { v2Folder(1) + maxFile, k600MB } }) << 600 * MB;
+    QTest::newRow("v2, a folder for the own file")
+        << with(v2System(), { { v2Folder(0) + maxFile, kFolder }, { v2Folder(1) + maxFile, k600MB } }) << 600 * MB;
+    QTest::newRow("v2, own file unreadable")
+        << with(v2System(), { { v2Folder(0) + maxFile, kUnreadable }, { v2Folder(1) + maxFile, k600MB } }) << 600 * MB;
+    QTest::newRow("v1, a folder for the parent's file")
+        << with(v1System(), { { v1Folder(1) + limitFile, kFolder }, { v1Folder(2) + limitFile, k600MB } }) << 600 * MB;
+    QTest::newRow("v1, a folder for memory.stat")
+        << with(v1System(), { { v1Folder(0) + "/memory.stat", kFolder }, { v1Folder(1) + limitFile, k600MB } })
+        << 600 * MB;
+    const Files noNumbers = with(v2System(),
+        { { v2Folder(0) + maxFile, "" }, { v2Folder(1) + maxFile, "lots\n" }, { v2Folder(2) + maxFile, "-629145600\n" },
+            { v2Folder(3) + maxFile, "0\n" } });
+    QTest::newRow("v2, texts that are no limit") << noNumbers << qint64(0);
+
+    // Where the groups are found.
+    QTest::newRow("v2, no mountinfo: /sys/fs/cgroup")
+        << with(v2System(), { { kMountInfo, kMissing }, { v2Folder(1) + maxFile, k600MB } }) << 600 * MB;
+    QTest::newRow("v1, no mountinfo: /sys/fs/cgroup/memory")
+        << with(v1System(), { { kMountInfo, kMissing }, { v1Folder(1) + limitFile, k600MB } }) << 600 * MB;
+    QTest::newRow("v2, no cgroup file: the mount's own group")
+        << with(v2System(), { { kCgroup, kMissing }, { v2Folder(3) + maxFile, k600MB } }) << 600 * MB;
+    QTest::newRow("v2, no groups at all") << Files {} << qint64(0);
+    const Files elsewhere { { kCgroup, "0::/app.scope\n" },
+        { kMountInfo, "30 24 0:26 / /run/groups rw - cgroup2 none rw\n" },
+        { QStringLiteral("run/groups/app.scope/memory.max"), k600MB },
+        { QStringLiteral("sys/fs/cgroup/memory.max"), "max\n" } };
+    QTest::newRow("v2, mounted elsewhere") << elsewhere << 600 * MB;
+    // A container without a namespace of its own shows its part of the hierarchy at the mount point; the cgroup file
+    // names the whole path.
+    const Files container { { kCgroup, "0::/docker/abc/app\n" },
+        { kMountInfo, "30 24 0:26 /docker/abc /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n" },
+        { QStringLiteral("sys/fs/cgroup/app/memory.max"), k600MB },
+        { QStringLiteral("sys/fs/cgroup/memory.max"), "max\n" } };
+    QTest::newRow("v2, a container's own part of the hierarchy") << container << 600 * MB;
+    const Files outside { { kCgroup, "0::/../other/app\n" }, { kMountInfo, kV2Mounts },
+        { QStringLiteral("sys/fs/cgroup/memory.max"), k600MB },
+        { QStringLiteral("sys/fs/other/app/memory.max"), "1048576\n" },
+        { QStringLiteral("sys/fs/cgroup/other/app/memory.max"), "1048576\n" } };
+    QTest::newRow("v2, a group outside the mount: its root only") << outside << 600 * MB;
+}
+
+// The least memory limit of every group from the program's own up to the root of each mounted hierarchy, read from
+// a fixture tree of the files the system shows.
+void TestMemoryBudget::leastLimitAlongTheGroupPath()
+{
+    QFETCH(Files, files);
+    QFETCH(qint64, limit);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString path = root.filePath(it.key());
+        if (it.value() == kFolder) {
+            QVERIFY(QDir().mkpath(path));
+            continue;
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (it.value() != kUnreadable) {
+            zelvo::test::writeBytes(path, it.value());
+            continue;
+        }
+        zelvo::test::writeBytes(path, QByteArray::number(300 * MB) + '\n');
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        if (QFile file(path); file.open(QIODevice::ReadOnly))
+            QSKIP("Read permission does not hold here (running as root): a file without it is read all the same");
+    }
+    QCOMPARE(leastGroupMemoryLimit(root.path()), limit);
+}
+
+QTEST_GUILESS_MAIN(TestMemoryBudget)
+#include "tst_memory_budget.moc"

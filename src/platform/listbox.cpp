@@ -473,8 +473,8 @@ bool ListBox::event(QEvent* e)
 bool ListBox::viewportEvent(QEvent* e)
 {
     // Enabled or disabled, the cells read and look the same but for the selected row's highlight, which the list's
-    // own change repaints: the viewport does not paint every row again (a Jump & Choice run disables the list at its
-    // start and enables it at its end).
+    // own change repaints with the area no cell covers: the viewport does not paint every row again (a Jump & Choice
+    // run disables the list at its start and enables it at its end).
     if (e->type() == QEvent::EnabledChange)
         return true;
     Gesture gesture(this);
@@ -508,6 +508,12 @@ void ListBox::focusOutEvent(QFocusEvent* e)
 
 void ListBox::showEnabledState()
 {
+    // Where no cell lies (below the last row, right of the last column) the viewport shows its palette's base colour,
+    // which differs between the enabled and the disabled list; no cell is painted for that area.
+    const int cellsRight = horizontalHeader()->length() - horizontalHeader()->offset();
+    const int cellsBottom = verticalHeader()->length() - verticalHeader()->offset();
+    viewport()->update(QRegion(viewport()->rect()).subtracted(QRect(0, 0, cellsRight, cellsBottom)));
+    // The cells paint their own colours but for the selected row's highlight.
     if (m_listIndex < 0 || m_listIndex >= m_model->shownRows())
         return;
     const QRect row = visualRect(m_model->index(m_listIndex, 0));

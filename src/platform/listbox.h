@@ -208,7 +208,7 @@ private:
     void userRequested(int row);
     void userSelected(int row);
     void headingClicked(int column);
-    // Repaints what being enabled or disabled changes in the list: its frame and the selected row.
+    // Repaints what being enabled or disabled changes in the viewport: the area no cell covers and the selected row.
     void showEnabledState();
     int rowsPerPage() const;
 

@@ -12,6 +12,7 @@
 #include "support/app_fixture.h"
 #include "support/jump_helpers.h"
 #include "support/list_helpers.h"
+#include "support/list_pixels.h"
 
 using namespace zelvo;
 using test::pick;
@@ -200,6 +201,8 @@ class TestJumpChoiceWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // The pixel test reads colours of the default style: a style set from outside would change them.
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
     void cleanup()
     {
         platform::seams().onMessage = nullptr;
@@ -231,6 +234,8 @@ private slots:
     void closingDuringARun_data() { test::addGameRows(); }
     void closingDuringARun();
     void closingWhileAlreadyChosenIsShown();
+    void listLoadedDuringARunShowsEnabledAtTheEnd_data();
+    void listLoadedDuringARunShowsEnabledAtTheEnd();
 };
 
 // The yield after an accepted draw gives way once the slice is used up: the selection change and the search before
@@ -747,6 +752,56 @@ void TestJumpChoiceWindow::closingWhileAlreadyChosenIsShown()
     QCOMPARE(platform::seams().messages, QStringList { QStringLiteral("既にチョイス") });
     QCOMPARE(*ends, 0);
     QVERIFY(!ChoiceForm::instance().Visible());
+}
+
+void TestJumpChoiceWindow::listLoadedDuringARunShowsEnabledAtTheEnd_data()
+{
+    addGameRowsOfTwoCases("stopped", "the run finishes", "the run is stopped");
+}
+
+// A list of 10 sets loaded while a run has the set list disabled is painted whole in the disabled colours, the area
+// below its rows grey. When the run ends, by itself or stopped with the button, the window shows that area in the
+// enabled base colour again, and the whole window as painting it all again would show it: read from the pixels the
+// window shows, not from a fresh paint.
+void TestJumpChoiceWindow::listLoadedDuringARunShowsEnabledAtTheEnd()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, stopped);
+    const Game& g = test::gameByName(program);
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    SlowRun slow(app, g);
+    // A run of 5 sets ends soon on 10 rows; one of 50 goes on over their duplicates until it is stopped.
+    slow.prepare(stopped ? 3 : 0);
+    app.writeFile(QStringLiteral("ten.txt"), test::listText(g, 10));
+    slow.startUntil(1);
+    QVERIFY(!m.StrGrid->isEnabled());
+    test::loadList(app, QStringLiteral("ten.txt"));
+    QCOMPARE(m.StrGrid->ListCount(), 10);
+    QVERIFY(m.JumpChoiceThread->IsRunning());
+
+    const QColor enabledBase = m.StrGrid->palette().color(QPalette::Active, QPalette::Base);
+    const QColor disabledBase = m.StrGrid->palette().color(QPalette::Disabled, QPalette::Base);
+    QVERIFY(enabledBase != disabledBase);
+    const QRegion belowRows = test::uncoveredArea(m.StrGrid);
+    QVERIFY(belowRows.boundingRect().height() >= m.StrGrid->verticalHeader()->defaultSectionSize());
+    m.StrGrid->repaint(); // what the load's repaint shows, without letting the run go on
+    const QImage during = test::shownPixels(&m);
+    QCOMPARE(test::pixelNotOf(during, belowRows, disabledBase), QString());
+
+    platform::Scheduler::instance().setSliceMs(platform::Scheduler::kDefaultSliceMs);
+    if (stopped)
+        press();
+    waitForTheEnd();
+    QTest::qWait(50);
+    QVERIFY(m.StrGrid->isEnabled());
+    const QImage after = test::shownPixels(&m);
+    QCOMPARE(test::pixelNotOf(after, belowRows, enabledBase), QString());
+    m.update();
+    m.StrGrid->viewport()->update();
+    QTest::qWait(50);
+    QCOMPARE(after, test::shownPixels(&m));
 }
 
 QTEST_MAIN(TestJumpChoiceWindow)

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "support/list_gestures.h"
+#include "support/list_pixels.h"
 
 using namespace platform;
 
@@ -62,6 +63,8 @@ class TestListBox : public QObject {
     Q_OBJECT
 
 private slots:
+    // The pixel tests read colours of the default style: a style set from outside would change them.
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
     void everyGestureGoesThroughListIndex_data();
     void everyGestureGoesThroughListIndex();
     void keysReachRowsNotYetShown_data();
@@ -69,6 +72,8 @@ private slots:
     void disabledListIgnoresGestures();
     void enablingRepaintsOnlyWhatItChanges_data();
     void enablingRepaintsOnlyWhatItChanges();
+    void enablingAgainShowsTheEnabledList_data();
+    void enablingAgainShowsTheEnabledList();
     void changeThatMovesTheSelectionIsNotUndone();
     void removalLeavesNothingSelected();
     void modelAgreesWithItsSignals();
@@ -204,23 +209,29 @@ void TestListBox::disabledListIgnoresGestures()
 
 void TestListBox::enablingRepaintsOnlyWhatItChanges_data()
 {
+    QTest::addColumn<int>("rows");
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("rowPainted"); // the selected row's shown cells, by each disable and enable
-    QTest::newRow("a shown row selected") << 3 << false << true;
-    QTest::newRow("a shown row selected, the list focused") << 3 << true << true;
-    QTest::newRow("nothing selected") << -1 << false << false;
-    QTest::newRow("the selected row scrolled out of view") << 25 << true << false;
+    QTest::newRow("a shown row selected") << kRows << 3 << false << true;
+    QTest::newRow("a shown row selected, the list focused") << kRows << 3 << true << true;
+    QTest::newRow("nothing selected") << kRows << -1 << false << false;
+    QTest::newRow("the selected row scrolled out of view") << kRows << 25 << true << false;
+    // Fewer rows than the view shows: the area below them changes colour, and holds no cell.
+    QTest::newRow("a short list, a row selected") << 4 << 3 << false << true;
+    QTest::newRow("a short list, nothing selected") << 4 << -1 << true << false;
 }
 
-// Disabling or enabling a list changes only the selected row's highlight and the frame, heading and scroll bar: the
-// list paints no other cell again, and the window shows what painting every cell again would show.
+// Disabling or enabling a list changes only the selected row's highlight, the area no row covers and the frame,
+// heading and scroll bar: the list paints no other cell again, and the window shows what painting every cell again
+// would show.
 void TestListBox::enablingRepaintsOnlyWhatItChanges()
 {
+    QFETCH(int, rows);
     QFETCH(int, selected);
     QFETCH(bool, focused);
     QFETCH(bool, rowPainted);
-    ListWindow w;
+    ListWindow w(rows);
     QWidget other(&w.window); // takes the focus when the list is disabled
     other.setFocusPolicy(Qt::StrongFocus);
     other.setGeometry(0, 180, 10, 10);
@@ -260,6 +271,56 @@ void TestListBox::enablingRepaintsOnlyWhatItChanges()
         QCOMPARE(image, shownWhenAllRepainted());
         QVERIFY(painted > cellsPainted); // the full repaint did paint the cells
     }
+}
+
+void TestListBox::enablingAgainShowsTheEnabledList_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("columnWidths"); // "": the columns are wider than the list
+    QTest::newRow("a row selected") << 3 << QString();
+    QTest::newRow("nothing selected") << -1 << QString();
+    QTest::newRow("the last row selected") << 9 << QString();
+    QTest::newRow("a row selected, narrow columns") << 3 << QStringLiteral("40,40,40");
+    QTest::newRow("nothing selected, narrow columns") << -1 << QStringLiteral("40,40,40");
+}
+
+// A list of 10 rows in a view with room for 16 is disabled, painted whole while disabled (as a load during a Jump &
+// Choice run paints it), and enabled again: the window then shows every pixel as before it was disabled, the area
+// below the rows (and right of the columns) in the enabled base colour. Read from what the window shows; the style's
+// disabled base colour differs from its enabled one.
+void TestListBox::enablingAgainShowsTheEnabledList()
+{
+    QFETCH(int, selected);
+    QFETCH(QString, columnWidths);
+    ListWindow w(10);
+    w.window.resize(220, 300);
+    w.list->setHeight(16 * kRowHeight + 2 * w.list->frameWidth());
+    if (!columnWidths.isEmpty())
+        w.list->setColumnWidths(columnWidths);
+    w.list->setListIndex(selected);
+    const QColor enabledBase = w.list->palette().color(QPalette::Active, QPalette::Base);
+    const QColor disabledBase = w.list->palette().color(QPalette::Disabled, QPalette::Base);
+    QVERIFY(enabledBase != disabledBase);
+    const QRegion uncovered = zelvo::test::uncoveredArea(w.list);
+    QVERIFY(uncovered.boundingRect().height() >= 6 * kRowHeight);
+    QCOMPARE(uncovered.rectCount(), columnWidths.isEmpty() ? 1 : 2);
+    const auto shown = [&w] {
+        QTest::qWait(30);
+        return zelvo::test::shownPixels(&w.window);
+    };
+    const QImage before = shown();
+    QCOMPARE(zelvo::test::pixelNotOf(before, uncovered, enabledBase), QString());
+
+    w.list->setEnabled(false);
+    shown();
+    w.list->viewport()->update();
+    const QImage disabled = shown();
+    QCOMPARE(zelvo::test::pixelNotOf(disabled, uncovered, disabledBase), QString());
+
+    w.list->setEnabled(true);
+    const QImage after = shown();
+    QCOMPARE(zelvo::test::pixelNotOf(after, uncovered, enabledBase), QString());
+    QCOMPARE(after, before);
 }
 
 // A Change that selects another row itself has the last word: the rest of the gesture does not move it back.

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -254,7 +256,8 @@ int main(int argc, char** argv)
     // Sets whose first field is a number of ten million characters, in each game: the time from setting the selection
     // to that set's row until the windows have shown it (the number board, the recent draws, the strip), against the
     // same selection of a row of an ordinary set, the same work without the long text. Median and longest of
-    // `kSelections` selections, each made after the other row was selected.
+    // `kSelections` selections, each made after the other row was selected. "zeros ms" is what any reading of the
+    // field's value must add to that: plain C++ passing over its leading zeros (the shortest of `kSelections`).
     struct LongNumber {
         const char* name;
         std::function<QByteArray()> field;
@@ -278,7 +281,10 @@ int main(int argc, char** argv)
         { "an ordinary set", [] { return QByteArray("01"); } },
     };
     constexpr int kSelections = 15;
-    std::printf("\n%-8s %-24s %10s %10s\n", "game", "first field", "select ms", "worst ms");
+    constexpr qsizetype kZeroBlock = 4096;
+    std::array<char16_t, kZeroBlock> zeroBlock;
+    zeroBlock.fill(u'0');
+    std::printf("\n%-8s %-24s %10s %10s %10s\n", "game", "first field", "select ms", "worst ms", "zeros ms");
     for (const Game* game : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
         for (const LongNumber& shape : longNumbers) {
             if (!QString::fromUtf8(shape.name).contains(only) && !game->program.contains(only))
@@ -316,8 +322,24 @@ int main(int argc, char** argv)
                 times.push_back(clock.nsecsElapsed() / 1e6);
             }
             std::sort(times.begin(), times.end());
-            std::printf("%-8s %-24s %10.2f %10.2f\n", qPrintable(game->program), shape.name, times[times.size() / 2],
-                times.back());
+            const QString field = m.StrGrid->Cell(0, 0);
+            double zeros = 1e9;
+            for (int i = 0; i < kSelections; ++i) {
+                QElapsedTimer clock;
+                clock.start();
+                // Blocks compared with memcmp (glibc's widest compare), then the block that differs one by one.
+                const auto* text = reinterpret_cast<const char16_t*>(field.constData());
+                const qsizetype size = field.size();
+                qsizetype at = 0;
+                while (size - at >= kZeroBlock && std::memcmp(text + at, zeroBlock.data(), sizeof zeroBlock) == 0)
+                    at += kZeroBlock;
+                while (at < size && text[at] == u'0')
+                    ++at;
+                zeros = std::min(zeros, clock.nsecsElapsed() / 1e6);
+                ok = ok && at <= size;
+            }
+            std::printf("%-8s %-24s %10.2f %10.2f %10.2f\n", qPrintable(game->program), shape.name,
+                times[times.size() / 2], times.back(), zeros);
             ok = ok && m.StrGrid->ListCount() == 2;
             shutDown();
             QCoreApplication::processEvents();

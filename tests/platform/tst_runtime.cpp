@@ -693,6 +693,8 @@ private slots:
             << QStringLiteral("0.") + repeated(u"142857", kLong) << 1.0 / 7.0;
         QTest::newRow("0.1, 10^6 zeros, then 1") << QStringLiteral("0.1") + zeros(1'000'000) + QLatin1Char('1') << 0.1;
         QTest::newRow("0. and 10M zeros") << QStringLiteral("0.") + zeros(kLong) << 0.0;
+        QTest::newRow("-0. and 10M zeros") << QStringLiteral("-0.") + zeros(kLong) << -0.0;
+        QTest::newRow("-0., 400 zeros") << QStringLiteral("-0.") + zeros(400) << -0.0;
         // A fraction too small for a double reads as 0, without its sign.
         QTest::newRow("0., 10M zeros, then 1") << QStringLiteral("0.") + zeros(kLong) + QLatin1Char('1') << 0.0;
         QTest::newRow("-0., 10M zeros, then 1") << QStringLiteral("-0.") + zeros(kLong) + QLatin1Char('1') << 0.0;

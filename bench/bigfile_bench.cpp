@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -249,6 +251,101 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         platform::resetServices();
         QFile::remove(path);
+    }
+
+    // Sets whose first field is a number of ten million characters, in each game: the time from setting the selection
+    // to that set's row until the windows have shown it (the number board, the recent draws, the strip), against the
+    // same selection of a row of an ordinary set, the same work without the long text. Median and longest of
+    // `kSelections` selections, each made after the other row was selected. "zeros ms" is what any reading of the
+    // field's value must add to that: plain C++ passing over its leading zeros (the shortest of `kSelections`).
+    struct LongNumber {
+        const char* name;
+        std::function<QByteArray()> field;
+    };
+    constexpr qint64 kDigits = 10'000'000;
+    const std::vector<LongNumber> longNumbers {
+        { "10M zeros", [] { return QByteArray(kDigits, '0'); } },
+        { "10M zeros, then 1", [] { return QByteArray(kDigits, '0') + '1'; } },
+        { "0. and 10M digits",
+            [] {
+                QByteArray field = "0." + QByteArray(kDigits, '0');
+                std::uint64_t state = 88172645463325252ULL;
+                for (qint64 i = 2; i < field.size(); ++i) {
+                    state ^= state << 13;
+                    state ^= state >> 7;
+                    state ^= state << 17;
+                    field[i] = char('0' + state % 10);
+                }
+                return field;
+            } },
+        { "an ordinary set", [] { return QByteArray("01"); } },
+    };
+    constexpr int kSelections = 15;
+    constexpr qsizetype kZeroBlock = 4096;
+    std::array<char16_t, kZeroBlock> zeroBlock;
+    zeroBlock.fill(u'0');
+    std::printf("\n%-8s %-24s %10s %10s %10s\n", "game", "first field", "select ms", "worst ms", "zeros ms");
+    for (const Game* game : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
+        for (const LongNumber& shape : longNumbers) {
+            if (!QString::fromUtf8(shape.name).contains(only) && !game->program.contains(only))
+                continue;
+            const QString path = dir.filePath(QStringLiteral("long.txt"));
+            {
+                QFile file(path);
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    return 1;
+                QByteArray set = numbersLine(1, game->K, game->N);
+                set.replace(0, set.indexOf(','), shape.field());
+                file.write("2\n" + set + '\n' + numbersLine(2, game->K, game->N) + '\n');
+            }
+            QFile::remove(dir.filePath(game->historyFile));
+            QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + game->historyFile,
+                dir.filePath(game->historyFile));
+            platform::seams().enabled = true;
+            platform::resetServices();
+            platform::seams().applicationFolder = dir.path();
+            platform::seams().screen = QSize(1280, 800);
+            startUp(*game);
+            Mainform& m = Mainform::instance();
+            QCoreApplication::processEvents();
+            platform::seams().nextFileNames.push_back(path);
+            m.LoadButton->click();
+            QCoreApplication::processEvents();
+            std::vector<double> times;
+            for (int i = 0; i < kSelections; ++i) {
+                m.StrGrid->setListIndex(1);
+                QCoreApplication::processEvents();
+                QElapsedTimer clock;
+                clock.start();
+                m.StrGrid->setListIndex(0);
+                QCoreApplication::processEvents();
+                times.push_back(clock.nsecsElapsed() / 1e6);
+            }
+            std::sort(times.begin(), times.end());
+            const QString field = m.StrGrid->Cell(0, 0);
+            double zeros = 1e9;
+            for (int i = 0; i < kSelections; ++i) {
+                QElapsedTimer clock;
+                clock.start();
+                // Blocks compared with memcmp (glibc's widest compare), then the block that differs one by one.
+                const auto* text = reinterpret_cast<const char16_t*>(field.constData());
+                const qsizetype size = field.size();
+                qsizetype at = 0;
+                while (size - at >= kZeroBlock && std::memcmp(text + at, zeroBlock.data(), sizeof zeroBlock) == 0)
+                    at += kZeroBlock;
+                while (at < size && text[at] == u'0')
+                    ++at;
+                zeros = std::min(zeros, clock.nsecsElapsed() / 1e6);
+                ok = ok && at <= size;
+            }
+            std::printf("%-8s %-24s %10.2f %10.2f %10.2f\n", qPrintable(game->program), shape.name,
+                times[times.size() / 2], times.back(), zeros);
+            ok = ok && m.StrGrid->ListCount() == 2;
+            shutDown();
+            QCoreApplication::processEvents();
+            platform::resetServices();
+            QFile::remove(path);
+        }
     }
     return ok ? 0 : 1;
 }

@@ -276,16 +276,17 @@ std::array<int, 8> infoForm::showSetInStrip(platform::ListBox* strip, const QStr
 {
     const Game& g = game();
     blankStrip(strip);
-    for (int k = 0; k < g.K; ++k) {
-        const QString text = cells.value(k);
-        const int column = ballInput(text);
+    // Each cell's value is read once: the same value places its text and is handed to the painter.
+    const std::array<int, 8> balls = ballInputs(cells, g.K);
+    for (int k = 0; k < g.K && k + 1 < int(balls.size()); ++k) {
+        const int column = balls[size_t(k + 1)];
         if (column >= 0 && column < g.N)
-            strip->setCell(0, column, text);
+            strip->setCell(0, column, cells.value(k));
     }
     // The painter takes the values as they are; a value that is no column just marks nothing. The repaint comes
     // when the event loop next runs, after the caller has stored them.
     refreshStrips();
-    return ballInputs(cells, g.K);
+    return balls;
 }
 
 void infoForm::blackenRecentDraws()

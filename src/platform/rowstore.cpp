@@ -51,6 +51,9 @@ namespace cellcode {
 
 namespace {
 
+    // The longest text kept as a word.
+    constexpr qsizetype kLongestWord = 8;
+
     // The cells of a row of `columns` cells: the ones beyond dropped, the missing ones "".
     QStringList fitted(const QStringList& cells, int columns)
     {
@@ -162,11 +165,14 @@ CellCode RowStore::encode(const QString& text)
     const CellCode number = cellcode::numberCode(text);
     if (number != cellcode::kVerbatim)
         return number;
+    // Only short texts become words: the table is for the few texts a list writes again and again. A longer text
+    // is not looked up, so a field of millions of characters is never hashed.
+    if (text.size() > kLongestWord)
+        return cellcode::kVerbatim;
     const auto it = m_wordCodes.constFind(text);
     if (it != m_wordCodes.cend())
         return it.value();
-    // Only short texts become words: the table is for the few texts a list writes again and again.
-    if (m_words.size() >= cellcode::kWords || text.size() > 8)
+    if (m_words.size() >= cellcode::kWords)
         return cellcode::kVerbatim;
     const CellCode code = CellCode(cellcode::kWordFirst + m_words.size());
     m_words.append(text);

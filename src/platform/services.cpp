@@ -15,9 +15,11 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <limits>
@@ -251,64 +253,120 @@ bool Guard(const std::function<void()>& fn)
     return false;
 }
 
+namespace {
+
+    bool isAsciiDigit(char16_t c)
+    {
+        return c >= u'0' && c <= u'9';
+    }
+
+    // A run of zeros as long as a block of skipZeros.
+    constexpr qsizetype kZeroBlock = 1024;
+    constexpr std::array<char16_t, kZeroBlock> kZeros = [] {
+        std::array<char16_t, kZeroBlock> zeros {};
+        zeros.fill(u'0');
+        return zeros;
+    }();
+
+    // The first place at or after `from` that is not a '0'. Whole blocks are compared by memcmp, the widest
+    // compare the C library has: a field of ten million zeros is passed over in a few milliseconds.
+    qsizetype skipZeros(const char16_t* text, qsizetype from, qsizetype size)
+    {
+        qsizetype i = from;
+        while (size - i >= kZeroBlock && std::memcmp(text + i, kZeros.data(), sizeof kZeros) == 0)
+            i += kZeroBlock;
+        while (i < size && text[i] == u'0')
+            ++i;
+        return i;
+    }
+
+    // A decimal rounds to the nearest double, and no halfway point between two doubles has more than 768
+    // significant digits. A number cut after more digits than that, with a '1' in place of the rest when any of it
+    // is not 0, lies on the same side of every halfway point as the whole number and so reads the same double.
+    constexpr qsizetype kKeptDigits = 800;
+    // A fraction that starts with more zeros than this is below half the smallest double, whatever its other digits:
+    // every such fraction reads as this many zeros and a 1 (or zeros alone) would.
+    constexpr qsizetype kUnderflowZeros = 400;
+
+} // namespace
+
 double Val(const QString& text)
 {
-    int i = 0;
-    const int n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+    // A field may hold millions of digits: only what can change the double is read and converted, so the value of
+    // a long text costs what a short one's does, and is the value of the whole text.
+    const auto* p = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && (p[i] == u' ' || p[i] == u'\t'))
         ++i;
-    int start = i;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+    const qsizetype start = i;
+    const bool negative = i < n && p[i] == u'-';
+    if (i < n && (p[i] == u'+' || p[i] == u'-'))
         ++i;
-    int digits = 0;
-    int significant = 0; // whole digits from the first that is not 0
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
-        if (significant > 0 || text[i] != QLatin1Char('0'))
-            ++significant;
+    const qsizetype wholeStart = i;
+    i = skipZeros(p, i, n);
+    const bool leadingZeros = i > wholeStart;
+    const qsizetype significantStart = i;
+    while (i < n && isAsciiDigit(p[i])) {
+        ++i;
         // A whole part of more digits than the largest double has is beyond every range, whatever follows: the rest
         // of a field of millions of digits is not read.
-        if (significant > std::numeric_limits<double>::max_exponent10 + 1)
-            return text[start] == QLatin1Char('-') ? -HUGE_VAL : HUGE_VAL;
-        ++i;
-        ++digits;
+        if (i - significantStart > std::numeric_limits<double>::max_exponent10 + 1)
+            return negative ? -HUGE_VAL : HUGE_VAL;
     }
-    if (i < n && text[i] == QLatin1Char('.')) {
-        int j = i + 1;
-        int frac = 0;
-        while (j < n && text[j].isDigit() && text[j].unicode() < 128) {
-            ++j;
-            ++frac;
-        }
-        if (frac > 0 || digits > 0) {
-            i = j;
-            digits += frac;
-        }
-    }
-    if (digits == 0)
+    const qsizetype wholeDigits = i - significantStart;
+    const bool whole = leadingZeros || wholeDigits > 0;
+    const bool fraction = i < n && p[i] == u'.' && (whole || (i + 1 < n && isAsciiDigit(p[i + 1])));
+    if (!whole && !fraction)
         return 0.0;
-    // Whole numbers of up to 15 digits are exact in a double: read them without building a string (grading
-    // converts every cell of lists of a hundred thousand rows).
-    if (digits <= 15) {
-        int d = start;
-        const bool negative = text[d] == QLatin1Char('-');
-        if (negative || text[d] == QLatin1Char('+'))
-            ++d;
-        double whole = 0.0;
-        for (; d < i && text[d] != QLatin1Char('.'); ++d)
-            whole = whole * 10.0 + double(text[d].unicode() - u'0');
-        if (d == i)
-            return negative ? -whole : whole;
+    // Whole numbers of up to 15 digits are exact in a double: read them without the conversion (grading converts
+    // every cell of lists of a hundred thousand rows).
+    if (!fraction && wholeDigits <= 15) {
+        double value = 0.0;
+        for (qsizetype d = significantStart; d < significantStart + wholeDigits; ++d)
+            value = value * 10.0 + double(p[d] - u'0');
+        return negative ? -value : value;
+    }
+    // The same number without what cannot change it: its sign, its whole digits, and its fraction as far as it
+    // counts.
+    QString number = QStringView(p + start, wholeStart - start).toString();
+    if (wholeDigits == 0 && leadingZeros)
+        number += QLatin1Char('0');
+    number += QStringView(p + significantStart, wholeDigits);
+    if (fraction) {
+        number += QLatin1Char('.');
+        ++i;
+        if (wholeDigits == 0) {
+            // The zeros that open the fraction place its digits: they are kept, up to where nothing is left but 0.
+            const qsizetype zerosStart = i;
+            i = skipZeros(p, i, n);
+            if (i - zerosStart > kUnderflowZeros) {
+                number += QString(kUnderflowZeros, QLatin1Char('0'));
+                if (i < n && isAsciiDigit(p[i]))
+                    number += QLatin1Char('1');
+                i = n;
+            } else {
+                number += QStringView(p + zerosStart, i - zerosStart);
+            }
+        }
+        const qsizetype digitsStart = i;
+        while (i < n && isAsciiDigit(p[i]) && wholeDigits + (i - digitsStart) < kKeptDigits)
+            ++i;
+        number += QStringView(p + digitsStart, i - digitsStart);
+        if (i < n && isAsciiDigit(p[i])) {
+            const qsizetype rest = skipZeros(p, i, n);
+            if (rest < n && isAsciiDigit(p[rest]))
+                number += QLatin1Char('1');
+        }
     }
     bool ok = false;
-    double v = text.mid(start, i - start).toDouble(&ok);
+    const double v = number.toDouble(&ok);
     if (ok)
         return v;
     // Only a number too large for a double fails here: it is beyond every range, not "none". (A tiny fraction
     // that underflows has no whole digit other than zeros and stays 0.)
-    for (int d = start; d < i && text[d] != QLatin1Char('.'); ++d) {
-        if (text[d].isDigit() && text[d] != QLatin1Char('0'))
-            return text[start] == QLatin1Char('-') ? -HUGE_VAL : HUGE_VAL;
-    }
+    if (wholeDigits > 0)
+        return negative ? -HUGE_VAL : HUGE_VAL;
     return 0.0;
 }
 

@@ -4,9 +4,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -616,13 +621,133 @@ private slots:
         QTest::newRow("largest whole power of ten") << QLatin1Char('1') + QString(308, QLatin1Char('0')) << 1e308;
         QTest::newRow("leading zeros do not count") << QString(400, QLatin1Char('0')) + QStringLiteral("12.5") << 12.5;
         QTest::newRow("ten million digits") << QString(10'000'000, QLatin1Char('7')) + QStringLiteral(".5") << HUGE_VAL;
+
+        const auto zeros = [](qsizetype n) { return QString(n, QLatin1Char('0')); };
+        const auto repeated = [](QStringView part, qsizetype n) {
+            QString text;
+            text.reserve(n);
+            while (text.size() < n)
+                text += part;
+            text.truncate(n);
+            return text;
+        };
+        constexpr qsizetype kLong = 10'000'000;
+        // Halfway between 1 and the next double: exactly here the even neighbour wins, any digit further on decides.
+        const QString halfPastOne = QStringLiteral("1.00000000000000011102230246251565404236316680908203125");
+        // Halfway between the largest subnormal and the smallest normal double, 768 significant digits after 307
+        // zeros: more digits than any other halfway point has, so a cut that keeps too few turns its rounding.
+        QString halfBelowNormal = QStringLiteral("0.");
+        {
+            // (2^53 - 1) / 2^1075 in decimal: the digits of (2^53 - 1) * 5^1075, placed 1075 digits after the point.
+            std::vector<int> digits { 1 }; // least significant first
+            const auto multiply = [&](int factor) {
+                int carry = 0;
+                for (int& d : digits) {
+                    const int v = d * factor + carry;
+                    d = v % 10;
+                    carry = v / 10;
+                }
+                for (; carry > 0; carry /= 10)
+                    digits.push_back(carry % 10);
+            };
+            for (int i = 0; i < 1075; ++i)
+                multiply(5);
+            std::vector<int> product(digits.size() + 17, 0);
+            const qint64 odd = (qint64(1) << 53) - 1;
+            for (size_t i = 0; i < digits.size(); ++i) {
+                qint64 carry = qint64(digits[i]) * odd;
+                for (size_t j = i; carry > 0; ++j) {
+                    carry += product[j];
+                    product[j] = int(carry % 10);
+                    carry /= 10;
+                }
+            }
+            while (product.size() > 1 && product.back() == 0)
+                product.pop_back();
+            halfBelowNormal += zeros(1075 - qsizetype(product.size()));
+            for (auto d = product.rbegin(); d != product.rend(); ++d)
+                halfBelowNormal += QLatin1Char(char('0' + *d));
+        }
+        const double smallestNormal = std::numeric_limits<double>::min();
+        const double largestSubnormal = std::nextafter(smallestNormal, 0.0);
+        const double smallestSubnormal = std::numeric_limits<double>::denorm_min();
+
+        // Values as the conversion has always given them; a field of millions of characters reads the same.
+        QTest::newRow("10M zeros") << zeros(kLong) << 0.0;
+        QTest::newRow("10M zeros, then 1") << zeros(kLong) + QLatin1Char('1') << 1.0;
+        QTest::newRow("10M zeros, then 1.5") << zeros(kLong) + QStringLiteral("1.5") << 1.5;
+        QTest::newRow("10M zeros, then .25") << zeros(kLong) + QStringLiteral(".25") << 0.25;
+        QTest::newRow("10M zeros, then 16 digits")
+            << zeros(kLong) + QStringLiteral("9007199254740993") << 9007199254740992.0;
+        QTest::newRow("blanks, 10M zeros, then 7") << QStringLiteral(" \t ") + zeros(kLong) + QLatin1Char('7') << 7.0;
+        QTest::newRow("blanks, 10M digits") << QStringLiteral("  ") + repeated(u"1234567890", kLong) << HUGE_VAL;
+        QTest::newRow("minus, 10M zeros") << QLatin1Char('-') + zeros(kLong) << -0.0;
+        QTest::newRow("minus, 16 zeros") << QLatin1Char('-') + zeros(16) << -0.0;
+        QTest::newRow("minus zero") << QStringLiteral("-0") << -0.0;
+        QTest::newRow("minus, 10M zeros, then 1.5") << QLatin1Char('-') + zeros(kLong) + QStringLiteral("1.5") << -1.5;
+        QTest::newRow("plus, 10M zeros, then 3") << QLatin1Char('+') + zeros(kLong) + QLatin1Char('3') << 3.0;
+        QTest::newRow("0. and 10M nines") << QStringLiteral("0.") + QString(kLong, QLatin1Char('9')) << 1.0;
+        QTest::newRow("0.4 and 10M nines") << QStringLiteral("0.4") + QString(kLong, QLatin1Char('9')) << 0.5;
+        QTest::newRow("0.5, 10M zeros, then 1") << QStringLiteral("0.5") + zeros(kLong) + QLatin1Char('1') << 0.5;
+        QTest::newRow("0. and 10M digits of a seventh")
+            << QStringLiteral("0.") + repeated(u"142857", kLong) << 1.0 / 7.0;
+        QTest::newRow("0.1, 10^6 zeros, then 1") << QStringLiteral("0.1") + zeros(1'000'000) + QLatin1Char('1') << 0.1;
+        QTest::newRow("0. and 10M zeros") << QStringLiteral("0.") + zeros(kLong) << 0.0;
+        QTest::newRow("-0. and 10M zeros") << QStringLiteral("-0.") + zeros(kLong) << -0.0;
+        QTest::newRow("-0., 400 zeros") << QStringLiteral("-0.") + zeros(400) << -0.0;
+        // A fraction too small for a double reads as 0, without its sign.
+        QTest::newRow("0., 10M zeros, then 1") << QStringLiteral("0.") + zeros(kLong) + QLatin1Char('1') << 0.0;
+        QTest::newRow("-0., 10M zeros, then 1") << QStringLiteral("-0.") + zeros(kLong) + QLatin1Char('1') << 0.0;
+        QTest::newRow("0., 400 zeros, then 1") << QStringLiteral("0.") + zeros(400) + QLatin1Char('1') << 0.0;
+        QTest::newRow("a subnormal") << QStringLiteral("0.") + zeros(322) + QLatin1Char('1') << 2 * smallestSubnormal;
+        QTest::newRow("a subnormal, minus")
+            << QStringLiteral("-0.") + zeros(322) + QStringLiteral("1") + QString(kLong, QLatin1Char('9'))
+            << -4 * smallestSubnormal;
+        QTest::newRow("just over half the smallest subnormal")
+            << QStringLiteral("0.") + zeros(323) + QStringLiteral("2471") << smallestSubnormal;
+        QTest::newRow("under half the smallest subnormal")
+            << QStringLiteral("0.") + zeros(323) + QStringLiteral("1") + QString(kLong, QLatin1Char('9')) << 0.0;
+        QTest::newRow("under half the smallest subnormal, minus")
+            << QStringLiteral("-0.") + zeros(323) + QStringLiteral("1") + QString(kLong, QLatin1Char('9')) << 0.0;
+        QTest::newRow("halfway past 1") << halfPastOne << 1.0;
+        QTest::newRow("halfway past 1, 10M zeros") << halfPastOne + zeros(kLong) << 1.0;
+        QTest::newRow("halfway past 1, 10^6 zeros, then 1")
+            << halfPastOne + zeros(1'000'000) + QLatin1Char('1') << std::nextafter(1.0, 2.0);
+        QTest::newRow("halfway past 1, minus")
+            << QLatin1Char('-') + halfPastOne + zeros(1'000'000) + QLatin1Char('1') << -std::nextafter(1.0, 2.0);
+        QTest::newRow("halfway past 2^53") << QStringLiteral("9007199254740993.") + zeros(kLong) << 9007199254740992.0;
+        QTest::newRow("halfway past 2^53, then 1")
+            << QStringLiteral("9007199254740993.") + zeros(kLong) + QLatin1Char('1') << 9007199254740994.0;
+        QTest::newRow("halfway below the smallest normal") << halfBelowNormal << smallestNormal;
+        QTest::newRow("halfway below the smallest normal, then 1")
+            << halfBelowNormal + zeros(1'000'000) + QLatin1Char('1') << smallestNormal;
+        QTest::newRow("just below halfway below the smallest normal")
+            << halfBelowNormal.chopped(1) + QLatin1Char('4') + QString(kLong, QLatin1Char('9')) << largestSubnormal;
+        QTest::newRow("3. and 10M digits")
+            << QStringLiteral("3.") + repeated(u"14159265358979323846", kLong) << std::numbers::pi;
+        QTest::newRow("309 whole digits over the largest double")
+            << QLatin1Char('2') + zeros(308) + QLatin1Char('.') + zeros(kLong) << HUGE_VAL;
+        QTest::newRow("309 whole digits under the largest double")
+            << QLatin1Char('1') + zeros(308) + QLatin1Char('.') + QString(kLong, QLatin1Char('9')) << 1e308;
+        QTest::newRow("exponents are not read") << QStringLiteral("1e5") << 1.0;
+        QTest::newRow("exponent after a fraction") << QStringLiteral("2.5E-3") << 2.5;
+        QTest::newRow("exponent after 10M zeros") << zeros(kLong) + QStringLiteral("4e2") << 4.0;
+        QTest::newRow("a point alone") << QStringLiteral(".") << 0.0;
+        QTest::newRow("minus and a point") << QStringLiteral("-.") << 0.0;
+        QTest::newRow("fraction only") << QStringLiteral("-.5") << -0.5;
+        QTest::newRow("trailing point") << QStringLiteral("5.") << 5.0;
+        QTest::newRow("sign alone") << QStringLiteral("-") << 0.0;
+        QTest::newRow("two signs") << QStringLiteral("+-1") << 0.0;
+        QTest::newRow("blank after the sign") << QStringLiteral("- 1") << 0.0;
     }
 
+    // Bit for bit: the sign of a zero and the last bit of a rounding count.
     void conversions()
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(Val(text), value);
+        const double v = Val(text);
+        QCOMPARE(std::bit_cast<quint64>(v), std::bit_cast<quint64>(value));
     }
 
     void textHelpers()

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/listbox.h"
 #include "platform/services.h"
+#include "platform/shown_text.h"
 #include "platform/textfile.h"
 #include "platform/thread.h"
 #include "platform/window.h"

@@ -66,7 +66,12 @@ QString shownPart(const QString& text, int width, Qt::Alignment alignment)
         if (size <= kWholeTextLength ? allPlain(text) : allPlain(part))
             return part.toString();
     }
-    return boundedPart(text, alignment);
+    if (size <= kWholeTextLength)
+        return text;
+    // Past the whole length, a text that is not plain where it shows shows a part at its edge that could fill the
+    // width four times over at a pixel a character: what it shows may differ from the whole text, at the cost of a
+    // short text (a field of random bytes mixes scripts, each a costly layout of its own).
+    return boundedPart(text, alignment, std::min(kWholeTextLength, 4 * keep));
 }
 
 QString boundedPart(const QString& text, Qt::Alignment alignment, qsizetype length)
@@ -76,8 +81,8 @@ QString boundedPart(const QString& text, Qt::Alignment alignment, qsizetype leng
         return text;
     const Qt::Alignment horizontal = horizontalOf(alignment);
     qsizetype from = horizontal == Qt::AlignLeft || horizontal == 0 ? 0
-        : horizontal == Qt::AlignRight                               ? size - length
-                                                                     : (size - length) / 2;
+        : horizontal == Qt::AlignRight                              ? size - length
+                                                                    : (size - length) / 2;
     qsizetype end = from + length;
     if (from > 0 && text.at(from).isLowSurrogate())
         --from;

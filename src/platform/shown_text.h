@@ -16,15 +16,14 @@ inline constexpr qsizetype kWholeTextLength = 4096;
 // The part of `text` to lay out where it is drawn on one line, in the control's font (whatever its size), into a box
 // `width` pixels wide starting at its left edge, with the box's horizontal `alignment`, in a left-to-right control.
 // A text of kWholeTextLength characters or fewer shows with it exactly what the whole text shows; of a longer text
-// the part has at most about kWholeTextLength characters, so its cost stays bounded, and what it shows may differ from
-// what the whole text would show where the text is not plain. The text itself is returned, not copied, when it is laid
-// out whole.
+// the part has at most about kWholeTextLength characters (and about four times the width where it is not plain),
+// so its cost stays bounded, and what it shows may differ from what the whole text would show where it is not plain.
+// The text itself is returned, not copied, when it is laid out whole.
 QString shownPart(const QString& text, int width, Qt::Alignment alignment = Qt::AlignLeft);
 
 // The whole text up to `length` characters, else the `length` characters at the edge the text is aligned to (its
 // start where it is aligned left, its end where it is aligned right, else its middle), without splitting a surrogate
 // pair. A text that wraps onto several lines shows its start: it is laid out as this part aligned left.
-QString boundedPart(
-    const QString& text, Qt::Alignment alignment = Qt::AlignLeft, qsizetype length = kWholeTextLength);
+QString boundedPart(const QString& text, Qt::Alignment alignment = Qt::AlignLeft, qsizetype length = kWholeTextLength);
 
 } // namespace platform

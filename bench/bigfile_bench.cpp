@@ -80,6 +80,125 @@ struct Shape {
     std::function<QByteArray(qint64)> line;
 };
 
+// The sample history of the game with `digits` digits pasted after the first number of its third draw line (one of
+// the five newest draws, shown in the recent-draw labels of the winning-numbers window).
+QByteArray historyWithLongField(const Game& g, qint64 digits)
+{
+    QFile sample(QCoreApplication::applicationDirPath() + QLatin1Char('/') + g.historyFile);
+    if (!sample.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = sample.readAll().split('\n');
+    if (lines.size() > 3 && digits > 0) {
+        QByteArray field(digits, '0');
+        for (qint64 i = 0; i < digits; ++i)
+            field[i] = char('0' + (i * 7 + i / 10) % 10);
+        lines[3].insert(lines[3].indexOf(','), field);
+    }
+    return lines.join('\n');
+}
+
+// The window repainted at once, with every label in it.
+double repaintMs(QWidget* w)
+{
+    QElapsedTimer clock;
+    clock.start();
+    w->repaint();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The least any reader of the file does: its bytes read at once and decoded into the text the program keeps.
+double bareReadMs(const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QString text = QString::fromUtf8(file.readAll());
+    return text.isEmpty() ? 0 : clock.nsecsElapsed() / 1e6;
+}
+
+// A history file with a field of millions of digits in one of the five newest draws, in every game: the program's
+// start-up (the main window and the winning-numbers window built, loaded and painted), the winning-numbers
+// window's reload, that window hidden and shown again, and one repaint of the label that shows the long field. The
+// same program with the sample history is the honest form of the same work: beyond it, the long field may cost only
+// the reading of a larger file, whose least cost "bare read" gives.
+bool longFieldsOutsideTheCells(const QTemporaryDir& dir, const QString& only)
+{
+    struct Case {
+        const char* name;
+        qint64 digits;
+    };
+    const std::vector<Case> cases {
+        { "no long field", 0 },
+        { "a 3 MB field", 3'000'000 },
+        { "a 10 MB field", 10'000'000 },
+    };
+    std::printf("\n%-8s %-24s %12s %10s %9s %14s %14s\n", "game", "history with", "start-up ms", "reload ms", "show ms",
+        "label paint ms", "bare read ms");
+    bool ok = true;
+    for (const Game* g : { &zelvo7Game(), &zelvo6Game(), &zelvo5Game() }) {
+        for (const Case& c : cases) {
+            const QString name = QStringLiteral("%1, %2").arg(g->program, QString::fromUtf8(c.name));
+            if (!name.contains(only) && !QString::fromUtf8(c.name).contains(only))
+                continue;
+            const QByteArray history = historyWithLongField(*g, c.digits);
+            {
+                QFile file(dir.filePath(g->historyFile));
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    return false;
+                file.write(history);
+            }
+            platform::seams().enabled = true;
+            platform::resetServices();
+            platform::seams().applicationFolder = dir.path();
+            platform::seams().screen = QSize(1280, 800);
+            QElapsedTimer clock;
+            clock.start();
+            startUp(*g);
+            infoForm& info = infoForm::instance();
+            info.Show();
+            QCoreApplication::processEvents();
+            info.repaint();
+            const double startUpMs = clock.nsecsElapsed() / 1e6;
+
+            // The long field is the first number of the third draw: its label is the first of a row.
+            platform::StaticText* label = nullptr;
+            for (const auto& row : info.mainFields)
+                if (!row.empty() && (!label || row.front()->Text().size() > label->Text().size()))
+                    label = row.front();
+
+            clock.restart();
+            info.updateButton->click();
+            QCoreApplication::processEvents();
+            info.repaint();
+            const double reloadMs = clock.nsecsElapsed() / 1e6;
+
+            double showMs = 1e9;
+            double paintMs = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                info.Hide();
+                QCoreApplication::processEvents();
+                clock.restart();
+                info.Show();
+                QCoreApplication::processEvents();
+                info.repaint();
+                showMs = std::min(showMs, clock.nsecsElapsed() / 1e6);
+                paintMs = std::min(paintMs, repaintMs(label));
+            }
+            const bool whole = label && label->Text().size() >= c.digits;
+            const double bareMs = bareReadMs(dir.filePath(g->historyFile));
+            std::printf("%-8s %-24s %12.1f %10.1f %9.1f %14.3f %14.1f%s\n", qPrintable(g->program), c.name, startUpMs,
+                reloadMs, showMs, paintMs, bareMs, whole ? "" : "  (the label lost its text)");
+            ok = ok && whole;
+            shutDown();
+            QCoreApplication::processEvents();
+            platform::resetServices();
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -347,5 +466,6 @@ int main(int argc, char** argv)
             QFile::remove(path);
         }
     }
+    ok = longFieldsOutsideTheCells(dir, only) && ok;
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "services.h"
+#include "shown_text.h"
 #include "window.h"
 
 namespace platform {
@@ -112,9 +113,20 @@ StaticText::StaticText(QWidget* parent)
 void StaticText::setText(const QString& t)
 {
     m_text = t;
-    QString shown = t;
-    shown.replace(QLatin1String("&&"), QLatin1String("&"));
-    QLabel::setText(shown);
+    showText();
+}
+
+void StaticText::showText()
+{
+    // A text read from a file may be millions of characters long: the label lays out, measures and paints only the
+    // part of it that can show in its width, whatever its font's size. Of a long text, only a part at the edge it
+    // is aligned to is searched for "&&", twice the length a text is laid out whole up to: the part that can show
+    // lies within it.
+    const Qt::Alignment edge = wordWrap() ? Qt::AlignLeft : alignment();
+    QString shown = boundedPart(m_text, edge, 2 * kWholeTextLength);
+    if (shown.contains(QLatin1String("&&")))
+        shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    QLabel::setText(wordWrap() ? boundedPart(shown) : shownPart(shown, width(), edge));
     fitText();
 }
 
@@ -127,7 +139,7 @@ void StaticText::setMultiline(bool on)
         f.setPixelSize(base);
         setFont(f);
     }
-    fitText();
+    showText();
 }
 
 void StaticText::fitText()
@@ -154,7 +166,7 @@ void StaticText::fitText()
 void StaticText::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
-    fitText();
+    showText();
 }
 
 void StaticText::setTextColor(unsigned rgb)
@@ -177,6 +189,7 @@ void StaticText::setTextAlign(int align)
     m_align = align;
     Qt::Alignment h = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
     setAlignment(h | Qt::AlignVCenter);
+    showText(); // the edge it is aligned to shows another part of a long text
 }
 
 void StaticText::mousePressEvent(QMouseEvent* e)

@@ -86,7 +86,8 @@ private:
     static inline quint64 s_valueChanges = 0;
 };
 
-// Static text kept exactly as set ("&&" stays "&&"); shown with "&&" as one "&".
+// Static text kept exactly as set ("&&" stays "&&"); shown with "&&" as one "&". Of a long text only the part that
+// can show is laid out (shownPart).
 class StaticText : public Control<QLabel> {
     Q_OBJECT
 public:
@@ -110,8 +111,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void showText();
     void fitText();
-    QString m_text;
+    QString m_text; // as set, whole: the label itself holds the part of it that can show, with "&&" as "&"
     QColor m_color = Qt::black;
     unsigned m_rgb = 0x000000; // m_color as 0xRRGGBB, or kNoRgb for a colour that is not opaque
     static constexpr unsigned kNoRgb = 0xFFFFFFFFu;

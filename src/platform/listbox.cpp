@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "services.h"
+#include "shown_text.h"
 
 namespace platform {
 
@@ -19,19 +20,6 @@ namespace {
     quint64 cellKey(int row, int column)
     {
         return (quint64(quint32(row)) << 32) | quint32(column);
-    }
-
-    // The start of a cell's text that can reach into a cell `width` pixels wide. Laying out a text costs its whole
-    // length, and a loaded list may hold a field of millions of characters: every printing character advances the pen
-    // by a pixel at least, so no more than a character a pixel is ever laid out. A surrogate pair is not split.
-    QStringView visiblePart(const QString& text, int width)
-    {
-        qsizetype length = std::max(width, 0) + 1;
-        if (text.size() <= length)
-            return text;
-        if (text.at(length - 1).isHighSurrogate())
-            ++length;
-        return QStringView(text).left(length);
     }
 
     class CellDelegate : public QStyledItemDelegate {
@@ -638,14 +626,14 @@ void ListBox::paintCell(QPainter* painter, const QRect& rect, int row, int colum
     if (!skipText) {
         // Most cells of long lists are short numbers and many are blank: skip the blank ones and draw the rest
         // at a computed baseline, without the layout pass of a rectangle-aligned text.
-        const QString text = m_store.cell(row, column);
-        const QStringView shown = visiblePart(text, rect.width());
+        // A loaded list may hold a field of millions of characters: only the part that can show is laid out.
+        const QString shown = shownPart(m_store.cell(row, column), rect.width());
         if (!shown.trimmed().isEmpty()) {
             painter->setPen(selected ? Qt::white : Qt::black);
             painter->setFont(font());
             const QFontMetrics fm(font());
             const int baseline = (rect.height() + fm.ascent() - fm.descent()) / 2;
-            painter->drawText(QPoint(2, baseline), shown.toString());
+            painter->drawText(QPoint(2, baseline), shown);
         }
     }
     if (m_gridH || m_gridV) {

@@ -5,6 +5,7 @@
 #include "platform/listbox.h"
 #include "platform/memory_budget.h"
 #include "platform/services.h"
+#include "platform/shown_text.h"
 #include "platform/textfile.h"
 #include "platform/thread.h"
 #include "platform/window.h"

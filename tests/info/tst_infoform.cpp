@@ -15,6 +15,7 @@
 #include "info/infoform.h"
 #include "shell/mainform.h"
 #include "support/app_fixture.h"
+#include "support/list_helpers.h"
 #include "support/process_limits.h"
 #include "support/special_files.h"
 
@@ -123,6 +124,8 @@ private slots:
     void gapColouring_data();
     void gapColouring();
     void stripsRepaintWhenTheirInputsChange();
+    void longFieldsAreShownAndKeptWhole_data();
+    void longFieldsAreShownAndKeptWhole();
 };
 
 void TestInfoForm::windowAndControls_data()
@@ -746,6 +749,63 @@ void TestInfoForm::stripsRepaintWhenTheirInputsChange()
     info.refreshStrips();
     QTRY_VERIFY(choiceSpy.paints > 0);
     QVERIFY(choiceSpy.region.contains(info.choiceGrid->viewport()->rect()));
+}
+
+void TestInfoForm::longFieldsAreShownAndKeptWhole_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("field"); // the first number of the third draw line, and of the loaded set
+    // The chart's and the strip's column that shows it, -1 none; no other number of its draw or set is shown there.
+    QTest::addColumn<int>("column");
+    const QString digits = QStringLiteral("0123456789").repeated(300'000);
+    for (const char* program : { "zelvo7", "zelvo6", "zelvo5" }) {
+        QTest::addRow("%s: 3 MB of digits after a number", program) << program << QStringLiteral("07") + digits << -1;
+        QTest::addRow("%s: 3 MB of zeros before a number", program)
+            << program << QString(3'000'000, u'0') + QStringLiteral("1") << 0;
+    }
+}
+
+// A field of millions of characters in a recent draw starts the program, reloads and shows: the recent draw's label,
+// the chart and the strip keep the text exactly as read, and the label lays out a part of it only (what it shows is
+// the pixel tests' and the benchmark's business).
+void TestInfoForm::longFieldsAreShownAndKeptWhole()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, field);
+    QFETCH(int, column);
+    const Game& g = test::gameByName(program);
+    QStringList history = test::historyText(g).split(QLatin1Char('\n'));
+    QStringList third = history[3].split(QLatin1Char(','));
+    third[0] = field;
+    history[3] = third.join(QLatin1Char(','));
+
+    test::AppFixture app;
+    app.start(g, history.join(QLatin1Char('\n')));
+    infoForm& info = infoForm::instance();
+    info.Show();
+    auto check = [&] {
+        platform::StaticText* label = info.recentField(QStringLiteral("c_Text1"));
+        QCOMPARE(label->Text(), field);
+        QVERIFY(label->text().size() <= platform::kWholeTextLength);
+        if (column >= 0)
+            QCOMPARE(info.StrGrid->Cell(2, column), field);
+    };
+    check();
+    QTest::mouseClick(info.updateButton, Qt::LeftButton);
+    QVERIFY(platform::seams().messages.isEmpty());
+    check();
+
+    // The same field first in a loaded set shows in the strip of the set list's selected set.
+    QStringList set;
+    for (int k = 0; k < g.K; ++k)
+        set << Game::numberText(k + 10);
+    set[0] = field;
+    app.writeFile(QStringLiteral("sets.txt"), test::listFileText({ set }));
+    platform::seams().nextFileNames.push_back(app.path(QStringLiteral("sets.txt")));
+    QTest::mouseClick(Mainform::instance().LoadButton, Qt::LeftButton);
+    QCOMPARE(Mainform::instance().StrGrid->Cell(0, 0), field);
+    if (column >= 0)
+        QCOMPARE(info.mainGrid->Cell(0, column), field);
 }
 
 QTEST_MAIN(TestInfoForm)

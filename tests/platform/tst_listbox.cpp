@@ -1,12 +1,12 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPicture>
 #include <QtTest>
 
 #include "platform/platform.h"
 #include "support/list_gestures.h"
 #include "support/list_pixels.h"
+#include "support/long_texts.h"
 
 using namespace platform;
 
@@ -485,44 +485,68 @@ void TestListBox::rowsAfterAnEarlyShowWaitForTheNextBatch()
 
 namespace {
 
-// The paint commands of one cell, recorded.
-QByteArray paintedCell(ListBox& list, int row, int column, const QRect& rect)
+// The pixels of one cell as the list paints it.
+QImage cellPixels(ListBox& list, int row, int column, const QSize& size)
 {
-    QPicture picture;
-    QPainter painter(&picture);
-    list.paintCell(&painter, rect, row, column, false);
-    painter.end();
-    return QByteArray(picture.data(), int(picture.size()));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    list.paintCell(&painter, QRect(QPoint(0, 0), size), row, column, false);
+    return image;
+}
+
+// The pixels of the same cell with the whole of `text` drawn into it, where the cell draws its text: on white, two
+// pixels in, on a baseline that centres the font's height, clipped to the cell.
+QImage wholeTextPixels(const ListBox& list, const QString& text, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    painter.setPen(Qt::black);
+    painter.setFont(list.font());
+    const QFontMetrics fm(list.font());
+    if (!text.trimmed().isEmpty())
+        painter.drawText(QPoint(2, (size.height() + fm.ascent() - fm.descent()) / 2), text);
+    return image;
 }
 
 } // namespace
 
 void TestListBox::longTextPaintsOnlyWhatFits_data()
 {
-    QTest::addColumn<QString>("start"); // repeated to make the cell's text
-    QTest::newRow("digits") << QStringLiteral("0123456789");
-    QTest::newRow("blanks, then digits") << QStringLiteral("          ");
-    QTest::newRow("kana") << QStringLiteral("ロトナンバーズ");
-    QTest::newRow("pairs of surrogates") << QStringLiteral("\U0001F600\U0001F601");
+    zelvo::test::addLongTextRows();
 }
 
-// A field of millions of characters is drawn as the part of it that can reach into the cell: what is painted is what
-// a text of its first thousand characters paints, so a repaint costs what a short cell costs. The text itself is
-// kept whole.
+// A cell draws the part of its text that can show: a text of millions of characters costs what a short one costs, and
+// the cell shows what the whole text would show in it (every text up to a few thousand characters, and any text of
+// plain left-to-right characters). The text itself is kept whole.
 void TestListBox::longTextPaintsOnlyWhatFits()
 {
-    QFETCH(QString, start);
-    const QString huge = start.repeated(10'000'000 / start.size()) + QStringLiteral("7");
+    QFETCH(QString, text);
+    QFETCH(bool, exact);
     ListBox list;
-    list.setColumnCount(2);
-    list.setColumnWidths(QStringLiteral("60,60"));
-    list.AddRow(QStringList { huge, QStringLiteral("01") });
-    list.AddRow(QStringList { huge.left(1000), QStringLiteral("01") });
-    const QRect cell(0, 0, 60, 16);
-    const QByteArray painted = paintedCell(list, 0, 0, cell);
-    QCOMPARE(painted, paintedCell(list, 1, 0, cell));
-    QVERIFY(painted.size() < 4000);
-    QCOMPARE(list.Cell(0, 0), huge);
+    list.setColumnCount(4);
+    list.setColumnWidths(QStringLiteral("60,16,1,400"));
+    list.setGridLines(false, false);
+    list.AddRow(QStringList { text, text, text, text });
+    for (int column = 0; column < 4; ++column) {
+        const QSize size(list.columnWidth(column), 16);
+        zelvo::test::LaidOutCharacters laidOut(size);
+        {
+            QPainter painter(&laidOut);
+            list.paintCell(&painter, QRect(QPoint(0, 0), size), 0, column, false);
+        }
+        QVERIFY2(laidOut.count() <= platform::kWholeTextLength + 1, qPrintable(QString::number(laidOut.count())));
+        if (exact) {
+            // As in the label's test, the compared paints are each a glyph's second.
+            cellPixels(list, 0, column, size);
+            wholeTextPixels(list, text, size);
+            QVERIFY2(cellPixels(list, 0, column, size) == wholeTextPixels(list, text, size),
+                qPrintable(QStringLiteral("column %1").arg(column)));
+        }
+    }
+    QCOMPARE(list.Cell(0, 0), text);
 }
 
 QTEST_MAIN(TestListBox)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/long_texts.h"
 
 using namespace platform;
 
@@ -73,6 +74,41 @@ private:
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
+
+} // namespace
+
+namespace {
+
+// The pixels a label paints over white.
+QImage labelPixels(QWidget& label)
+{
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The pixels of a plain label of the same size, alignment and colours showing the whole text ("&&" as "&"), in the
+// font a one-line label fits a text to: the size it was given, made a pixel smaller at a time (down to 7) while the
+// text is wider than the label, unless the text has no more characters than fit at a pixel a character per size.
+QImage wholeTextPixels(const StaticText& label, int textSize, QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("&"));
+    QFont font = label.font();
+    font.setPixelSize(textSize);
+    if (text.size() * textSize > label.width()) {
+        while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > label.width())
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    QLabel whole;
+    whole.setTextFormat(Qt::PlainText);
+    whole.resize(label.size());
+    whole.setAlignment(label.alignment());
+    whole.setPalette(label.palette());
+    whole.setFont(font);
+    whole.setText(text);
+    return labelPixels(whole);
+}
 
 } // namespace
 
@@ -455,6 +491,49 @@ private slots:
         t.setText(QStringLiteral("ジャンプ&&チョイス"));
         QCOMPARE(t.Text(), QStringLiteral("ジャンプ&&チョイス"));
         QCOMPARE(t.text(), QStringLiteral("ジャンプ&チョイス"));
+    }
+
+    void staticTextShowsWhatTheWholeTextShows_data()
+    {
+        zelvo::test::addLongTextRows();
+        QTest::newRow("a number") << QStringLiteral("07") << true;
+        QTest::newRow("a caption that is fitted") << QStringLiteral("ボーナス数字の表示") << true;
+        QTest::newRow("ampersands") << QStringLiteral("ジャンプ&&チョイス&&").repeated(300) << true;
+    }
+
+    // A label lays out only the part of its text that can show, and shows what the whole text would show in it, in
+    // the font the whole text is fitted to (every text up to a few thousand characters, and any text of plain
+    // left-to-right characters but a centred long one, which shows a part of its middle). The text is kept whole.
+    void staticTextShowsWhatTheWholeTextShows()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, exact);
+        struct Box {
+            QSize size;
+            int textSize;
+            int align;
+        };
+        // A recent draw's label, and wider ones in each alignment.
+        for (const Box& box : { Box { { 30, 30 }, 20, 0 }, Box { { 100, 20 }, 10, 0 }, Box { { 100, 20 }, 10, 1 },
+                 Box { { 300, 20 }, 10, 2 } }) {
+            const QString where = QStringLiteral("%1 wide, aligned %2").arg(box.size.width()).arg(box.align);
+            StaticText label;
+            label.resize(box.size);
+            setTextSize(&label, box.textSize);
+            label.setTextAlign(box.align);
+            label.setText(text);
+            QCOMPARE(label.Text(), text);
+            zelvo::test::LaidOutCharacters laidOut(box.size);
+            label.render(&laidOut);
+            QVERIFY2(laidOut.count() <= kWholeTextLength + 1, qPrintable(where));
+            if (!exact || (box.align == 1 && text.size() > kWholeTextLength))
+                continue;
+            // The first paint of a glyph can differ by a pixel from later ones while the glyph caches fill (seen with
+            // combining marks): both are painted once before the paints that are compared.
+            labelPixels(label);
+            wholeTextPixels(label, box.textSize, text);
+            QVERIFY2(labelPixels(label) == wholeTextPixels(label, box.textSize, text), qPrintable(where));
+        }
     }
 
     void exceptionInHandlerIsReportedAndProgramGoesOn()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+namespace platform {
+
+// A text read from a file may be millions of characters long, and laying a text out costs its whole length. Whatever
+// shows such a text (a cell, a label) lays out only the part of it that can show; the text itself is kept, saved and
+// compared whole.
+//
+// Texts up to this length show exactly as the whole text would: each is laid out whole, unless it holds only plain
+// characters (see shown_text.cpp), whose part that shows is known without laying anything out.
+inline constexpr qsizetype kWholeTextLength = 4096;
+
+// The part of `text` to lay out where it is drawn on one line, in the control's font (whatever its size), into a box
+// `width` pixels wide starting at its left edge, with the box's horizontal `alignment`, in a left-to-right control.
+// A text of kWholeTextLength characters or fewer shows with it exactly what the whole text shows; of a longer text
+// the part has at most about kWholeTextLength characters (and about four times the width where it is not plain),
+// so its cost stays bounded, and what it shows may differ from what the whole text would show where it is not plain.
+// The text itself is returned, not copied, when it is laid out whole.
+QString shownPart(const QString& text, int width, Qt::Alignment alignment = Qt::AlignLeft);
+
+// The whole text up to `length` characters, else the `length` characters at the edge the text is aligned to (its
+// start where it is aligned left, its end where it is aligned right, else its middle), without splitting a surrogate
+// pair. A text that wraps onto several lines shows its start: it is laid out as this part aligned left.
+QString boundedPart(const QString& text, Qt::Alignment alignment = Qt::AlignLeft, qsizetype length = kWholeTextLength);
+
+} // namespace platform

@@ -58,7 +58,10 @@ void benchAlarm()
     std::atomic<bool> flag { true };
     platform::SliceAlarm alarm(flag);
     constexpr int kArms = 100000;
-    alarm.arm(Clock::now() + std::chrono::hours(1)); // starts the thread
+    if (!alarm.arm(Clock::now() + std::chrono::hours(1))) { // starts the thread
+        std::printf("slice alarm: the system refused its thread\n");
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < kArms; ++i)

@@ -105,7 +105,9 @@ namespace jump {
         bool addDuplicate();
     };
 
-    // The duplicate test against the chosen rows is the chosen list's own (choice::sameSet, choice::holdsSet).
+    // The duplicate test against the chosen rows compares texts as the chosen list does (choice::sameSet): the body
+    // walks the chosen list's rows in their store (platform::RowStore::rowHolds), the walk below asks
+    // choice::holdsSet of the rows it keeps.
 
     // The shift of one ball: t = integer part of u x 8, 0 counted as 1 and 8 as 7, shift t - 4. So -3 comes twice as
     // often as each other shift; that bias is kept.

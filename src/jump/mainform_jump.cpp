@@ -93,8 +93,9 @@ namespace {
     // How the duplicate test and the add step of an attempt come out. Both take the set list's epoch from the head of
     // the attempt: a reset or a load since then means the attempt's set came from rows that are gone.
     enum class Step {
-        Done, // the test found no chosen row that holds the set / the add step added it
+        NotChosen, // the test found no chosen row that holds the set
         Duplicate, // the test found a chosen row that holds the set
+        Added, // the add step added the set
         Replaced, // the main list was reset or loaded while the run waited: the attempt is dropped, and the run goes
                   // on at the head of the next attempt, which reads the stop request a reset leaves
         NoSet, // the main list has no selected row: the run ends, with no message
@@ -139,7 +140,7 @@ namespace {
                 }
             }
             if (!changed) {
-                result = Step::Done;
+                result = Step::NotChosen;
                 co_return;
             }
         }
@@ -154,7 +155,7 @@ namespace {
             // No yield since the duplicate test: the selection is the set it tested.
             ChoiceForm::instance().addSet(jump::plainCopy(g, m.StrGrid->RowCells(m.StrGrid->ListIndex())));
             m.finishChoiceAdd();
-            result = Step::Done;
+            result = Step::Added;
             co_return;
         }
         // Shift tries as the walk makes them (jump::shiftedCopy), with a yield after every ball's shift and after every
@@ -192,7 +193,7 @@ namespace {
             }
             ChoiceForm::instance().addSet(jump::shiftedTexts(numbers));
             m.finishChoiceAdd();
-            result = Step::Done;
+            result = Step::Added;
             co_return;
         }
     }
@@ -242,12 +243,13 @@ platform::Task Mainform::JumpChoiceThread_Run()
                     co_return;
             } else if (draw.end == jump::DrawEnd::Selected) {
                 StrGrid->setListIndex(draw.row);
-                // The wait of the list's change handling, which runs to its end here: every accepted draw gives the
-                // windows a turn once the slice is used up, also when it proves a duplicate at the first chosen row.
-                // The selection change and the search before it cost as much as hundreds of passes: the slice alarm
-                // ends the slice on time all the same.
-                co_await platform::Yield();
             }
+            // The wait of the list's change handling, which runs to its end here. Every attempt passes it, whatever
+            // its draw came to: an attempt that proves a duplicate at the first chosen row yields nowhere else, and
+            // once a set's budget is spent (or under the separator) thousands of attempts in a row draw nothing.
+            // An accepted draw's selection change and the search before it cost as much as hundreds of passes: the
+            // slice alarm ends the slice on time all the same.
+            co_await platform::Yield();
 
             Step tested = Step::Replaced;
             if (setListState->listEpoch == epoch)
@@ -273,7 +275,7 @@ platform::Task Mainform::JumpChoiceThread_Run()
                 counters = {};
                 continue;
             }
-            if (added != Step::Done)
+            if (added != Step::Added)
                 co_return;
             break;
         }

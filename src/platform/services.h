@@ -91,6 +91,10 @@ struct Seams {
     // With the clock set: every read of it moves it on by this many seconds afterwards, as if the work between two
     // reads took that long (a body's slices then end after a fixed count of yields).
     double clockStep = 0;
+    // With the clock set: the yields of a slice that only count down before one reads the clock, as the yields
+    // between two reads of the real clock do (0: every yield reads it, so a test steers each slice exactly).
+    int testClockQuickYields = 0;
+    bool refuseThreads = false; // the system refuses every new OS thread (the slice alarm's), as at the process limit
     QString applicationFolder; // overrides the executable's folder when not empty
     std::optional<qint64> memoryBudget; // overrides MemoryBudget() (memory_budget.h) when set
     std::function<void(const QString&)> onMessage; // runs inside MsgBox (a modal box would run events there)

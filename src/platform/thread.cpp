@@ -13,14 +13,17 @@ namespace platform {
 void Scheduler::beginSlice()
 {
     m_sliceStart = MonotonicSeconds();
-    s_quickYields = quickYieldsOfASlice();
-    if (s_quickYields > 0)
-        m_alarm.arm(SliceAlarm::Clock::now() + std::chrono::milliseconds(m_sliceMs));
-}
-
-int Scheduler::quickYieldsOfASlice() const
-{
-    return m_sliceMs <= 0 || seams().clock ? 0 : kQuickYields;
+    m_sliceQuickYields = 0;
+    if (m_sliceMs > 0 && seams().clock) {
+        // A test clock moves only when the test moves it, which the alarm cannot see: the test sets the count.
+        m_alarm.disarm();
+        m_sliceQuickYields = std::max(0, seams().testClockQuickYields);
+    } else if (m_sliceMs > 0 && m_alarm.arm(SliceAlarm::Clock::now() + std::chrono::milliseconds(m_sliceMs))) {
+        m_sliceQuickYields = kQuickYields;
+    }
+    // Without the alarm (the system refused its thread) every yield reads the clock, so the slice still ends on time
+    // whatever its passes cost.
+    s_quickYields = m_sliceQuickYields;
 }
 
 bool Scheduler::yieldGoesOn()
@@ -36,7 +39,7 @@ bool Scheduler::yieldGoesOn()
         return false;
     if (sliceTimeUsedUp())
         return false;
-    s_quickYields = quickYieldsOfASlice();
+    s_quickYields = m_sliceQuickYields;
     return true;
 }
 
@@ -170,6 +173,7 @@ void Thread::start()
     }
     m_body = std::move(body);
     m_resumePoint = m_body->task.handle();
+    Scheduler::instance().m_alarm.askAgain(); // a thread the system refused earlier may be had now
     resume();
 }
 

@@ -25,6 +25,9 @@ public:
     struct promise_type {
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
+        // True while the awaiting task's await_suspend runs this one: an end there returns to it, and the awaiter
+        // goes on in its own frame.
+        bool runByAwaiter = false;
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -32,8 +35,8 @@ public:
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept
             {
-                auto next = h.promise().continuation;
-                return next ? next : std::noop_coroutine();
+                const promise_type& p = h.promise();
+                return p.continuation && !p.runByAwaiter ? p.continuation : std::noop_coroutine();
             }
             void await_resume() noexcept { }
         };
@@ -68,12 +71,22 @@ public:
             m_handle.destroy();
     }
 
-    // Awaiting a helper task runs it to completion inside the awaiting body.
+    // Awaiting a helper task runs it to completion inside the awaiting body. The helper runs from here; when it ends
+    // without giving way, the awaiter goes on without suspending, so an await that finishes at once leaves the stack
+    // as it was in every build (a transfer to the awaiter from the helper's end is a tail call only where the
+    // compiler makes it one, and unoptimised builds nest a frame for each). A helper that gave way is resumed by the
+    // event loop, and its end resumes the awaiter.
     bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept
+    bool await_suspend(std::coroutine_handle<> parent) noexcept
     {
-        m_handle.promise().continuation = parent;
-        return m_handle;
+        promise_type& p = m_handle.promise();
+        p.continuation = parent;
+        p.runByAwaiter = true;
+        m_handle.resume();
+        if (m_handle.done())
+            return false;
+        p.runByAwaiter = false;
+        return true;
     }
     void await_resume()
     {
@@ -149,9 +162,10 @@ private:
     static constexpr int kQuickYields = 255;
     static inline constinit int s_quickYields = 0;
     static inline constinit std::atomic<bool> s_sliceOver { true };
-    // The count that a slice starts with: none under a test clock, which the alarm cannot see (every yield then
-    // reads the test clock, so tests steer slices exactly), nor with slices of 0.
-    int quickYieldsOfASlice() const;
+    // The count that the slice started with, and that each full check sets again: none when no alarm watches the
+    // slice (the system refused its thread), so that every yield reads the clock; none with slices of 0; under a
+    // test clock, which the alarm cannot see, the count the test set (none unless it set one).
+    int m_sliceQuickYields = 0;
     void adoptOrphan(Thread* t, std::unique_ptr<Body> body);
     void bodyLeft();
 
@@ -188,11 +202,11 @@ inline YieldAwaiter Yield()
 }
 
 // The yields that surely go on without giving way before the next one makes the full check: none once the slice's
-// deadline has passed, else at most 255. A loop of many cheap passes, with a yield after each, may make up to
-// QuickYieldsLeft() + 1 passes as one stretch and then await Yields() for all of them: only the last of those yields
-// can give way, just as if each pass had yielded, except that a slice whose deadline passes inside the stretch gives
-// way at the stretch's end. So a stretch must be a short piece of work (the scratch board's passes, a few dozen
-// buttons).
+// deadline has passed or when no alarm watches it, else at most 255. A loop of many cheap passes, with a yield after
+// each, may make up to QuickYieldsLeft() + 1 passes as one stretch and then await Yields() for all of them: only the
+// last of those yields can give way, just as if each pass had yielded, except that a slice whose deadline passes inside
+// the stretch gives way at the stretch's end. So a stretch must be a short piece of work (the scratch board's passes, a
+// few dozen buttons).
 inline int QuickYieldsLeft();
 
 // `count` yields in a row with nothing between them (at most QuickYieldsLeft() + 1).

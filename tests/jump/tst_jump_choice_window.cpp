@@ -211,6 +211,8 @@ private slots:
     void runEqualsTheWalk_data();
     void runEqualsTheWalk();
     void acceptedDrawsCheckTheSlice();
+    void attemptsWithoutADrawYieldToo_data();
+    void attemptsWithoutADrawYieldToo();
     void stopMidRun_data() { test::addGameRows(); }
     void stopMidRun();
     void stopBeforeTheFirstAttempt_data() { test::addGameRows(); }
@@ -238,41 +240,84 @@ private slots:
     void listLoadedDuringARunShowsEnabledAtTheEnd();
 };
 
-// The yield after an accepted draw gives way once the slice is used up: the selection change and the search before
-// it (here, where few rows meet the condition, thousands of draws) cost far more than a pass, so the slice ends there
-// instead of running on through search after search while the yields only count down. With a slice of 0 ms every
-// turn of the event loop adds one set; a run whose yields all counted down would add all ten in a turn or two.
+// An accepted draw costs as much as a slice here (its selection change and displays; a search of thousands of draws
+// costs as much): the yield after it gives way, so every turn of the event loop sees one draw. Over equal sets every
+// attempt proves a duplicate at the first chosen row, where the test does not yield: without the yield after the draw
+// the run would make its 5,000 attempts in one turn. A test clock that moves on at every read, as time does, and the
+// program's slice.
 void TestJumpChoiceWindow::acceptedDrawsCheckTheSlice()
 {
     const Game& g = zelvo6Game();
     test::AppFixture app;
     app.start(g);
     Mainform& m = Mainform::instance();
-    QList<int> meetingAt;
-    for (int i = 0; i < 12; ++i)
-        meetingAt << 1000 + 2000 * i; // 12 of 24,000 rows: about 2,000 draws a search
-    test::prepare(app, test::listWith(g, 24000, jump::Smallest, 1, meetingAt), jump::Smallest, 1);
-    pick(m.JumpChoicePop, 1); // 10 sets
+    const QStringList set = test::distinctSets(g, 1).front().mid(0, g.K);
+    test::prepare(app, QList<QStringList>(300, set), jump::None, 0);
+    chooseRow(0);
     closeDrawer();
-    platform::Scheduler::instance().setSliceMs(0);
-    platform::seedRandom(kSeed);
+    pick(m.JumpChoicePop, 0); // 5 sets
+    platform::seams().clock = 0.0;
+    platform::seams().clockStep = 1e-5;
+    int draws = 0;
+    const std::function<void()> change = m.StrGrid->Change;
+    m.StrGrid->Change = [&draws, change] {
+        change();
+        ++draws;
+        *platform::seams().clock += platform::Scheduler::kDefaultSliceMs / 1000.0;
+    };
     press();
     int turnsTaken = 0;
-    int mostAddedInATurn = 0;
-    int added = 0;
+    int mostDrawsInATurn = 0;
+    int drawsBefore = 0;
     QVERIFY(turnUntil([&] {
-        const int now = chosenList()->ListCount();
-        mostAddedInATurn = std::max(mostAddedInATurn, now - added);
-        added = now;
+        mostDrawsInATurn = std::max(mostDrawsInATurn, draws - drawsBefore);
+        drawsBefore = draws;
+        return !m.JumpChoiceThread->IsRunning() || ++turnsTaken == 50;
+    }));
+    press(); // stop
+    waitForTheEnd();
+    QCOMPARE(mostDrawsInATurn, 1);
+    QVERIFY2(draws >= 40, qPrintable(QString::number(draws)));
+    QVERIFY(platform::seams().messages.isEmpty());
+    QCOMPARE(chosenSets(g), QList<QStringList> { set });
+}
+
+void TestJumpChoiceWindow::attemptsWithoutADrawYieldToo_data()
+{
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("the separator") << int(jump::Separator) << QStringList { jump::kAlreadyChosen };
+    QTest::newRow("the budget spent") << int(jump::Smallest) << QStringList { jump::kNoMatch, jump::kAlreadyChosen };
+}
+
+// Attempts that draw nothing (under the separator, or once the set's budget is spent after "該当なし") keep the
+// selection, a chosen set: each proves a duplicate at the first chosen row, and 5,000 of them end the run. Every one
+// passes a yield, so the run gives way every slice (some 300 attempts under a clock that moves on 10 µs a read).
+void TestJumpChoiceWindow::attemptsWithoutADrawYieldToo()
+{
+    QFETCH(int, condition);
+    QFETCH(QStringList, messages);
+    const Game& g = zelvo7Game();
+    test::AppFixture app;
+    app.start(g);
+    Mainform& m = Mainform::instance();
+    test::prepare(app, test::listWith(g, 60, jump::Smallest, 1, {}), jump::Smallest, 1);
+    chooseRow(7);
+    closeDrawer();
+    m.JumpSelectPop->setListIndex(condition);
+    platform::seams().clock = 0.0;
+    platform::seams().clockStep = 1e-5;
+    press();
+    int turnsTaken = 0;
+    QVERIFY(turnUntil([&] {
         if (!m.JumpChoiceThread->IsRunning())
             return true;
         ++turnsTaken;
         return false;
     }));
-    QCOMPARE(added, 10);
-    QCOMPARE(mostAddedInATurn, 1);
-    QVERIFY(turnsTaken >= 10);
-    QVERIFY(platform::seams().messages.isEmpty());
+    QCOMPARE(platform::seams().messages, messages);
+    QCOMPARE(m.StrGrid->ListIndex(), 7);
+    QVERIFY2(turnsTaken >= 10, qPrintable(QString::number(turnsTaken)));
 }
 
 void TestJumpChoiceWindow::runEqualsTheWalk_data()

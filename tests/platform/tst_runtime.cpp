@@ -975,21 +975,31 @@ private slots:
     }
 
     // A loop that makes its passes in stretches of QuickYieldsLeft() + 1 and awaits Yields() for each stretch gives
-    // way after the same passes as a loop that yields after every pass: while the slice runs, a stretch takes the
-    // passes up to the next full check; once every yield makes the full check (here under a test clock, each pass
-    // costing 1 ms of 3 ms slices), a stretch is one pass.
+    // way after the same passes as a loop that yields after every pass. Each pass costs a millisecond of a test clock
+    // whose slices let a given count of yields only count down between two reads of it, as the real clock's slices
+    // do: the full checks fall inside the slice (it goes on) and after its end (it gives way), and a stretch takes
+    // the passes up to the next one. With the real clock and a long slice a stretch is hundreds of passes.
     void stretchesOfPassesYieldWhereSinglePassesWould_data()
     {
         QTest::addColumn<bool>("testClock");
+        QTest::addColumn<int>("quickYields");
+        QTest::addColumn<int>("sliceMs");
         QTest::addColumn<int>("passes");
-        QTest::newRow("the slice runs") << false << 2000;
-        QTest::newRow("a full check at every yield") << true << 30;
+        QTest::addColumn<int>("gaveWayEvery"); // passes; 0: never
+        QTest::newRow("every yield reads the clock") << true << 0 << 3 << 30 << 3;
+        QTest::newRow("7 quick yields, every check gives way") << true << 7 << 3 << 100 << 8;
+        QTest::newRow("7 quick yields, the third check gives way") << true << 7 << 20 << 200 << 24;
+        QTest::newRow("255 quick yields, 1 s slices") << true << 255 << 1000 << 3000 << 1024;
+        QTest::newRow("the real clock, a long slice") << false << 0 << 1000 << 2000 << 0;
     }
 
     void stretchesOfPassesYieldWhereSinglePassesWould()
     {
         QFETCH(bool, testClock);
+        QFETCH(int, quickYields);
+        QFETCH(int, sliceMs);
         QFETCH(int, passes);
+        QFETCH(int, gaveWayEvery);
         struct Run {
             int awaits = 0;
             QList<int> gaveWayAfter;
@@ -1022,21 +1032,82 @@ private slots:
                 QCoreApplication::processEvents();
             return result;
         };
-        if (testClock)
+        Scheduler::instance().setSliceMs(sliceMs);
+        if (testClock) {
             seams().clock = 1000.0;
-        else
-            Scheduler::instance().setSliceMs(1000);
+            seams().testClockQuickYields = quickYields;
+        }
         const Run single = run(false);
         const Run stretched = run(true);
         QCOMPARE(single.awaits, passes);
+        QList<int> expected;
+        for (int p = gaveWayEvery; gaveWayEvery > 0 && p <= passes; p += gaveWayEvery)
+            expected << p;
+        QCOMPARE(single.gaveWayAfter, expected);
         QCOMPARE(stretched.gaveWayAfter, single.gaveWayAfter);
-        if (testClock) {
-            QCOMPARE(single.gaveWayAfter.size(), passes / 3);
-            QCOMPARE(stretched.awaits, passes);
-        } else {
-            QVERIFY(single.gaveWayAfter.isEmpty());
+        if (testClock)
+            QCOMPARE(stretched.awaits, (passes + quickYields) / (quickYields + 1));
+        else
             QVERIFY(stretched.awaits < passes / 100);
-        }
+    }
+
+    // The system may refuse the slice alarm's thread (a user at the process limit): the body runs on without it, and
+    // its slices end by the clock alone, read at every yield. A yield early in a slice goes on; the first yield after
+    // a pass that outlasted the slice gives way. The next run of a body asks for the thread again.
+    void refusedAlarmThreadLeavesTheSliceToTheClock()
+    {
+        // A program that starts at the process limit: the alarm has no thread yet.
+        Scheduler::instance().killAll();
+        Scheduler::instance().reopen();
+        seams().refuseThreads = true;
+        constexpr int kCheapPasses = 1000;
+        constexpr int kSlowPasses = 5;
+        constexpr int kSlowSliceMs = 2;
+        TurnMarker marker;
+        int quickYieldsSeen = 0;
+        int cheapGaveWay = 0;
+        int slowGaveWay = 0;
+        bool ended = false;
+        Thread t;
+        t.End = [&] { ended = true; };
+        t.RunHandler = [&]() -> Task {
+            for (int pass = 0; pass < kCheapPasses; ++pass) {
+                quickYieldsSeen += QuickYieldsLeft();
+                marker.post();
+                const int turns = marker.turns();
+                co_await Yield();
+                cheapGaveWay += marker.turns() != turns ? 1 : 0;
+            }
+            Scheduler::instance().setSliceMs(kSlowSliceMs);
+            for (int pass = 0; pass < kSlowPasses; ++pass) {
+                QElapsedTimer waited;
+                waited.start();
+                while (waited.nsecsElapsed() < kSlowSliceMs * 1'000'000 + 100'000) { }
+                quickYieldsSeen += QuickYieldsLeft();
+                marker.post();
+                const int turns = marker.turns();
+                co_await Yield();
+                slowGaveWay += marker.turns() != turns ? 1 : 0;
+            }
+        };
+        Scheduler::instance().setSliceMs(1000);
+        t.Run();
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 30000);
+        QCOMPARE(slowGaveWay, kSlowPasses);
+        QCOMPARE(cheapGaveWay, 0);
+        QCOMPARE(quickYieldsSeen, 0);
+
+        seams().refuseThreads = false;
+        Scheduler::instance().setSliceMs(1000);
+        int quickYieldsAtTheStart = 0;
+        t.RunHandler = [&]() -> Task {
+            quickYieldsAtTheStart = QuickYieldsLeft();
+            co_return;
+        };
+        ended = false;
+        t.Run();
+        QTRY_VERIFY(ended);
+        QVERIFY(quickYieldsAtTheStart > 0);
     }
 
     // A kill made while the body is on the stack (here from inside a message box it shows) ends it at its very next

@@ -140,7 +140,7 @@ public:
     // One attempt on the marked positions: counts it, rolls a permutation, takes the numbers at the marked
     // positions in ascending order of position. Dropped only when the flags do not mark exactly K positions.
     Outcome positionAttempt();
-    // The permutation of 1..N (RndNumber); element 0 is unused.
+    // A permutation of 1..N in elements 1..N; element 0 is unused.
     void rollPermutation();
     const std::vector<int>& permutation() const { return m_permutation; }
 

@@ -241,7 +241,6 @@ namespace {
 
                     // The set's number cells; the grade and marker cells stay empty.
                     m.StrGrid->AddRowCodes(gen.candidate().cellCodes());
-                    m.color_flag1 = true;
                     appended = true;
                     break;
                 }
@@ -425,8 +424,7 @@ void Mainform::SetCountTime_Func()
 {
     // Read at every restart point, for a label of whole seconds that is painted between slices: the coarse clock
     // is exact enough and costs a fraction of the fine one.
-    endTime = platform::CoarseMonotonicSeconds();
-    const double elapsed = endTime - startTime;
+    const double elapsed = platform::CoarseMonotonicSeconds() - startTime;
     const long long seconds = elapsed >= 1.0 ? static_cast<long long>(std::min(elapsed, 9.0e15)) : 0;
     // The text changes once a second; rewriting it at every restart point would only cost time.
     if (seconds == generateState->shownSeconds)

@@ -9,7 +9,7 @@ namespace zelvo::grading {
 
 namespace {
 
-    // Decimal text as the runtime's Str writes a whole number: no leading zero, sign or blank.
+    // A whole number's decimal text: no leading zero, plus sign or blank.
     QString decimalText(int value)
     {
         return QString::number(value);

@@ -5,11 +5,7 @@
 #include "platform/services.h"
 #include "platform/textfile.h"
 
-#include <QBuffer>
-#include <QStringEncoder>
-
 #include <cmath>
-#include <limits>
 
 namespace zelvo {
 
@@ -34,18 +30,6 @@ QString HistoryFile::cell(qsizetype row, qsizetype column) const
     if (row < 0 || row >= rowCount() || column < 0 || column >= rows.columns())
         return QString();
     return rows.cell(int(row), int(column));
-}
-
-HistoryFile parseHistory(const QStringList& lines, const Game& game)
-{
-    // The bytes of the lines as a saved file holds them: UTF-8 (a lone surrogate as U+FFFD), each line ended by LF.
-    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes.append(QByteArray(toUtf8.encode(line))).append('\n');
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readHistory(buffer, game, std::numeric_limits<qint64>::max()).value_or(HistoryFile {});
 }
 
 qint64 historyLineBytes(const Game& game)

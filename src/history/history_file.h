@@ -37,14 +37,10 @@ struct HistoryFile {
     QString cell(qsizetype row, qsizetype column) const;
 };
 
-// Builds the history from the file's lines (line ends and byte-order mark already removed, as platform::ReadTextLines
-// gives them). Reads min(count, lines present) draw lines: the count is never trusted to size anything, and lines the
-// file does not have are not invented (a missing recent draw still reads as empty through cell()). Lines after the
-// counted ones are never looked at.
-HistoryFile parseHistory(const QStringList& lines, const Game& game);
-
-// Reads and parses a history file as a stream, the same way. Empty when it does not exist, is no regular file (a
-// folder, a pipe, a device), cannot be read, or when what a load keeps of it would not fit in `budget` bytes (each
+// Reads and parses a history file as a stream. Reads min(count, lines present) draw lines: the count is never trusted
+// to size anything, and lines the file does not have are not invented (a missing recent draw still reads as empty
+// through cell()). Lines after the counted ones are never looked at. Empty when it does not exist, is no regular file
+// (a folder, a pipe, a device), cannot be read, or when what a load keeps of it would not fit in `budget` bytes (each
 // draw line counted with historyLineBytes() and its texts; also when memory runs out while reading): the loader
 // treats all of these like a missing file.
 std::optional<HistoryFile> readHistoryFile(const QString& path, const Game& game, qint64 budget);

@@ -30,12 +30,9 @@ void Mainform::RLoad_Func()
     // The new table is built aside and put in place in one step, so a reader never sees the line buffer half
     // filled, and a load that runs out of memory changes nothing.
     QStringList table;
-    std::optional<QStringList> last;
     try {
         table = matchBase_List;
         loadRecentTable(table, *history, g);
-        if (history->rows.rowCount() > 0)
-            last = history->rows.rowCells(history->rows.rowCount() - 1);
     } catch (const std::bad_alloc&) {
         return refuse();
     }
@@ -43,12 +40,6 @@ void Mainform::RLoad_Func()
     matchGrid->ReplaceRows(std::move(history->rows));
     history.reset();
     matchBase_List = std::move(table);
-
-    // The split fields of the last draw line read.
-    if (last) {
-        for (int k = 1; k <= g.K + g.B && k < match_List.size(); ++k)
-            match_List[k] = last->value(k - 1);
-    }
 
     matchOpen_Flag = true;
     // A generation run keeps the buttons as it set them; its end puts them right for the list.

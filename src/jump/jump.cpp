@@ -133,11 +133,6 @@ bool meets(const Game& g, const platform::RowStore& rows, int row, int condition
     return meetsRow(g, rows, row, condition, target);
 }
 
-bool meets(const Game& g, const QStringList& row, int condition, int target)
-{
-    return meetsNumbers(g, condition, target, [&](int c) { return cellNumber(cellOf(row, c)); });
-}
-
 Draw jumpDraw(const Game& g, const platform::RowStore& rows, int condition, int target, int& budget,
     const platform::RandomSource& random)
 {

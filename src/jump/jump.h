@@ -59,15 +59,13 @@ namespace jump {
     int drawRow(int rowCount, const platform::RandomSource& random);
 
     // Cell text read as a number the way the jumps compare it, as the row store reads a cell
-    // (platform::RowStore::number): "07" and "7" both read 7, a text with no number 0.
+    // (platform::RowStore::numbers): "07" and "7" both read 7, a text with no number 0.
     int cellNumber(const QString& text);
 
     // Whether row `row` of the set rows meets the condition with the target, reading only the cells the condition
     // looks at. "なし" is met by every row; the separator and any other value by none. Cells missing from a short row
     // read as no number, which meets no target (targets are 1 or more).
     bool meets(const Game& g, const platform::RowStore& rows, int row, int condition, int target);
-    // The same test on a row's texts.
-    bool meets(const Game& g, const QStringList& row, int condition, int target);
 
     enum class DrawEnd {
         Selected, // `row` is to be selected (under "なし" -1 on an empty list, which clears the selection)

@@ -258,7 +258,7 @@ void RowStore::appendCodes(std::span<const CellCode> codes)
     if (!m_verbatimOf.empty())
         m_verbatimOf.push_back(-1);
     ++m_rows;
-    // Fixed codes only: the row's key is its packed codes.
+    // Number codes only (no word, no kVerbatim): the row keeps no verbatim copy, and its key is its packed codes.
     if (m_keys.made)
         m_keys.packed.add(packedKey(rowCodes(m_rows - 1)));
     ++m_revision;

@@ -104,13 +104,10 @@ public:
     const CellCode* rowCodes(int row) const { return m_codes.data() + size_t(row) * size_t(m_columns); }
     // The value of a cell as the runtime's Val reads it (0 for "", text and outside the rows).
     double value(int row, int column) const;
-    // The number a cell holds: a number code's value at once ("07" and "7" are 7), 0 for "" and outside the rows,
-    // and any other text (a word, a verbatim text) read as the runtime reads it, CInt(Val(text)): " 7" and "7a"
-    // read 7, "1等" 1, "abc" 0.
-    int number(int row, int column) const { return numbers(row).at(column); }
-    // The numbers of one row's cells, read as number() reads them; inline for the number cells, so loops over
-    // millions of rows (grading, the jump searches) read them as fast as the codes themselves. Good until the next
-    // write to the store.
+    // The numbers of one row's cells: a number code's value at once ("07" and "7" are 7), 0 for "" and outside the
+    // rows, and any other text (a word, a verbatim text) read as the runtime reads it, CInt(Val(text)): " 7" and "7a"
+    // read 7, "1等" 1, "abc" 0. Inline for the number cells, so loops over millions of rows (grading, the jump
+    // searches) read them as fast as the codes themselves. Good until the next write to the store.
     class RowNumbers {
     public:
         int size() const { return m_columns; } // cells of the row; 0 outside the rows

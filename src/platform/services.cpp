@@ -1,9 +1,7 @@
 #include "services.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCursor>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -174,17 +172,6 @@ namespace {
         *s.clock += s.clockStep;
         return now;
     }
-
-} // namespace
-
-double TotalSeconds()
-{
-    if (seams().clock)
-        return readTestClock();
-    return QDateTime::currentMSecsSinceEpoch() / 1000.0;
-}
-
-namespace {
 
     // Both monotonic clocks count from the first reading of either. The coarse one is the same clock as the
     // steady one, read from the kernel's tick instead of the hardware counter.
@@ -381,28 +368,6 @@ int CInt(double value)
     return int(std::trunc(value));
 }
 
-QString Str(double value)
-{
-    if (std::floor(value) == value && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
-    return QString::number(value, 'g', 15);
-}
-
-QString NthField(const QString& text, const QString& sep, int k)
-{
-    if (k < 1 || sep.isEmpty())
-        return QString();
-    int start = 0;
-    for (int field = 1; field < k; ++field) {
-        int at = text.indexOf(sep, start);
-        if (at < 0)
-            return QString();
-        start = at + sep.size();
-    }
-    int end = text.indexOf(sep, start);
-    return end < 0 ? text.mid(start) : text.mid(start, end - start);
-}
-
 namespace {
 
     // Every line of the device; nullopt when reading failed part-way.
@@ -419,14 +384,6 @@ namespace {
     }
 
 } // namespace
-
-QStringList SplitTextLines(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readAllLines(buffer).value_or(QStringList());
-}
 
 std::optional<QStringList> ReadTextLines(const QString& path)
 {

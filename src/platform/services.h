@@ -36,7 +36,6 @@ void ShowURL(const QString& url);
 QSize ScreenSize();
 QPoint MousePosition(); // global pointer position
 double Rnd(); // uniform in [0, 1)
-double TotalSeconds(); // wall clock, seconds
 double MonotonicSeconds(); // for elapsed times: never goes back
 // The same clock at a few milliseconds' resolution, for a display read very often: a fraction of the cost.
 double CoarseMonotonicSeconds();
@@ -57,9 +56,6 @@ bool Guard(const std::function<void()>& fn);
 double Val(const QString& text);
 // Converts a real to an integer, truncating toward zero; values beyond the Int32 range clamp.
 int CInt(double value);
-QString Str(double value);
-// Field k (from 1) of text split at sep; empty when there are fewer fields.
-QString NthField(const QString& text, const QString& sep, int k);
 // 0xRRGGBB
 inline QColor RGBColor(unsigned rgb)
 {
@@ -70,7 +66,6 @@ inline QColor RGBColor(unsigned rgb)
 // UTF-8, LF, CRLF or CR line ends, a byte-order mark stripped. nullopt when the file is no regular file (a pipe, a
 // device, a folder), cannot be opened or a read fails. Streams for large files: see textfile.h.
 std::optional<QStringList> ReadTextLines(const QString& path);
-QStringList SplitTextLines(const QByteArray& bytes);
 // UTF-8 with LF line ends, atomically, through WriteTextFile (textfile.h): every write, the flush and the file's error
 // state are checked before the commit, and a failure keeps the old file. Shows "ファイルを保存できませんでした" on
 // failure when report is true.

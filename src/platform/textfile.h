@@ -91,8 +91,8 @@ QString DecodeText(QByteArrayView bytes, qint64& heapBytes);
 qint64 LeastTextHeapBytes(QByteArrayView bytes);
 
 // Appends fields 1 .. count of a line's UTF-8 bytes split at `separator` to `fields`: a missing field is empty,
-// fields after `count` are dropped (as NthField gives them). Each field is decoded by DecodeText; returns the bytes
-// the new texts take on the heap.
+// fields after `count` are dropped. Each field is decoded by DecodeText; returns the bytes the new texts take on the
+// heap.
 qint64 AppendFields(QStringList& fields, QByteArrayView line, char separator, int count);
 
 // Appends a line's fields 1 .. count split at `separator` to `rows` as one row, as AppendFields splits them (count at

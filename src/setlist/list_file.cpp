@@ -3,8 +3,6 @@
 #include "platform/memory_budget.h"
 #include "platform/textfile.h"
 
-#include <QBuffer>
-
 #include <array>
 #include <cstring>
 #include <limits>
@@ -96,14 +94,6 @@ qint64 listFileCount(QStringView countLine)
         value = value > (kLargest - d) / 10 ? kLargest : value * 10 + d;
     }
     return value;
-}
-
-ListFileContents parseListFile(const QByteArray& data, int columns)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    return readListFile(buffer, columns, columns);
 }
 
 qint64 listRowBytes(int rowCells)

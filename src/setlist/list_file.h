@@ -2,7 +2,6 @@
 
 #include "platform/rowstore.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -47,8 +46,6 @@ ListFileContents readListFile(const QString& path, int columns);
 ListFileContents readListFile(const QString& path, int columns, int rowCells);
 // The same from an open, seekable device at its start: the set lines are counted before any row is made.
 ListFileContents readListFile(QIODevice& device, int columns, int rowCells);
-// The same for the file's bytes.
-ListFileContents parseListFile(const QByteArray& data, int columns);
 
 // The memory one loaded row of `rowCells` cells is counted with against platform::MemoryBudget(): what the row store
 // keeps for it (platform::RowStore::rowBytes). Texts other than short numbers are counted on top.

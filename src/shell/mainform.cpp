@@ -72,14 +72,8 @@ Mainform::Mainform()
     , gradingState(std::make_unique<GradingState>())
 {
     const Game& g = game();
-    RndNumber.assign(size_t(g.N + 1), 0);
-    for (int i = 0; i <= g.K; ++i) {
+    for (int i = 0; i <= g.K; ++i)
         R_List.append(QString());
-        Data1_List.append(QString());
-    }
-    DataBase_List.append(QString());
-    for (int i = 0; i <= g.K + g.B; ++i)
-        match_List.append(QString());
     for (int i = 0; i <= g.K * (g.K + g.B); ++i)
         matchBase_List.append(QString());
 }

@@ -28,19 +28,14 @@ public:
 
     // --- Properties ------------------------------------------------------------------------------------------
     int OverFlow_Counter = 0;
-    std::vector<int> RndNumber; // 0..N
     QStringList R_List; // 0..K
     int SelectNumber_Flag = 0; // members pressed through the picker (a count, despite its name)
-    QStringList Data1_List; // 0..K
-    QStringList DataBase_List; // element 0 the count line
     int GenerateCounter = 0; // sets per run minus one
     bool Drawer_flag = false;
-    QStringList match_List; // 0..K+B
     QStringList matchBase_List; // the recent-draw table; element 0 the count line
     bool matchOpen_Flag = false;
     int JumpMath = 0;
     double startTime = 0.0;
-    double endTime = 0.0;
     int JumpChoiceCounter = 0; // Jump & Choice count minus one
     std::array<int, 8> mathG {}; // mathG[1] .. mathG[K]: ball k's number minus one
     bool Generate_Flag = false;

@@ -477,18 +477,27 @@ void TestGenerateWindow::displayFollowsTheLastSetWhileNoSetCanBeFound()
     Mainform& m = Mainform::instance();
     m.check25->setValue(true);
     platform::seedRandom(3); // ten sets, then none
+    const int rows = 10;
     click(m.SetButton);
-    int rows = -1;
-    for (int waited = 0; waited < 20000 && rows != m.StrGrid->ListCount(); waited += 300) {
-        rows = m.StrGrid->ListCount();
-        QTest::qWait(300);
-    }
-    QCOMPARE(m.StrGrid->ListCount(), rows);
-    QCOMPARE(rows, 10);
+    // The body has drawn its whole budget for the eleventh set in vain once the attempt count of that set goes back
+    // between two looks: after the tenth set only a restart point sets it back. (The count a look finds right after
+    // the tenth set is the tenth set's own, so the first time it goes back may be the eleventh set's start.)
+    int attempts = -1;
+    int restarts = 0;
+    const auto budgetSpentInVain = [&] {
+        if (m.StrGrid->ListCount() != rows)
+            return false;
+        restarts += attempts >= 0 && m.OverFlow_Counter < attempts ? 1 : 0;
+        attempts = m.OverFlow_Counter;
+        return restarts >= 2;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(budgetSpentInVain(), 20000);
     QVERIFY(m.Gen25->IsRunning());
-    QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / %1").arg(rows));
-    QCOMPARE(m.SetBar->Value(), rows - 1);
-    QCOMPARE(m.SettingLabel->Text(), QStringLiteral("セット中（残%1）").arg(50 - rows));
+    // The labels catch up with the last set while the body goes on drawing.
+    QTRY_COMPARE(m.CountLabel->Text(), QStringLiteral("セット数：1 / %1").arg(rows));
+    QTRY_COMPARE(m.SetBar->Value(), rows - 1);
+    QTRY_COMPARE(m.SettingLabel->Text(), QStringLiteral("セット中（残%1）").arg(50 - rows));
+    QCOMPARE(m.StrGrid->ListCount(), rows);
     click(m.SetButton);
     QTRY_VERIFY(test::generationIdle(m));
     QCOMPARE(m.StrGrid->ListCount(), rows);

@@ -253,7 +253,7 @@ void TestGenerator::collectTakesMarkedPositionsInOrder()
     QFETCH(QString, gameName);
     QFETCH(QList<int>, marked);
     const Game& g = gameByName(gameName);
-    // A permutation that is the identity reversed: RndNumber(k) = N + 1 - k.
+    // A permutation that is the identity reversed: element k is N + 1 - k.
     std::deque<double> script;
     for (int k = 1; k <= g.N; ++k)
         script.push_back(rollOf(g.N + 1 - k, g.N + 1));
@@ -269,7 +269,7 @@ void TestGenerator::collectTakesMarkedPositionsInOrder()
     std::sort(marked.begin(), marked.end());
     std::vector<int> expected;
     for (int p : marked)
-        expected.push_back(g.N - p); // RndNumber(p + 1)
+        expected.push_back(g.N - p); // element p + 1
     QCOMPARE(gen.candidate().drawn, expected);
     QCOMPARE(gen.attempts(), 1);
 

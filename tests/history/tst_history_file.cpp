@@ -5,6 +5,7 @@
 #include "support/process_limits.h"
 #include "support/special_files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -36,6 +37,16 @@ const Game& gameWith(int k)
 QByteArray utf8(const char* text)
 {
     return QByteArray(text);
+}
+
+// The history a file of these lines (each ended by LF) loads as.
+HistoryFile historyOf(const QStringList& lines, const Game& g)
+{
+    QByteArray bytes = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::optional<HistoryFile> history = readHistory(buffer, g, std::numeric_limits<qint64>::max());
+    return history ? std::move(*history) : HistoryFile {};
 }
 
 // Every row of a store as its texts.
@@ -509,7 +520,7 @@ void TestHistoryFile::reloadGrowsTail()
 
     QStringList table = emptyRecentTable(g);
     QCOMPARE(int(table.size()), 64);
-    loadRecentTable(table, parseHistory(lines, g), g);
+    loadRecentTable(table, historyOf(lines, g), g);
     QCOMPARE(int(table.size()) - 1, 163);
     QCOMPARE(table.at(43), QStringLiteral("7"));
     QCOMPARE(table.at(64), QStringLiteral("64,02,03,04,05,06,07,08,09"));
@@ -519,7 +530,7 @@ void TestHistoryFile::reloadGrowsTail()
     // A smaller file on reload: the blocks are the new draws, the tail keeps old lines nobody reads.
     const QStringList three { QStringLiteral("3"), QStringLiteral("01,02,03,04,05,06,07,08,09"),
         QStringLiteral("11,12,13,14,15,16,17,18,19"), QStringLiteral("21,22,23,24,25,26,27,28,29") };
-    loadRecentTable(table, parseHistory(three, g), g);
+    loadRecentTable(table, historyOf(three, g), g);
     QCOMPARE(int(table.size()) - 1, 166);
     QCOMPARE(table.at(0), QStringLiteral("3"));
     QCOMPARE(table.at(15), QStringLiteral("21"));
@@ -609,9 +620,12 @@ void TestHistoryFile::sampleFiles()
     if (dataDir.isEmpty())
         QSKIP("ZELVO_DATA_DIR is not set");
 
-    const std::optional<QStringList> lines = platform::ReadTextLines(QDir(dataDir).filePath(g.historyFile));
+    const QString path = QDir(dataDir).filePath(g.historyFile);
+    const std::optional<QStringList> lines = platform::ReadTextLines(path);
     QVERIFY(lines);
-    const HistoryFile history = parseHistory(*lines, g);
+    const std::optional<HistoryFile> read = readHistoryFile(path, g);
+    QVERIFY(read);
+    const HistoryFile& history = *read;
     QCOMPARE(int(history.count), int(lines->size()) - 1);
     QVERIFY(history.rowCount() >= 12);
     for (qsizetype r = 0; r < history.rowCount(); ++r) {

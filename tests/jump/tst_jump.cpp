@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "jump/jump.h"
 #include "support/app_fixture.h"
+#include "support/jump_helpers.h"
 #include "support/list_helpers.h"
 #include "support/scripted_random.h"
 
@@ -239,10 +240,8 @@ void TestJump::conditionTest()
     QFETCH(int, target);
     QFETCH(bool, expected);
     const Game& g = test::gameByName(program);
-    const QStringList cells = row.split(QLatin1Char(','));
-    QCOMPARE(meets(g, cells, condition, target), expected);
     // The searches' test on the row as the list holds it: number cells as codes, other texts as words or verbatim.
-    const platform::RowStore store = storeOf({ cells });
+    const platform::RowStore store = storeOf({ row.split(QLatin1Char(',')) });
     QCOMPARE(meets(g, store, 0, condition, target), expected);
 }
 
@@ -288,7 +287,7 @@ void TestJump::searchLandsOnAMeetingRow()
         int budget = 0;
         const Draw draw = jumpDraw(g, store, condition, target, budget, random.source());
         QCOMPARE(draw.end, DrawEnd::Selected);
-        QVERIFY(meets(g, rows[size_t(draw.row)], condition, target));
+        QVERIFY(test::rowMeets(g, rows[size_t(draw.row)], condition, target));
         QCOMPARE(budget, random.taken());
         QVERIFY(budget < constants::kJumpDraws);
     }
@@ -513,14 +512,14 @@ void TestJump::runAddsTheWantedSets()
     QCOMPARE(result.end, RunEnd::Completed);
     QCOMPARE(int(result.added.size()), counter + 1);
     QVERIFY(result.messages.isEmpty());
-    QVERIFY(meets(g, rows[size_t(result.selected)], condition, target));
+    QVERIFY(test::rowMeets(g, rows[size_t(result.selected)], condition, target));
     QSet<QString> keys;
     for (const QStringList& added : result.added) {
         QCOMPARE(added.size(), g.K);
         if (shift) {
             QVERIFY(validShift(g, added, added));
         } else {
-            QVERIFY(meets(g, added, condition, target));
+            QVERIFY(test::rowMeets(g, added, condition, target));
             QCOMPARE(choice::indexOfSet(input.chosen, added, g.K), -1);
             QVERIFY(!keys.contains(added.join(QLatin1Char(','))));
         }
@@ -580,7 +579,7 @@ void TestJump::spentBudgetSearchesNoMore()
     QCOMPARE(result.messages, (QStringList { kNoMatch, kAlreadyChosen }));
     QCOMPARE(random.taken(), 74999);
     QCOMPARE(result.attempts, constants::kDuplicateDraws);
-    QVERIFY(meets(g, rows[size_t(result.selected)], Largest, g.N));
+    QVERIFY(test::rowMeets(g, rows[size_t(result.selected)], Largest, g.N));
 }
 
 // No row meets the target: after "該当なし" the selection as it was is tested and added although it does not meet

@@ -405,7 +405,7 @@ void TestJumpChoiceWindow::runEqualsTheWalk()
             if (shift)
                 QVERIFY(shiftedForm(g, set));
             else
-                QVERIFY(jump::meets(g, set, condition, target));
+                QVERIFY(test::rowMeets(g, set, condition, target));
         }
         if (!shift)
             QVERIFY(allDistinct(after));

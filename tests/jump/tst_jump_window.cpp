@@ -151,7 +151,7 @@ void TestJumpWindow::jumpLandsOnAMeetingRow()
     pressJump();
     const int row = m.StrGrid->ListIndex();
     QCOMPARE(row, expected.row);
-    QVERIFY(jump::meets(g, m.StrGrid->RowCells(row), condition, target));
+    QVERIFY(test::rowMeets(g, m.StrGrid->RowCells(row), condition, target));
     QCOMPARE(m.CountLabel->Text(), QStringLiteral("セット数：%1 / 400").arg(row + 1));
     for (int c = 0; c < g.K; ++c)
         QVERIFY(m.Number(m.StrGrid->Cell(row, c).toInt() - 1)->Value());
@@ -225,7 +225,7 @@ void TestJumpWindow::jumpReadsTheRowsAsTheyStand()
     const auto jumpMeets = [&](quint64 seed) {
         platform::seedRandom(seed);
         pressJump();
-        return jump::meets(g, m.StrGrid->RowCells(m.StrGrid->ListIndex()), jump::Largest, g.N);
+        return test::rowMeets(g, m.StrGrid->RowCells(m.StrGrid->ListIndex()), jump::Largest, g.N);
     };
     QVERIFY(jumpMeets(1));
 

@@ -129,23 +129,18 @@ void TestRowStore::cellsReadAsNumbers()
         store->append(QStringList { text, QStringLiteral("05") });
         const int row = store->rowCount() - 1;
         QCOMPARE(store->cell(row, 0), text);
-        QCOMPARE(store->number(row, 0), number);
-        QCOMPARE(store->number(row, 1), 5);
-        QCOMPARE(store->number(row, 2), 0); // beyond the row's cells
-        QCOMPARE(store->number(row, 3), 0); // beyond the columns
-        QCOMPARE(store->number(row, -1), 0);
-        QCOMPARE(store->number(row + 1, 0), 0); // beyond the rows
-        QCOMPARE(store->number(-1, 0), 0);
-        // The row's numbers read alike, unchecked within the row and checked beyond it.
+        // The row's numbers, unchecked within the row and checked beyond it.
         const RowStore::RowNumbers numbers = store->numbers(row);
         QCOMPARE(numbers.size(), 3);
         QCOMPARE(numbers[0], number);
         QCOMPARE(numbers[1], 5);
-        QCOMPARE(numbers[2], 0);
+        QCOMPARE(numbers[2], 0); // beyond the row's cells
         QCOMPARE(numbers.at(0), number);
-        QCOMPARE(numbers.at(3), 0);
+        QCOMPARE(numbers.at(1), 5);
+        QCOMPARE(numbers.at(2), 0);
+        QCOMPARE(numbers.at(3), 0); // beyond the columns
         QCOMPARE(numbers.at(-1), 0);
-        QCOMPARE(store->numbers(row + 1).size(), 0);
+        QCOMPARE(store->numbers(row + 1).size(), 0); // beyond the rows
         QCOMPARE(store->numbers(row + 1).at(0), 0);
         QCOMPARE(store->numbers(-1).at(0), 0);
     }

@@ -829,17 +829,7 @@ private slots:
         QCOMPARE(std::bit_cast<quint64>(v), std::bit_cast<quint64>(value));
     }
 
-    void textHelpers()
-    {
-        QCOMPARE(NthField(QStringLiteral("01,02,,04"), QStringLiteral(","), 2), QStringLiteral("02"));
-        QCOMPARE(NthField(QStringLiteral("01,02,,04"), QStringLiteral(","), 3), QString());
-        QCOMPARE(NthField(QStringLiteral("01,02"), QStringLiteral(","), 5), QString());
-        QCOMPARE(Str(12.0), QStringLiteral("12"));
-        QCOMPARE(CInt(-2.7), -2);
-        QCOMPARE(SplitTextLines(QByteArray("\xEF\xBB\xBF"
-                                           "a\r\nb\rc\nd")),
-            QStringList({ "a", "b", "c", "d" }));
-    }
+    void textHelpers() { QCOMPARE(CInt(-2.7), -2); }
 
     void filesAreWrittenAtomically()
     {
@@ -873,14 +863,12 @@ private slots:
         seedRandom(42);
         QCOMPARE(Rnd(), a);
         seams().clock = 100.0;
-        QCOMPARE(TotalSeconds(), 100.0);
         QCOMPARE(MonotonicSeconds(), 100.0);
         QCOMPARE(CoarseMonotonicSeconds(), 100.0);
         seams().clockStep = 0.5; // every read moves it on
         QCOMPARE(MonotonicSeconds(), 100.0);
         QCOMPARE(CoarseMonotonicSeconds(), 100.5);
-        QCOMPARE(TotalSeconds(), 101.0);
-        QCOMPARE(*seams().clock, 101.5);
+        QCOMPARE(*seams().clock, 101.0);
         seams().clock.reset();
     }
 

@@ -111,8 +111,13 @@ void TestTextFile::readerSplitsLines()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(readLines(bytes), lines);
-    // The whole-file helper gives the same lines.
-    QCOMPARE(SplitTextLines(bytes), lines);
+    // The whole-file read gives the same lines.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    zelvo::test::writeBytes(path, bytes);
+    const std::optional<QStringList> read = ReadTextLines(path);
+    QVERIFY(read);
+    QCOMPARE(*read, lines);
 }
 
 void TestTextFile::readerSkipsLines()

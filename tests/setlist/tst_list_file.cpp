@@ -7,6 +7,7 @@
 #include "support/row_helpers.h"
 #include "support/special_files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,6 +32,14 @@ Rows rowsOf(const platform::RowStore& store)
     for (int r = 0; r < store.rowCount(); ++r)
         rows << store.rowCells(r);
     return rows;
+}
+
+// The list a file of these bytes loads as, read as the loader reads an open file.
+ListFileContents readListBytes(QByteArray data, int columns)
+{
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return readListFile(buffer, columns, columns);
 }
 
 } // namespace
@@ -150,7 +159,7 @@ void TestListFile::textsRoundTripThroughSortAndGrades()
     QByteArray file = "5\n";
     for (const QStringList& set : sets)
         file += set.join(QLatin1Char(',')).toUtf8() + '\n';
-    ListFileContents loaded = parseListFile(file, 5);
+    ListFileContents loaded = readListBytes(file, 5);
     QCOMPARE(loaded.status, Status::Ok);
     QCOMPARE(rowsOf(loaded.rows), sets);
     QCOMPARE(loaded.rows.code(1, 4), platform::cellcode::twoDigit(5));
@@ -203,7 +212,7 @@ void TestListFile::countLine()
 {
     QFETCH(QByteArray, data);
     QFETCH(int, rows);
-    const ListFileContents loaded = parseListFile(data, 5);
+    const ListFileContents loaded = readListBytes(data, 5);
     if (rows < 0) {
         QCOMPARE(loaded.status, Status::NoData);
         QCOMPARE(loaded.rows.rowCount(), 0);
@@ -269,7 +278,7 @@ void TestListFile::fields()
     QFETCH(QString, line);
     QFETCH(int, columns);
     QFETCH(QStringList, expected);
-    const ListFileContents loaded = parseListFile(("1\n" + line + "\n").toUtf8(), columns);
+    const ListFileContents loaded = readListBytes(("1\n" + line + "\n").toUtf8(), columns);
     QCOMPARE(loaded.status, Status::Ok);
     QCOMPARE(rowsOf(loaded.rows), Rows { expected });
 }
@@ -345,7 +354,7 @@ void TestListFile::memoryBudget()
     QFETCH(QByteArray, data);
     QFETCH(int, rows);
     platform::seams().memoryBudget = 100 * listRowBytes(5);
-    const ListFileContents loaded = parseListFile(data, 5);
+    const ListFileContents loaded = readListBytes(data, 5);
     platform::seams().memoryBudget.reset();
     QCOMPARE(loaded.status, rows < 0 ? Status::NoData : Status::Ok);
     QCOMPARE(loaded.rows.rowCount(), qMax(rows, 0));
@@ -361,7 +370,8 @@ void TestListFile::hugeFilesAreRefused_data()
     QTest::newRow("50 million empty lines, count 10^12") << QByteArray("1000000000000") << QByteArray() << 50000000;
 }
 
-// Files of the size that used to exhaust memory, at the budget of an ordinary machine: refused, nothing kept.
+// Files whose rows would outgrow the budget of an ordinary machine many times over: refused before a row is made,
+// nothing kept.
 void TestListFile::hugeFilesAreRefused()
 {
     QFETCH(QByteArray, count);

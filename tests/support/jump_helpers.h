@@ -29,6 +29,30 @@ inline QStringList items(const platform::PopupMenu* popup)
     return texts;
 }
 
+// Whether a row's texts meet the condition with the target, each cell read as the runtime reads a number,
+// CInt(Val(text)), and a missing cell as "": a reading of the condition apart from the searches' own, to check where
+// they land.
+inline bool rowMeets(const Game& g, const QStringList& cells, int condition, int target)
+{
+    const auto number = [&cells](int c) { return platform::CInt(platform::Val(cells.value(c))); };
+    switch (condition) {
+    case jump::None:
+        return true;
+    case jump::Smallest:
+        return number(0) == target;
+    case jump::Any:
+        for (int c = 0; c < g.K; ++c) {
+            if (number(c) == target)
+                return true;
+        }
+        return false;
+    case jump::Largest:
+        return number(g.K - 1) == target;
+    default:
+        return false;
+    }
+}
+
 // `count` sets of which the rows at `meetingAt` meet the condition with the target; no other row does.
 inline QList<QStringList> listWith(const Game& g, int count, int condition, int target, const QList<int>& meetingAt)
 {

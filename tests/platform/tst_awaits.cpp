@@ -145,7 +145,8 @@ private slots:
         t.End = [&] { ended = true; };
         t.RunHandler = [&]() -> Task {
             bool loopRan = false;
-            QMetaObject::invokeMethod(qApp, [&loopRan] { loopRan = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [&loopRan] { loopRan = true; }, Qt::QueuedConnection);
             co_await givesWay(trace, 2);
             trace << QStringLiteral("body");
             trace << (loopRan ? QStringLiteral("gave way") : QStringLiteral("ran through"));

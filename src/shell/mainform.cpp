@@ -72,8 +72,6 @@ Mainform::Mainform()
     , gradingState(std::make_unique<GradingState>())
 {
     const Game& g = game();
-    for (int i = 0; i <= g.K; ++i)
-        R_List.append(QString());
     for (int i = 0; i <= g.K * (g.K + g.B); ++i)
         matchBase_List.append(QString());
 }

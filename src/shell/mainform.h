@@ -28,7 +28,6 @@ public:
 
     // --- Properties ------------------------------------------------------------------------------------------
     int OverFlow_Counter = 0;
-    QStringList R_List; // 0..K
     int SelectNumber_Flag = 0; // members pressed through the picker (a count, despite its name)
     int GenerateCounter = 0; // sets per run minus one
     bool Drawer_flag = false;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/platform.h"
+#include "support/runtime_reset.h"
 
 // This program is built unoptimised in every build type (see CMakeLists.txt): there a coroutine's transfer to another
 // is a real call, so an await that nests a frame shows in the stack's depth, as it does in Debug and sanitizer builds
@@ -67,13 +68,7 @@ class TestAwaits : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        seams().enabled = true;
-        resetServices();
-        Scheduler::instance().reopen();
-        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
-    }
+    void init() { zelvo::test::resetRuntime(); }
 
     void awaitsThatFinishAtOnceKeepTheStack_data()
     {

@@ -15,6 +15,7 @@
 
 #include "platform/platform.h"
 #include "support/long_texts.h"
+#include "support/runtime_reset.h"
 
 using namespace platform;
 
@@ -116,14 +117,7 @@ class TestRuntime : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        seams().enabled = true;
-        resetServices();
-        Scheduler::instance().reopen();
-        // Several tests change the slice: each starts from the program's, whatever the one before it left.
-        Scheduler::instance().setSliceMs(Scheduler::kDefaultSliceMs);
-    }
+    void init() { zelvo::test::resetRuntime(); }
 
     void windowIsSingleInstanceAndBuiltInOrder()
     {

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 #include "services.h"
 
 #ifdef Q_OS_UNIX
@@ -46,6 +48,29 @@ namespace {
         return limit > 0 && limit < other ? limit : other;
     }
 
+    // A mount's root or mount point as the kernel writes it in mountinfo, where a space, a tab, a newline and a
+    // backslash stand as "\040", "\011", "\012" and "\134" (a systemd unit's "\x2d" as "\134x2d"): any backslash
+    // and three octal digits is the byte they give.
+    QByteArray unescaped(const QByteArray& field)
+    {
+        if (!field.contains('\\'))
+            return field;
+        const auto octal = [](char c) { return c >= '0' && c <= '7'; };
+        QByteArray bytes;
+        bytes.reserve(field.size());
+        for (qsizetype i = 0; i < field.size(); ++i) {
+            if (field.at(i) == '\\' && i + 3 < field.size() && field.at(i + 1) >= '0' && field.at(i + 1) <= '3'
+                && octal(field.at(i + 2)) && octal(field.at(i + 3))) {
+                bytes
+                    += char(((field.at(i + 1) - '0') << 6) | ((field.at(i + 2) - '0') << 3) | (field.at(i + 3) - '0'));
+                i += 3;
+            } else {
+                bytes += field.at(i);
+            }
+        }
+        return bytes;
+    }
+
     QList<GroupMount> groupMounts(const QString& root)
     {
         QList<GroupMount> mounts;
@@ -61,7 +86,8 @@ namespace {
                 continue;
             const bool v2 = source.at(0) == "cgroup2";
             if (v2 || (source.at(0) == "cgroup" && source.at(2).split(',').contains("memory")))
-                mounts << GroupMount { QString::fromUtf8(mount.at(3)), QString::fromUtf8(mount.at(4)), v2 };
+                mounts << GroupMount { QString::fromUtf8(unescaped(mount.at(3))),
+                    QString::fromUtf8(unescaped(mount.at(4))), v2 };
         }
         if (mounts.isEmpty()) {
             // Where systems mount them: v2 alone, v2 beside v1 ("unified"), v1's memory controller.
@@ -74,24 +100,28 @@ namespace {
     }
 
     // The names along the program's group in a hierarchy, from the group the mount shows down to its own group. A
-    // group outside what the mount shows (or a path leaving it) leaves the mount's own group alone to read.
-    QStringList groupPath(const QString& group, const QString& mountRoot)
+    // mount that shows neither the program's group nor one of its ancestors (another group of the hierarchy mounted a
+    // second time, or a group outside what a container's namespace shows) has no group of the program's path: none.
+    std::optional<QStringList> groupPath(const QString& group, const QString& mountRoot)
     {
         const QStringList names = group.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         const QStringList rootNames = mountRoot.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (names.contains(QStringLiteral("..")) || names.contains(QStringLiteral(".")))
+            return std::nullopt;
         if (names.size() < rootNames.size() || names.first(rootNames.size()) != rootNames)
-            return {};
-        const QStringList path = names.sliced(rootNames.size());
-        if (path.contains(QStringLiteral("..")) || path.contains(QStringLiteral(".")))
-            return {};
-        return path;
+            return std::nullopt;
+        return names.sliced(rootNames.size());
     }
 
     // The least limit of one hierarchy along the program's group, own group first, then every ancestor up to the mount
-    // point: a parent's limit holds for all its children, whatever their own say.
-    qint64 leastLimitIn(const QString& root, const GroupMount& mount, const QString& group)
+    // point: a parent's limit holds for all its children, whatever their own say. Where the system names no group of
+    // the program's in the hierarchy, the mount point's own group is read.
+    qint64 leastLimitIn(const QString& root, const GroupMount& mount, const std::optional<QString>& group)
     {
-        const QStringList path = groupPath(group, mount.root);
+        const std::optional<QStringList> onPath = group ? groupPath(*group, mount.root) : QStringList();
+        if (!onPath)
+            return 0;
+        const QStringList& path = *onPath;
         const QString top = root + mount.point;
         const auto folder = [&](qsizetype depth) {
             return depth == 0 ? top : top + QLatin1Char('/') + path.first(depth).join(QLatin1Char('/'));
@@ -131,8 +161,8 @@ qint64 leastGroupMemoryLimit(const QString& root)
 {
     // "0::/user.slice/..." names the v2 group, "4:memory:/..." the v1 memory group; both when both are mounted. A
     // hierarchy the file does not name is read at its mount point only.
-    QString v2Group = QStringLiteral("/");
-    QString v1Group = QStringLiteral("/");
+    std::optional<QString> v2Group;
+    std::optional<QString> v1Group;
     for (const QByteArray& line : fileText(root + QStringLiteral("/proc/self/cgroup")).split('\n')) {
         const QList<QByteArray> parts = line.split(':');
         if (parts.size() < 3)

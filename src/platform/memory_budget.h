@@ -20,7 +20,9 @@ qint64 MemoryBudgetFor(qint64 physical, const QList<qint64>& groupLimits);
 // proc/self/cgroup for the group, proc/self/mountinfo for where the hierarchies are mounted (sys/fs/cgroup and
 // sys/fs/cgroup/memory when it names none), then cgroup v2's memory.max of every group on the path and cgroup v1's
 // hierarchical_memory_limit (memory.stat), or else the memory.limit_in_bytes of every group on the path. A missing
-// or unreadable file, "max" and the huge figures v1 reports for "no limit" count as no limit.
+// or unreadable file, "max" and the huge figures v1 reports for "no limit" count as no limit. Only a mount that
+// shows the program's group or one of its ancestors counts; of a hierarchy proc/self/cgroup does not name, the group
+// at the mount point is read.
 qint64 leastGroupMemoryLimit(const QString& root);
 
 } // namespace platform

@@ -247,7 +247,57 @@ void TestMemoryBudget::leastLimitAlongTheGroupPath_data()
         { QStringLiteral("sys/fs/cgroup/memory.max"), k600MB },
         { QStringLiteral("sys/fs/other/app/memory.max"), "1048576\n" },
         { QStringLiteral("sys/fs/cgroup/other/app/memory.max"), "1048576\n" } };
-    QTest::newRow("v2, a group outside the mount: its root only") << outside << 600 * MB;
+    // The group shown at the mount point is not on the program's path: nothing of it bounds the program.
+    QTest::newRow("v2, a group outside the mount: no limit from it") << outside << qint64(0);
+    const Files secondMount { { kCgroup, "0::/user.slice/app.scope\n" },
+        { kMountInfo, kV2Mounts + "40 24 0:26 /machine.slice /srv/vm rw - cgroup2 cgroup2 rw\n" },
+        { QStringLiteral("sys/fs/cgroup/user.slice/app.scope/memory.max"), k600MB },
+        { QStringLiteral("sys/fs/cgroup/user.slice/memory.max"), "max\n" },
+        { QStringLiteral("srv/vm/memory.max"), "1048576\n" } };
+    QTest::newRow("v2, mounted again showing another group") << secondMount << 600 * MB;
+    // A hierarchy the cgroup file does not name is read at its mount point, whatever group the mount shows.
+    QTest::newRow("both, the file names v1 only: v2 at its mount point")
+        << with(v1System(), { { kMountInfo, kHybridMounts }, { unifiedFolder(3) + maxFile, k600MB } }) << 600 * MB;
+    QTest::newRow("v2, no cgroup file: a container's mount point")
+        << with(container, { { kCgroup, kMissing }, { QStringLiteral("sys/fs/cgroup/memory.max"), k600MB } })
+        << 600 * MB;
+
+    // mountinfo writes a space, a tab, a newline and a backslash in a mount's root and mount point as octal escapes
+    // (/proc/self/cgroup writes them as they are, and a newline there would end the line).
+    struct Escape {
+        const char* name;
+        QByteArray written;
+        QByteArray meant;
+    };
+    for (const Escape& escape : { Escape { "a space", "\\040", " " }, Escape { "a tab", "\\011", "\t" },
+             Escape { "a newline", "\\012", "\n" }, Escape { "a backslash", "\\134", "\\" } }) {
+        if (escape.meant != "\n") {
+            // systemd writes "-" in a unit's name as "\x2d": "/docker\x2dabc.scope" in mountinfo is
+            // "/docker\134x2dabc.scope".
+            const Files inRoot { { kCgroup, "0::/system.slice/docker" + escape.meant + "x2dabc.scope/app\n" },
+                { kMountInfo,
+                    "30 24 0:26 /system.slice/docker" + escape.written
+                        + "x2dabc.scope /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n" },
+                { QStringLiteral("sys/fs/cgroup/app/memory.max"), k600MB },
+                { QStringLiteral("sys/fs/cgroup/memory.max"), "max\n" } };
+            QTest::addRow("v2, %s in the mount's root", escape.name) << inRoot << 600 * MB;
+        }
+        const Files inPoint { { kCgroup, "0::/app.scope\n" },
+            { kMountInfo, "30 24 0:26 / /run/my" + escape.written + "groups rw - cgroup2 none rw\n" },
+            { QString::fromUtf8("run/my" + escape.meant + "groups/app.scope/memory.max"), k600MB },
+            { QStringLiteral("sys/fs/cgroup/memory.max"), "max\n" } };
+        QTest::addRow("v2, %s in the mount point", escape.name) << inPoint << 600 * MB;
+        const Files v1Point = with(v1System(),
+            { { kMountInfo,
+                  "36 32 0:33 / /run/my" + escape.written + "memory rw,relatime - cgroup cgroup rw,memory\n" },
+                { QString::fromUtf8(
+                      "run/my" + escape.meant + "memory/" + kPath.at(1).toUtf8() + "/memory.limit_in_bytes"),
+                    k600MB } });
+        QTest::addRow("v1, %s in the mount point", escape.name) << v1Point << 600 * MB;
+    }
+    QTest::newRow("v2, a backslash without three octal digits") << Files { { kCgroup, "0::/app\\x2d\\08\\\n" },
+        { kMountInfo, "30 24 0:26 /app\\x2d\\08\\ /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n" },
+        { QStringLiteral("sys/fs/cgroup/memory.max"), k600MB } } << 600 * MB;
 }
 
 // The least memory limit of every group from the program's own up to the root of each mounted hierarchy, read from

@@ -124,9 +124,15 @@ void StaticText::showText()
     // lies within it.
     const Qt::Alignment edge = wordWrap() ? Qt::AlignLeft : alignment();
     QString shown = boundedPart(m_text, edge, 2 * kWholeTextLength);
+    // What lies beyond that part still gives a run of digits at its edge the script they are shown in.
+    const QStringView whole(m_text);
+    const Qt::Alignment horizontal = edge & Qt::AlignHorizontal_Mask;
+    const QStringView before = horizontal == Qt::AlignRight ? whole.first(whole.size() - shown.size()) : QStringView();
+    const QStringView after
+        = horizontal == Qt::AlignLeft || horizontal == 0 ? whole.sliced(shown.size()) : QStringView();
     if (shown.contains(QLatin1String("&&")))
         shown.replace(QLatin1String("&&"), QLatin1String("&"));
-    QLabel::setText(wordWrap() ? boundedPart(shown) : shownPart(shown, width(), edge));
+    QLabel::setText(wordWrap() ? boundedPart(shown) : shownPart(shown, width(), edge, before, after));
     fitText();
 }
 

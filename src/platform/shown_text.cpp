@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -46,49 +47,167 @@ namespace {
         return alignment & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
     }
 
+    // Whether a character has a script of its own. Digits, punctuation, spaces and marks have none: a run of them
+    // takes the script of the letter before it, or of the first letter after it where none comes before.
+    bool hasScript(char32_t c)
+    {
+        if (c < 0x80)
+            return char32_t((c | 0x20) - U'a') < 26; // ASCII letters, at the cost of a compare (fields of digits)
+        return QChar::script(c) > QChar::Script_Common;
+    }
+
+    // The code point at `i` and how many units it takes.
+    std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i)
+    {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return { QChar::surrogateToUcs4(c, text.at(i + 1)), 2 };
+        return { c.unicode(), 1 };
+    }
+
+    // How far beyond a part a letter is looked for that gives the run at its edge its script: the search costs a
+    // repaint of a cell of millions of digits (and no letter) some 25 microseconds, where the run's script is still
+    // what it would be in nearly any text a field may hold.
+    constexpr qsizetype kScriptSearch = qsizetype(1) << 16;
+
+    // Whether none of 16 characters is a letter or lies beyond ASCII: a field's long runs of digits are passed over a
+    // block at a time (the compiler checks a block in a few vector steps).
+    bool noLetterAmong16(const char16_t* c)
+    {
+        bool found = false;
+        for (int k = 0; k < 16; ++k)
+            found |= (c[k] >= 0x80) | (char16_t((c[k] | 0x20) - u'a') < 26);
+        return !found;
+    }
+
+    // The first character of the `length` units at `from` that has a script of its own, or an empty view.
+    QStringView firstWithScript(QStringView text, qsizetype from = 0, qsizetype length = kScriptSearch)
+    {
+        const qsizetype end = length < text.size() - from ? from + length : text.size();
+        const char16_t* units = text.utf16();
+        for (qsizetype i = from; i < end;) {
+            if (end - i >= 16 && noLetterAmong16(units + i)) {
+                i += 16;
+                continue;
+            }
+            const auto [c, size] = codePointAt(text, i);
+            if (hasScript(c))
+                return text.sliced(i, size);
+            i += size;
+        }
+        return {};
+    }
+
+    // The last character of the `length` units before `end` that has a script of its own, or an empty view.
+    QStringView lastWithScript(QStringView text, qsizetype end, qsizetype length = kScriptSearch)
+    {
+        const qsizetype from = length < end ? end - length : 0;
+        const char16_t* units = text.utf16();
+        for (qsizetype i = end - 1; i >= from; --i) {
+            if (i + 1 - from >= 16 && noLetterAmong16(units + i - 15)) {
+                i -= 15;
+                continue;
+            }
+            const qsizetype start
+                = i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate() ? i - 1 : i;
+            const auto [c, size] = codePointAt(text, start);
+            if (hasScript(c))
+                return text.sliced(start, size);
+            i = start;
+        }
+        return {};
+    }
+
+    QString joined(QStringView first, QStringView second)
+    {
+        QString text;
+        text.reserve(first.size() + second.size());
+        text.append(first);
+        text.append(second);
+        return text;
+    }
+
+    // The characters [from, end) of `text` (itself the part of a longer one between `before` and `after`) to lay out
+    // on their own. The font places a run of characters without a script (and where it lacks that script's letters,
+    // picks the font to draw it in) by the script of the letter next to it. Where that letter lies outside the part,
+    // it is taken in, just beyond the part's own edge and so beyond what shows: the part's last letter before a part
+    // that begins without one, or its first letter after a part that holds none.
+    QString withItsScript(const QString& text, qsizetype from, qsizetype end, QStringView before, QStringView after)
+    {
+        const QStringView part = QStringView(text).sliced(from, end - from);
+        if (!part.isEmpty() && !hasScript(codePointAt(part, 0).first)) {
+            QStringView letter = lastWithScript(text, from);
+            if (letter.isEmpty() && from < kScriptSearch)
+                letter = lastWithScript(before, before.size(), kScriptSearch - from);
+            if (!letter.isEmpty())
+                return joined(letter, part);
+        }
+        if (end < text.size() || !after.isEmpty()) {
+            if (firstWithScript(part, 0, part.size()).isEmpty()) {
+                QStringView letter = firstWithScript(text, end);
+                if (letter.isEmpty() && text.size() - end < kScriptSearch)
+                    letter = firstWithScript(after, 0, kScriptSearch - (text.size() - end));
+                if (!letter.isEmpty())
+                    return joined(part, letter);
+            }
+        }
+        return from == 0 && end == text.size() ? text : part.toString();
+    }
+
+    // Where boundedPart's part lies in the text: [from, end).
+    std::pair<qsizetype, qsizetype> boundedSpan(const QString& text, Qt::Alignment alignment, qsizetype length)
+    {
+        const qsizetype size = text.size();
+        if (size <= length)
+            return { 0, size };
+        const Qt::Alignment horizontal = horizontalOf(alignment);
+        qsizetype from = horizontal == Qt::AlignLeft || horizontal == 0 ? 0
+            : horizontal == Qt::AlignRight                              ? size - length
+                                                                        : (size - length) / 2;
+        qsizetype end = from + length;
+        if (from > 0 && text.at(from).isLowSurrogate())
+            --from;
+        if (end < size && text.at(end - 1).isHighSurrogate())
+            ++end;
+        return { from, end };
+    }
+
 } // namespace
 
-QString shownPart(const QString& text, int width, Qt::Alignment alignment)
+QString shownPart(const QString& text, int width, Qt::Alignment alignment, QStringView before, QStringView after)
 {
     const qsizetype size = text.size();
     const qsizetype keep = qsizetype(std::max(width, 0)) + kBeyondTheEdge;
-    if (size <= keep)
-        return text;
     const Qt::Alignment horizontal = horizontalOf(alignment);
     const bool fromEnd = horizontal == Qt::AlignRight;
     const bool fromStart = horizontal == Qt::AlignLeft || horizontal == 0;
-    if (fromStart || fromEnd) {
-        // The edge the text is aligned to shows its first (or last) characters; where every character moves the pen
-        // on by a pixel at least, those that fill the width are all that can show. A text up to the whole length is
-        // cut so only when it is plain throughout: a single right-to-left letter anywhere can reorder its line.
-        const qsizetype from = fromEnd ? size - keep : 0;
-        const QStringView part = QStringView(text).mid(from, keep);
-        if (size <= kWholeTextLength ? allPlain(text) : allPlain(part))
-            return part.toString();
+    if (!fromStart && !fromEnd) {
+        // A centred text shows its middle; past the whole length, a part of it by characters (see the header).
+        if (size <= std::max(keep, kWholeTextLength))
+            return text;
+        return boundedPart(text, alignment, std::min(kWholeTextLength, 4 * keep));
     }
+    if (size <= keep)
+        return withItsScript(text, 0, size, before, after);
+    // The edge the text is aligned to shows its first (or last) characters; where every character moves the pen on
+    // by a pixel at least, those that fill the width are all that can show. A text up to the whole length is cut so
+    // only when it is plain throughout: a single right-to-left letter anywhere can reorder its line.
+    const qsizetype from = fromEnd ? size - keep : 0;
+    if (size <= kWholeTextLength ? allPlain(text) : allPlain(QStringView(text).sliced(from, keep)))
+        return withItsScript(text, from, from + keep, before, after);
     if (size <= kWholeTextLength)
-        return text;
+        return withItsScript(text, 0, size, before, after);
     // Past the whole length, a text that is not plain where it shows shows a part at its edge that could fill the
     // width four times over at a pixel a character: what it shows may differ from the whole text, at the cost of a
     // short text (a field of random bytes mixes scripts, each a costly layout of its own).
-    return boundedPart(text, alignment, std::min(kWholeTextLength, 4 * keep));
+    const auto [start, end] = boundedSpan(text, alignment, std::min(kWholeTextLength, 4 * keep));
+    return withItsScript(text, start, end, before, after);
 }
 
 QString boundedPart(const QString& text, Qt::Alignment alignment, qsizetype length)
 {
-    const qsizetype size = text.size();
-    if (size <= length)
-        return text;
-    const Qt::Alignment horizontal = horizontalOf(alignment);
-    qsizetype from = horizontal == Qt::AlignLeft || horizontal == 0 ? 0
-        : horizontal == Qt::AlignRight                              ? size - length
-                                                                    : (size - length) / 2;
-    qsizetype end = from + length;
-    if (from > 0 && text.at(from).isLowSurrogate())
-        --from;
-    if (end < size && text.at(end - 1).isHighSurrogate())
-        ++end;
-    return text.mid(from, end - from);
+    const auto [from, end] = boundedSpan(text, alignment, length);
+    return from == 0 && end == text.size() ? text : text.mid(from, end - from);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <Qt>
 
 namespace platform {
@@ -15,11 +16,18 @@ inline constexpr qsizetype kWholeTextLength = 4096;
 
 // The part of `text` to lay out where it is drawn on one line, in the control's font (whatever its size), into a box
 // `width` pixels wide starting at its left edge, with the box's horizontal `alignment`, in a left-to-right control.
-// A text of kWholeTextLength characters or fewer shows with it exactly what the whole text shows; of a longer text
-// the part has at most about kWholeTextLength characters (and about four times the width where it is not plain),
-// so its cost stays bounded, and what it shows may differ from what the whole text would show where it is not plain.
+// A run of characters without a script of their own (digits, punctuation, spaces) that reaches the part's edge keeps
+// the script of its letter beyond that edge, so the font places its glyphs, and picks the font they are drawn in, as
+// in the whole text: that letter is taken into the part, beyond what shows. Where `text` is itself a part of a longer
+// text, `before` and `after` are what stands around it there.
+// A text of kWholeTextLength characters or fewer shows with it exactly what the whole text shows. Of a longer text the
+// part has at most about kWholeTextLength characters (and about four times the width where it is not plain), so its
+// cost stays bounded, and what it shows may differ from what the whole text would show: where it is not plain at the
+// edge it is aligned to; wherever it is centred, even where plain, as its middle is cut by characters, not by pixels;
+// and where the letter that gives the run at its edge its script lies more than 65,536 characters beyond the edge.
 // The text itself is returned, not copied, when it is laid out whole.
-QString shownPart(const QString& text, int width, Qt::Alignment alignment = Qt::AlignLeft);
+QString shownPart(const QString& text, int width, Qt::Alignment alignment = Qt::AlignLeft, QStringView before = {},
+    QStringView after = {});
 
 // The whole text up to `length` characters, else the `length` characters at the edge the text is aligned to (its
 // start where it is aligned left, its end where it is aligned right, else its middle), without splitting a surrogate

@@ -526,24 +526,29 @@ void TestListBox::longTextPaintsOnlyWhatFits()
     QFETCH(QString, text);
     QFETCH(bool, exact);
     ListBox list;
-    list.setColumnCount(4);
-    list.setColumnWidths(QStringLiteral("60,16,1,400"));
+    list.setColumnCount(5);
+    list.setColumnWidths(QStringLiteral("60,16,1,400,25"));
     list.setGridLines(false, false);
-    list.AddRow(QStringList { text, text, text, text });
-    for (int column = 0; column < 4; ++column) {
-        const QSize size(list.columnWidth(column), 16);
-        zelvo::test::LaidOutCharacters laidOut(size);
-        {
-            QPainter painter(&laidOut);
-            list.paintCell(&painter, QRect(QPoint(0, 0), size), 0, column, false);
-        }
-        QVERIFY2(laidOut.count() <= platform::kWholeTextLength + 1, qPrintable(QString::number(laidOut.count())));
-        if (exact) {
-            // As in the label's test, the compared paints are each a glyph's second.
-            cellPixels(list, 0, column, size);
-            wholeTextPixels(list, text, size);
-            QVERIFY2(cellPixels(list, 0, column, size) == wholeTextPixels(list, text, size),
-                qPrintable(QStringLiteral("column %1").arg(column)));
+    list.AddRow(QStringList { text, text, text, text, text });
+    for (const QString& family : zelvo::test::longTextFamilies()) {
+        QFont font = list.font();
+        font.setFamily(family);
+        list.setFont(font);
+        for (int column = 0; column < 5; ++column) {
+            const QString where = QStringLiteral("%1, column %2").arg(family).arg(column);
+            const QSize size(list.columnWidth(column), 16);
+            zelvo::test::LaidOutCharacters laidOut(size);
+            {
+                QPainter painter(&laidOut);
+                list.paintCell(&painter, QRect(QPoint(0, 0), size), 0, column, false);
+            }
+            QVERIFY2(laidOut.count() <= platform::kWholeTextLength + 2, qPrintable(where));
+            if (exact) {
+                // As in the label's test, the compared paints are each a glyph's second.
+                cellPixels(list, 0, column, size);
+                wholeTextPixels(list, text, size);
+                QVERIFY2(cellPixels(list, 0, column, size) == wholeTextPixels(list, text, size), qPrintable(where));
+            }
         }
     }
     QCOMPARE(list.Cell(0, 0), text);

@@ -507,26 +507,32 @@ private slots:
             int textSize;
             int align;
         };
-        // A recent draw's label, and wider ones in each alignment.
-        for (const Box& box : { Box { { 30, 30 }, 20, 0 }, Box { { 100, 20 }, 10, 0 }, Box { { 100, 20 }, 10, 1 },
-                 Box { { 300, 20 }, 10, 2 } }) {
-            const QString where = QStringLiteral("%1 wide, aligned %2").arg(box.size.width()).arg(box.align);
-            StaticText label;
-            label.resize(box.size);
-            setTextSize(&label, box.textSize);
-            label.setTextAlign(box.align);
-            label.setText(text);
-            QCOMPARE(label.Text(), text);
-            zelvo::test::LaidOutCharacters laidOut(box.size);
-            label.render(&laidOut);
-            QVERIFY2(laidOut.count() <= kWholeTextLength + 1, qPrintable(where));
-            if (!exact || (box.align == 1 && text.size() > kWholeTextLength))
-                continue;
-            // The first paint of a glyph can differ by a pixel from later ones while the glyph caches fill (seen with
-            // combining marks): both are painted once before the paints that are compared.
-            labelPixels(label);
-            wholeTextPixels(label, box.textSize, text);
-            QVERIFY2(labelPixels(label) == wholeTextPixels(label, box.textSize, text), qPrintable(where));
+        // A recent draw's label in both alignments it is given, and wider ones in each alignment.
+        for (const QString& family : zelvo::test::longTextFamilies()) {
+            for (const Box& box : { Box { { 30, 30 }, 20, 0 }, Box { { 30, 30 }, 20, 2 }, Box { { 100, 20 }, 10, 0 },
+                     Box { { 100, 20 }, 10, 1 }, Box { { 300, 20 }, 10, 2 } }) {
+                const QString where
+                    = QStringLiteral("%1, %2 wide, aligned %3").arg(family).arg(box.size.width()).arg(box.align);
+                StaticText label;
+                label.resize(box.size);
+                setTextSize(&label, box.textSize);
+                QFont font = label.font();
+                font.setFamily(family);
+                label.setFont(font);
+                label.setTextAlign(box.align);
+                label.setText(text);
+                QCOMPARE(label.Text(), text);
+                zelvo::test::LaidOutCharacters laidOut(box.size);
+                label.render(&laidOut);
+                QVERIFY2(laidOut.count() <= kWholeTextLength + 2, qPrintable(where));
+                if (!exact || (box.align == 1 && text.size() > kWholeTextLength))
+                    continue;
+                // The first paint of a glyph can differ by a pixel from later ones while the glyph caches fill (seen
+                // with combining marks): both are painted once before the paints that are compared.
+                labelPixels(label);
+                wholeTextPixels(label, box.textSize, text);
+                QVERIFY2(labelPixels(label) == wholeTextPixels(label, box.textSize, text), qPrintable(where));
+            }
         }
     }
 

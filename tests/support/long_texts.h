@@ -63,6 +63,14 @@ private:
     mutable Engine m_engine;
 };
 
+// The families the long texts are shown in: the program's own (Noto Sans CJK JP, with kana) and the system's sans
+// serif, which it keeps where that is missing (DejaVu Sans here: without kana, so a run of kana, and the digits that
+// take the kana's script, are drawn in a font found for that script).
+inline QStringList longTextFamilies()
+{
+    return { QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Sans Serif") };
+}
+
 // A text of at most `length` UTF-16 units of pieces picked at random from `pieces`, the same for the same seed. No
 // stretch of it repeats, so a part taken from the wrong place shows other glyphs than the whole text.
 inline QString textOfPieces(const QStringList& pieces, qsizetype length, quint32 seed = 7)
@@ -131,6 +139,21 @@ inline void addLongTextRows()
         << QStringLiteral("7") + QString(2000, QChar(0x200B)) + textOfPieces(digits, 50) << true;
     QTest::newRow("emoji sequences, 3,000") << textOfPieces(emoji, 3000) << true;
     QTest::newRow("mixed, 4,000") << textOfPieces(mixed, 4000) << true;
+    // A run of digits, punctuation or spaces takes the script of the letter next to it, and is placed by the font as
+    // that script's: where such a run reaches past the box, its letter lies beyond what shows.
+    const QString tenDigits = QStringLiteral("1234567890");
+    QTest::newRow("digits, then a Latin letter") << QStringLiteral("1234567890123456789n") << true;
+    QTest::newRow("ones, then e5") << QString(29, u'1') + QStringLiteral("e5") << true;
+    QTest::newRow("70 digits, then e5") << tenDigits.repeated(7) + QStringLiteral("e5") << true;
+    QTest::newRow("70 digits, then kana") << tenDigits.repeated(7) + QStringLiteral("ア") << true;
+    QTest::newRow("digits and blanks, then kana")
+        << QStringLiteral("12, 34. 56 ").repeated(10) + QStringLiteral("ア") << true;
+    QTest::newRow("a Latin letter, then digits") << QStringLiteral("x") + tenDigits.repeated(4) << true;
+    QTest::newRow("kana, then digits") << QStringLiteral("ア") + tenDigits.repeated(4) << true;
+    QTest::newRow("kana, digits, a Latin letter")
+        << QStringLiteral("ア") + tenDigits.repeated(4) + QStringLiteral("x") << true;
+    QTest::newRow("20,000 ones, then e5") << QString(20'000, u'1') + QStringLiteral("e5") << true;
+    QTest::newRow("a Latin letter, then 20,000 digits") << QStringLiteral("x") + tenDigits.repeated(2000) << true;
     QTest::newRow("Hebrew, 20,000") << textOfPieces(hebrew, 20'000) << false;
     QTest::newRow("mixed, 20,000") << textOfPieces(mixed, 20'000) << false;
     QTest::newRow("digits, then zero-width spaces, 20,000")

@@ -123,16 +123,14 @@ void StaticText::showText()
     // is aligned to is searched for "&&", twice the length a text is laid out whole up to: the part that can show
     // lies within it.
     const Qt::Alignment edge = wordWrap() ? Qt::AlignLeft : alignment();
-    QString shown = boundedPart(m_text, edge, 2 * kWholeTextLength);
-    // What lies beyond that part still gives a run of digits at its edge the script they are shown in.
-    const QStringView whole(m_text);
-    const Qt::Alignment horizontal = edge & Qt::AlignHorizontal_Mask;
-    const QStringView before = horizontal == Qt::AlignRight ? whole.first(whole.size() - shown.size()) : QStringView();
-    const QStringView after
-        = horizontal == Qt::AlignLeft || horizontal == 0 ? whole.sliced(shown.size()) : QStringView();
+    const auto [from, end] = boundedSpan(m_text, edge, 2 * kWholeTextLength);
+    QString shown = m_text.mid(from, end - from);
     if (shown.contains(QLatin1String("&&")))
         shown.replace(QLatin1String("&&"), QLatin1String("&"));
-    QLabel::setText(wordWrap() ? boundedPart(shown) : shownPart(shown, width(), edge, before, after));
+    // What lies beyond that part still gives a run of digits at its edge the script they are shown in.
+    const QStringView whole(m_text);
+    QLabel::setText(
+        wordWrap() ? boundedPart(shown) : shownPart(shown, width(), edge, whole.first(from), whole.sliced(end)));
     fitText();
 }
 

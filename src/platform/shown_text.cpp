@@ -154,24 +154,6 @@ namespace {
         return from == 0 && end == text.size() ? text : part.toString();
     }
 
-    // Where boundedPart's part lies in the text: [from, end).
-    std::pair<qsizetype, qsizetype> boundedSpan(const QString& text, Qt::Alignment alignment, qsizetype length)
-    {
-        const qsizetype size = text.size();
-        if (size <= length)
-            return { 0, size };
-        const Qt::Alignment horizontal = horizontalOf(alignment);
-        qsizetype from = horizontal == Qt::AlignLeft || horizontal == 0 ? 0
-            : horizontal == Qt::AlignRight                              ? size - length
-                                                                        : (size - length) / 2;
-        qsizetype end = from + length;
-        if (from > 0 && text.at(from).isLowSurrogate())
-            --from;
-        if (end < size && text.at(end - 1).isHighSurrogate())
-            ++end;
-        return { from, end };
-    }
-
 } // namespace
 
 QString shownPart(const QString& text, int width, Qt::Alignment alignment, QStringView before, QStringView after)
@@ -202,6 +184,23 @@ QString shownPart(const QString& text, int width, Qt::Alignment alignment, QStri
     // short text (a field of random bytes mixes scripts, each a costly layout of its own).
     const auto [start, end] = boundedSpan(text, alignment, std::min(kWholeTextLength, 4 * keep));
     return withItsScript(text, start, end, before, after);
+}
+
+std::pair<qsizetype, qsizetype> boundedSpan(const QString& text, Qt::Alignment alignment, qsizetype length)
+{
+    const qsizetype size = text.size();
+    if (size <= length)
+        return { 0, size };
+    const Qt::Alignment horizontal = horizontalOf(alignment);
+    qsizetype from = horizontal == Qt::AlignLeft || horizontal == 0 ? 0
+        : horizontal == Qt::AlignRight                              ? size - length
+                                                                    : (size - length) / 2;
+    qsizetype end = from + length;
+    if (from > 0 && text.at(from).isLowSurrogate())
+        --from;
+    if (end < size && text.at(end - 1).isHighSurrogate())
+        ++end;
+    return { from, end };
 }
 
 QString boundedPart(const QString& text, Qt::Alignment alignment, qsizetype length)

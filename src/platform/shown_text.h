@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <Qt>
 
+#include <utility>
+
 namespace platform {
 
 // A text read from a file may be millions of characters long, and laying a text out costs its whole length. Whatever
@@ -33,5 +35,8 @@ QString shownPart(const QString& text, int width, Qt::Alignment alignment = Qt::
 // start where it is aligned left, its end where it is aligned right, else its middle), without splitting a surrogate
 // pair. A text that wraps onto several lines shows its start: it is laid out as this part aligned left.
 QString boundedPart(const QString& text, Qt::Alignment alignment = Qt::AlignLeft, qsizetype length = kWholeTextLength);
+// Where boundedPart's part lies in the text: [first, second).
+std::pair<qsizetype, qsizetype> boundedSpan(
+    const QString& text, Qt::Alignment alignment = Qt::AlignLeft, qsizetype length = kWholeTextLength);
 
 } // namespace platform

@@ -99,18 +99,39 @@ namespace {
         return mounts;
     }
 
+    // How many ".." a group's names begin with: inside a cgroup namespace, the kernel writes a group (or a mount's
+    // root) outside the namespace's own root from there, "/../other/app", and the root of a mount made outside the
+    // namespace as "/.." or "/../..".
+    qsizetype climbs(const QStringList& names)
+    {
+        qsizetype count = 0;
+        while (count < names.size() && names.at(count) == QLatin1String(".."))
+            ++count;
+        return count;
+    }
+
     // The names along the program's group in a hierarchy, from the group the mount shows down to its own group. A
     // mount that shows neither the program's group nor one of its ancestors (another group of the hierarchy mounted a
     // second time, or a group outside what a container's namespace shows) has no group of the program's path: none.
+    // A mount whose root climbs further out of a namespace than the group shows an ancestor whose names down to the
+    // program's group are not known: its mount point alone is read.
     std::optional<QStringList> groupPath(const QString& group, const QString& mountRoot)
     {
         const QStringList names = group.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         const QStringList rootNames = mountRoot.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        if (names.contains(QStringLiteral("..")) || names.contains(QStringLiteral(".")))
+        const qsizetype groupClimbs = climbs(names);
+        const qsizetype rootClimbs = climbs(rootNames);
+        const QStringList below = names.sliced(groupClimbs);
+        const QStringList rootBelow = rootNames.sliced(rootClimbs);
+        // A "." or a ".." past the climbs would lead the folders read away from the group's own.
+        for (const QStringList& list : { below, rootBelow })
+            if (list.contains(QStringLiteral("..")) || list.contains(QStringLiteral(".")))
+                return std::nullopt;
+        if (rootClimbs > groupClimbs && rootBelow.isEmpty())
+            return QStringList();
+        if (rootClimbs != groupClimbs || below.size() < rootBelow.size() || below.first(rootBelow.size()) != rootBelow)
             return std::nullopt;
-        if (names.size() < rootNames.size() || names.first(rootNames.size()) != rootNames)
-            return std::nullopt;
-        return names.sliced(rootNames.size());
+        return below.sliced(rootBelow.size());
     }
 
     // The least limit of one hierarchy along the program's group, own group first, then every ancestor up to the mount
@@ -167,8 +188,9 @@ qint64 leastGroupMemoryLimit(const QString& root)
         const QList<QByteArray> parts = line.split(':');
         if (parts.size() < 3)
             continue;
-        // The path is everything after the second colon: a group's name may hold colons.
-        const QString group = QString::fromUtf8(line.mid(parts.at(0).size() + parts.at(1).size() + 2).trimmed());
+        // The path is everything after the second colon, as written: a group's name may hold colons, and spaces
+        // or tabs at its end.
+        const QString group = QString::fromUtf8(line.mid(parts.at(0).size() + parts.at(1).size() + 2));
         if (parts.at(0) == "0" && parts.at(1).isEmpty())
             v2Group = group;
         else if (parts.at(1).split(',').contains("memory"))

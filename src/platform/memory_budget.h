@@ -21,8 +21,11 @@ qint64 MemoryBudgetFor(qint64 physical, const QList<qint64>& groupLimits);
 // sys/fs/cgroup/memory when it names none), then cgroup v2's memory.max of every group on the path and cgroup v1's
 // hierarchical_memory_limit (memory.stat), or else the memory.limit_in_bytes of every group on the path. A missing
 // or unreadable file, "max" and the huge figures v1 reports for "no limit" count as no limit. Only a mount that
-// shows the program's group or one of its ancestors counts; of a hierarchy proc/self/cgroup does not name, the group
-// at the mount point is read.
+// shows the program's group or one of its ancestors counts; inside a cgroup namespace, where groups and mount roots
+// outside the namespace's root begin with "..", a mount whose root is made of ".." alone, more of them than the
+// group begins with, shows an ancestor whose names down to the program's group are not known, and only its mount
+// point is read. Of a hierarchy proc/self/cgroup does not name, the group at the mount point is read. A group's name
+// is read as written, to the end of its line.
 qint64 leastGroupMemoryLimit(const QString& root);
 
 } // namespace platform

@@ -298,6 +298,79 @@ void TestMemoryBudget::leastLimitAlongTheGroupPath_data()
     QTest::newRow("v2, a backslash without three octal digits") << Files { { kCgroup, "0::/app\\x2d\\08\\\n" },
         { kMountInfo, "30 24 0:26 /app\\x2d\\08\\ /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n" },
         { QStringLiteral("sys/fs/cgroup/memory.max"), k600MB } } << 600 * MB;
+
+    // Inside a cgroup namespace the cgroup file names groups from the namespace's root, a group outside it as
+    // "/../other/app", and mountinfo writes the root of a mount made outside the namespace as "/.." or "/../..".
+    // A mount whose root is made of ".." alone, more of them than the group begins with, shows an ancestor of the
+    // program's group: its mount point is read, and no group below it (the names down to the program's are not
+    // known). A 1 MB limit stands on groups that do not bound the program.
+    const QByteArray kOneMB = "1048576\n";
+    const QByteArray v2Mount = " /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n";
+    const QByteArray v1Mount = " /sys/fs/cgroup/memory rw,relatime - cgroup cgroup rw,memory\n";
+    struct Namespace {
+        const char* name;
+        QByteArray group;
+        QByteArray root;
+        Files limits; // under the mount point
+        QString own; // where v1's sum of the path is read, under the mount point
+        qint64 limit;
+    };
+    for (const Namespace& layout :
+        { Namespace { "group / under a mount of /..", "/", "/..", { { "", k600MB } }, "", 600 * MB },
+            Namespace { "group / under a mount of /../..", "/", "/../..", { { "", k600MB } }, "", 600 * MB },
+            Namespace { "group /app under a mount of /../..: the mount point alone", "/app", "/../..",
+                { { "", k600MB }, { "app/", kOneMB } }, "", 600 * MB },
+            Namespace { "group /../other/app under a mount of /../other", "/../other/app", "/../other",
+                { { "app/", k600MB }, { "", "max\n" } }, "app/", 600 * MB },
+            Namespace { "group /../other/app under a mount of /../other, the limit above", "/../other/app", "/../other",
+                { { "", k600MB } }, "app/", 600 * MB },
+            Namespace { "group /../other/app under a mount of /..", "/../other/app", "/..",
+                { { "other/app/", k600MB }, { "app/", kOneMB } }, "other/app/", 600 * MB },
+            Namespace { "group /../other/app under a mount of /../..", "/../other/app", "/../..",
+                { { "", k600MB }, { "other/app/", kOneMB } }, "", 600 * MB },
+            Namespace { "group /../other/app under a mount of /: no limit", "/../other/app", "/",
+                { { "", kOneMB }, { "other/app/", kOneMB } }, "", 0 },
+            Namespace { "group /app under a mount of /../x: no limit", "/app", "/../x",
+                { { "", kOneMB }, { "app/", kOneMB } }, "", 0 },
+            Namespace { "group /../other/app under a mount of /../else: no limit", "/../other/app", "/../else",
+                { { "", kOneMB }, { "app/", kOneMB } }, "", 0 },
+            Namespace { "group /../../app under a mount of /..: no limit", "/../../app", "/..",
+                { { "", kOneMB }, { "app/", kOneMB } }, "", 0 },
+            Namespace { "group /a/../b under a mount of /: no limit", "/a/../b", "/",
+                { { "", kOneMB }, { "b/", kOneMB } }, "", 0 } }) {
+        Files v2 { { kCgroup, "0::" + layout.group + '\n' }, { kMountInfo, "30 24 0:26 " + layout.root + v2Mount } };
+        Files v1 { { kCgroup, "4:memory:" + layout.group + '\n' },
+            { kMountInfo, "36 32 0:33 " + layout.root + v1Mount } };
+        for (auto it = layout.limits.cbegin(); it != layout.limits.cend(); ++it) {
+            v2.insert("sys/fs/cgroup/" + it.key() + "memory.max", it.value());
+            v1.insert("sys/fs/cgroup/memory/" + it.key() + "memory.limit_in_bytes", it.value());
+        }
+        QTest::addRow("v2, a namespace: %s", layout.name) << v2 << layout.limit;
+        QTest::addRow("v1, a namespace: %s", layout.name) << v1 << layout.limit;
+        if (layout.limit > 0) {
+            // v1's own sum of the path, read at the program's group where the mount shows it, stands for the limits.
+            Files stat = v1;
+            for (auto it = layout.limits.cbegin(); it != layout.limits.cend(); ++it)
+                stat.remove("sys/fs/cgroup/memory/" + it.key() + "memory.limit_in_bytes");
+            stat.insert("sys/fs/cgroup/memory/" + layout.own + "memory.stat", "hierarchical_memory_limit " + k600MB);
+            QTest::addRow("v1, a namespace, hierarchical_memory_limit: %s", layout.name) << stat << layout.limit;
+        }
+    }
+
+    // The kernel writes a group's name as it is, a space or a tab at its end included: it names another group than
+    // the name without them.
+    QTest::newRow("v2, a group name ending in a space, in a container's own part")
+        << Files { { kCgroup, "0::/docker/abc \n" },
+               { kMountInfo, "30 24 0:26 /docker/abc\\040 /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n" },
+               { QStringLiteral("sys/fs/cgroup/memory.max"), k600MB } }
+        << 600 * MB;
+    QTest::newRow("v2, a group name ending in a space, beside one without") << Files { { kCgroup, "0::/app \n" },
+        { kMountInfo, kV2Mounts }, { QStringLiteral("sys/fs/cgroup/app /memory.max"), k600MB },
+        { QStringLiteral("sys/fs/cgroup/app/memory.max"), kOneMB } } << 600 * MB;
+    QTest::newRow("v1, a group name ending in a tab, beside one without") << Files { { kCgroup, "4:memory:/app\t\n" },
+        { kMountInfo, kV1Mounts }, { QStringLiteral("sys/fs/cgroup/memory/app\t/memory.limit_in_bytes"), k600MB },
+        { QStringLiteral("sys/fs/cgroup/memory/app/memory.limit_in_bytes"), kOneMB } }
+                                                                          << 600 * MB;
 }
 
 // The least memory limit of every group from the program's own up to the root of each mounted hierarchy, read from

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -195,6 +198,112 @@ bool longFieldsOutsideTheCells(const QTemporaryDir& dir, const QString& only)
             QCoreApplication::processEvents();
             platform::resetServices();
         }
+    }
+    return ok;
+}
+
+// The median of `rounds` timings of `work`, in microseconds.
+double medianMicros(int rounds, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times.push_back(clock.nsecsElapsed() / 1e3);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The characters at the start (or the end) of `text` that show in `width` pixels of `font`: a cell or label holding
+// only them draws what the long field draws.
+QString visiblePart(const QString& text, const QFont& font, int width, bool atEnd = false)
+{
+    const QFontMetrics metrics(font);
+    const auto part = [&](qsizetype count) { return atEnd ? text.last(count) : text.first(count); };
+    qsizetype count = 0;
+    while (count < text.size() && metrics.horizontalAdvance(part(count + 1)) <= width)
+        ++count;
+    if (count > 0 && count < text.size() && (atEnd ? text.at(text.size() - count) : text.at(count - 1)).isSurrogate())
+        --count;
+    return part(count);
+}
+
+// Fields of 100,000 characters whose first letter lies beyond them, as a file of sets may hold: one paint of a list
+// cell 60 pixels wide that shows the field's start, and a label 100 pixels wide, right-aligned as a recent draw's,
+// given the field with the letter before it and painted. Each against the same control holding only the characters
+// that show, the least a control can do with the field ("visible"); "drawn" is the cell holding what it draws of the
+// field, the paint without the search. The part of a long text that shows is found without laying anything out, but
+// a run of digits or signs at its edge is drawn in the script of the letter beyond, which is looked for: these fields
+// are the longest that search can meet.
+bool partsOfLongFields(const QString& only)
+{
+    const auto repeated = [](const QString& piece, qsizetype length) {
+        return piece.repeated((length + piece.size() - 1) / piece.size()).first(length);
+    };
+    constexpr qsizetype kLength = 100'000;
+    struct Field {
+        const char* name;
+        QString edge; // what shows
+        QString run; // what lies between it and the letter
+    };
+    const QString fullWidthDigits = QStringLiteral("１２３４５６７８９０");
+    const QString edge = fullWidthDigits.repeated(20); // more than a cell or label shows: the run lies beyond
+    const std::vector<Field> fields {
+        { "ASCII digits", {}, repeated(QStringLiteral("1234567890"), kLength) },
+        { "full-width digits", {}, repeated(fullWidthDigits, kLength) },
+        { "ideographic commas", {}, repeated(QStringLiteral("、"), kLength) },
+        { "Japanese signs", {}, repeated(QStringLiteral("「０」、。・ー＋－＝（１）［２］　"), kLength) },
+        { "digits, then stars", edge, repeated(QStringLiteral("★"), kLength) },
+        { "digits, then emoji", edge, repeated(QStringLiteral("\U0001F600"), kLength) },
+        { "digits, then zero-width spaces", edge, repeated(QStringLiteral("\u200B"), kLength) },
+    };
+    constexpr int kRounds = 301;
+    std::printf("\n%-32s %8s %8s %10s %7s %9s %9s %10s %9s\n", "field of 100,000, then a letter", "cell us", "drawn us",
+        "visible us", "÷drawn", "÷visible", "label us", "visible us", "÷visible");
+    bool ok = true;
+    for (const Field& field : fields) {
+        const QString name = QStringLiteral("field: ") + QString::fromUtf8(field.name);
+        if (!name.contains(only))
+            continue;
+        const auto cellPaint = [&](const QString& cell) {
+            platform::ListBox list;
+            list.setColumnCount(1);
+            list.setColumnWidths(QStringLiteral("60"));
+            list.AddRow(QStringList { cell });
+            QImage image(60, 16, QImage::Format_RGB32);
+            QPainter painter(&image);
+            const auto paint = [&] { list.paintCell(&painter, QRect(0, 0, 60, 16), 0, 0, false); };
+            paint(); // the glyph caches filled
+            return medianMicros(kRounds, paint);
+        };
+        const QString cell = field.edge + field.run + QStringLiteral("x");
+        const double cellUs = cellPaint(cell);
+        // What the cell draws of the field, held on its own: the paint without finding it.
+        const double drawnUs = cellPaint(platform::shownPart(cell, 60));
+        const double visibleCellUs = cellPaint(visiblePart(cell, platform::ListBox().font(), 58));
+
+        // A label finds what it shows once, when it is given its text: given the text, and painted.
+        const auto labelText = [&](const QString& shown) {
+            platform::StaticText label;
+            label.resize(100, 20);
+            label.setTextAlign(2);
+            QImage image(100, 20, QImage::Format_RGB32);
+            const auto show = [&] {
+                label.setText(QString());
+                label.setText(shown);
+                label.render(&image);
+            };
+            show();
+            return medianMicros(kRounds, show);
+        };
+        const QString labelled = QStringLiteral("x") + field.run + field.edge;
+        const double labelUs = labelText(labelled);
+        const double visibleLabelUs = labelText(visiblePart(labelled, platform::StaticText().font(), 100, true));
+        std::printf("%-32s %8.1f %8.1f %10.1f %6.1f %8.1f %9.1f %10.1f %8.1f\n", field.name, cellUs, drawnUs,
+            visibleCellUs, cellUs / drawnUs, cellUs / visibleCellUs, labelUs, visibleLabelUs, labelUs / visibleLabelUs);
+        ok = ok && cellUs > 0 && labelUs > 0;
     }
     return ok;
 }
@@ -467,5 +576,6 @@ int main(int argc, char** argv)
         }
     }
     ok = longFieldsOutsideTheCells(dir, only) && ok;
+    ok = partsOfLongFields(only) && ok;
     return ok ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -47,13 +49,63 @@ namespace {
         return alignment & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
     }
 
-    // Whether a character has a script of its own. Digits, punctuation, spaces and marks have none: a run of them
-    // takes the script of the letter before it, or of the first letter after it where none comes before.
+    // Whether a character has a script of its own. Digits, punctuation, spaces and combining marks of no script have
+    // none: a run of them takes the script of the letter before it, or of the first letter after it where none comes
+    // before.
     bool hasScript(char32_t c)
     {
-        if (c < 0x80)
-            return char32_t((c | 0x20) - U'a') < 26; // ASCII letters, at the cost of a compare (fields of digits)
         return QChar::script(c) > QChar::Script_Common;
+    }
+
+    // A combining mark: Qt keeps it in the run of the letter it follows, whatever its own script.
+    bool isMark(char32_t c)
+    {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+            || category == QChar::Mark_Enclosing;
+    }
+
+    // A bit for each UTF-16 unit that the search for a letter must look at one by one: a character with a script of
+    // its own, and each half of a surrogate pair. Looked up once, it spares a field of signs a script look-up a
+    // character.
+    class ScriptUnits {
+    public:
+        ScriptUnits()
+        {
+            for (char32_t c = 0; c <= 0xFFFF; ++c)
+                if (QChar::isSurrogate(c) || hasScript(c))
+                    m_bits[c >> 6] |= quint64(1) << (c & 63);
+        }
+        bool needsLook(char16_t unit) const { return (m_bits[unit >> 6] >> (unit & 63)) & 1; }
+
+    private:
+        std::array<quint64, 0x10000 / 64> m_bits {};
+    };
+
+    const ScriptUnits& scriptUnits()
+    {
+        static const ScriptUnits units;
+        return units;
+    }
+
+    // Whether none of 16 characters is an ASCII letter or lies beyond ASCII: a field's long runs of digits are passed
+    // over a block at a time, four characters to a 64-bit word (in the general registers: the compiler's vector form
+    // of the same test ran several times slower between a cell's paints than on its own).
+    bool noLetterAmong16(const char16_t* c)
+    {
+        constexpr quint64 kLanes = 0x0001000100010001;
+        quint64 any = 0;
+        quint64 letters = 0;
+        for (int k = 0; k < 16; k += 4) {
+            quint64 word;
+            std::memcpy(&word, c + k, sizeof word);
+            any |= word;
+            // In each 16-bit lane below 0x80, bit 7 of (c | 0x20) + 0x1F is set from 'a' on, and of (c | 0x20) + 5
+            // from past 'z' on. A lane of 0x80 or more may carry into the next, but then `any` refuses the block.
+            const quint64 lower = word | 0x20 * kLanes;
+            letters |= (lower + 0x1F * kLanes) & ~(lower + 0x05 * kLanes);
+        }
+        return (any & 0xFF80 * kLanes) == 0 && (letters & 0x80 * kLanes) == 0;
     }
 
     // The code point at `i` and how many units it takes.
@@ -65,57 +117,93 @@ namespace {
         return { c.unicode(), 1 };
     }
 
-    // How far beyond a part a letter is looked for that gives the run at its edge its script: the search costs a
-    // repaint of a cell of millions of digits (and no letter) some 25 microseconds, where the run's script is still
-    // what it would be in nearly any text a field may hold.
-    constexpr qsizetype kScriptSearch = qsizetype(1) << 16;
+    // The search for the letter that gives a run of characters without a script at a part's edge its script, as
+    // Qt's itemizer gives it: the last letter before the run, passing over combining marks (they never set the
+    // script of a run that a letter before them set), or where no letter comes before, the first character after
+    // it that has a script. It goes on across the texts it is given in turn (a part, then what stands around it in
+    // a longer text) and takes at most kWholeTextLength steps, a step being one UTF-16 unit or 16 ASCII characters
+    // that hold no letter: the runs of digits a field may hold are passed over for some 65,536 characters, and the
+    // search costs a cell's paint a few microseconds whatever the field holds.
+    class LetterSearch {
+    public:
+        enum class Outcome {
+            Letter, // `letter` is what gives the run its script
+            Unknown, // no letter within reach, or only combining marks: the run's script is not known
+            NoneBeyond, // the texts hold no letter on that side of the run
+        };
 
-    // Whether none of 16 characters is a letter or lies beyond ASCII: a field's long runs of digits are passed over a
-    // block at a time (the compiler checks a block in a few vector steps).
-    bool noLetterAmong16(const char16_t* c)
-    {
-        bool found = false;
-        for (int k = 0; k < 16; ++k)
-            found |= (c[k] >= 0x80) | (char16_t((c[k] | 0x20) - u'a') < 26);
-        return !found;
-    }
-
-    // The first character of the `length` units at `from` that has a script of its own, or an empty view.
-    QStringView firstWithScript(QStringView text, qsizetype from = 0, qsizetype length = kScriptSearch)
-    {
-        const qsizetype end = length < text.size() - from ? from + length : text.size();
-        const char16_t* units = text.utf16();
-        for (qsizetype i = from; i < end;) {
-            if (end - i >= 16 && noLetterAmong16(units + i)) {
-                i += 16;
-                continue;
+        // Looks back from `end` of `text`, a text that stands before the one looked at last.
+        Outcome back(QStringView text, qsizetype end)
+        {
+            const char16_t* units = text.utf16();
+            const ScriptUnits& lookUp = scriptUnits();
+            for (qsizetype i = end; i > 0;) {
+                if (m_steps-- <= 0)
+                    return Outcome::Unknown;
+                if (i >= 16 && units[i - 1] < 0x80 && noLetterAmong16(units + i - 16)) {
+                    i -= 16;
+                    continue;
+                }
+                if (!lookUp.needsLook(units[i - 1])) {
+                    --i;
+                    continue;
+                }
+                const qsizetype start
+                    = i >= 2 && QChar::isLowSurrogate(units[i - 1]) && QChar::isHighSurrogate(units[i - 2]) ? i - 2
+                                                                                                            : i - 1;
+                m_steps -= i - start - 1; // a surrogate pair takes a step a unit
+                const char32_t c = codePointAt(text, start).first;
+                if (hasScript(c)) {
+                    letter = text.sliced(start, i - start);
+                    if (!isMark(c))
+                        return Outcome::Letter;
+                    m_sawMark = true;
+                }
+                i = start;
             }
-            const auto [c, size] = codePointAt(text, i);
-            if (hasScript(c))
-                return text.sliced(i, size);
-            i += size;
+            return m_sawMark ? Outcome::Unknown : Outcome::NoneBeyond;
         }
-        return {};
-    }
 
-    // The last character of the `length` units before `end` that has a script of its own, or an empty view.
-    QStringView lastWithScript(QStringView text, qsizetype end, qsizetype length = kScriptSearch)
-    {
-        const qsizetype from = length < end ? end - length : 0;
-        const char16_t* units = text.utf16();
-        for (qsizetype i = end - 1; i >= from; --i) {
-            if (i + 1 - from >= 16 && noLetterAmong16(units + i - 15)) {
-                i -= 15;
-                continue;
+        // Looks on from `from` of `text`, a text that stands after the one looked at last.
+        Outcome on(QStringView text, qsizetype from)
+        {
+            const char16_t* units = text.utf16();
+            const qsizetype size = text.size();
+            const ScriptUnits& lookUp = scriptUnits();
+            for (qsizetype i = from; i < size;) {
+                if (m_steps-- <= 0)
+                    return Outcome::Unknown;
+                if (size - i >= 16 && units[i] < 0x80 && noLetterAmong16(units + i)) {
+                    i += 16;
+                    continue;
+                }
+                if (!lookUp.needsLook(units[i])) {
+                    ++i;
+                    continue;
+                }
+                const auto [c, length] = codePointAt(text, i);
+                m_steps -= length - 1;
+                if (hasScript(c)) {
+                    letter = text.sliced(i, length);
+                    return Outcome::Letter;
+                }
+                i += length;
             }
-            const qsizetype start
-                = i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate() ? i - 1 : i;
-            const auto [c, size] = codePointAt(text, start);
-            if (hasScript(c))
-                return text.sliced(start, size);
-            i = start;
+            return Outcome::NoneBeyond;
         }
-        return {};
+
+        QStringView letter;
+
+    private:
+        qsizetype m_steps = kWholeTextLength;
+        bool m_sawMark = false;
+    };
+
+    // A letter a part may take in: one that is plain itself, so that, beyond a plain part that fills the box, it is
+    // drawn beyond what shows and turns no line right to left.
+    bool isPlainLetter(QStringView letter)
+    {
+        return letter.size() == 1 && isPlain(letter.front().unicode());
     }
 
     QString joined(QStringView first, QStringView second)
@@ -127,31 +215,35 @@ namespace {
         return text;
     }
 
-    // The characters [from, end) of `text` (itself the part of a longer one between `before` and `after`) to lay out
-    // on their own. The font places a run of characters without a script (and where it lacks that script's letters,
-    // picks the font to draw it in) by the script of the letter next to it. Where that letter lies outside the part,
-    // it is taken in, just beyond the part's own edge and so beyond what shows: the part's last letter before a part
-    // that begins without one, or its first letter after a part that holds none.
+    // The characters [from, end) of `text` (itself the part of a longer one between `before` and `after`), cut from
+    // it where they are plain and fill the box, to lay out on their own. The font places a run of characters without
+    // a script (and where it lacks that script's letters, picks the font to draw it in) by the script of the letter
+    // next to it. Where that letter lies outside the part and is plain, it is taken in, just beyond the part's own
+    // edge and so beyond what shows: the letter before a part that begins without one, or the first letter after a
+    // part that holds none. Any other letter is left out, and the run is drawn as a run of no script.
     QString withItsScript(const QString& text, qsizetype from, qsizetype end, QStringView before, QStringView after)
     {
         const QStringView part = QStringView(text).sliced(from, end - from);
         if (!part.isEmpty() && !hasScript(codePointAt(part, 0).first)) {
-            QStringView letter = lastWithScript(text, from);
-            if (letter.isEmpty() && from < kScriptSearch)
-                letter = lastWithScript(before, before.size(), kScriptSearch - from);
-            if (!letter.isEmpty())
-                return joined(letter, part);
+            LetterSearch back;
+            LetterSearch::Outcome found = back.back(text, from);
+            if (found == LetterSearch::Outcome::NoneBeyond)
+                found = back.back(before, before.size());
+            if (found == LetterSearch::Outcome::Letter && isPlainLetter(back.letter))
+                return joined(back.letter, part);
+            if (found != LetterSearch::Outcome::NoneBeyond)
+                return part.toString();
         }
-        if (end < text.size() || !after.isEmpty()) {
-            if (firstWithScript(part, 0, part.size()).isEmpty()) {
-                QStringView letter = firstWithScript(text, end);
-                if (letter.isEmpty() && text.size() - end < kScriptSearch)
-                    letter = firstWithScript(after, 0, kScriptSearch - (text.size() - end));
-                if (!letter.isEmpty())
-                    return joined(part, letter);
-            }
+        LetterSearch within;
+        if (within.on(part, 0) == LetterSearch::Outcome::NoneBeyond) {
+            LetterSearch on;
+            LetterSearch::Outcome found = on.on(text, end);
+            if (found == LetterSearch::Outcome::NoneBeyond)
+                found = on.on(after, 0);
+            if (found == LetterSearch::Outcome::Letter && isPlainLetter(on.letter))
+                return joined(part, on.letter);
         }
-        return from == 0 && end == text.size() ? text : part.toString();
+        return part.toString();
     }
 
 } // namespace
@@ -170,7 +262,7 @@ QString shownPart(const QString& text, int width, Qt::Alignment alignment, QStri
         return boundedPart(text, alignment, std::min(kWholeTextLength, 4 * keep));
     }
     if (size <= keep)
-        return withItsScript(text, 0, size, before, after);
+        return text;
     // The edge the text is aligned to shows its first (or last) characters; where every character moves the pen on
     // by a pixel at least, those that fill the width are all that can show. A text up to the whole length is cut so
     // only when it is plain throughout: a single right-to-left letter anywhere can reorder its line.
@@ -178,12 +270,11 @@ QString shownPart(const QString& text, int width, Qt::Alignment alignment, QStri
     if (size <= kWholeTextLength ? allPlain(text) : allPlain(QStringView(text).sliced(from, keep)))
         return withItsScript(text, from, from + keep, before, after);
     if (size <= kWholeTextLength)
-        return withItsScript(text, 0, size, before, after);
+        return text;
     // Past the whole length, a text that is not plain where it shows shows a part at its edge that could fill the
     // width four times over at a pixel a character: what it shows may differ from the whole text, at the cost of a
     // short text (a field of random bytes mixes scripts, each a costly layout of its own).
-    const auto [start, end] = boundedSpan(text, alignment, std::min(kWholeTextLength, 4 * keep));
-    return withItsScript(text, start, end, before, after);
+    return boundedPart(text, alignment, std::min(kWholeTextLength, 4 * keep));
 }
 
 std::pair<qsizetype, qsizetype> boundedSpan(const QString& text, Qt::Alignment alignment, qsizetype length)

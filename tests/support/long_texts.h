@@ -154,6 +154,15 @@ inline void addLongTextRows()
         << QStringLiteral("ア") + tenDigits.repeated(4) + QStringLiteral("x") << true;
     QTest::newRow("20,000 ones, then e5") << QString(20'000, u'1') + QStringLiteral("e5") << true;
     QTest::newRow("a Latin letter, then 20,000 digits") << QStringLiteral("x") + tenDigits.repeated(2000) << true;
+    // A letter beyond the part is taken in only where both are plain: a right-to-left letter would turn the part's
+    // line, and Qt keeps a combining mark in the run of the letter before it.
+    QTest::newRow("Latin, Hebrew, a micro sign, then 10,000 digits")
+        << QStringLiteral("abc \u05E9\u00B5") + tenDigits.repeated(1000) << true;
+    QTest::newRow("a Latin letter, a Devanagari vowel sign, then 10,000 digits")
+        << QStringLiteral("a\u093F") + tenDigits.repeated(1000) << true;
+    QTest::newRow("5,000 digits, then an Arabic letter") << tenDigits.repeated(500) + QStringLiteral("\u0628") << false;
+    QTest::newRow("5,000 zero-width spaces, then 123x")
+        << QString(5000, QChar(0x200B)) + QStringLiteral("123x") << false;
     QTest::newRow("Hebrew, 20,000") << textOfPieces(hebrew, 20'000) << false;
     QTest::newRow("mixed, 20,000") << textOfPieces(mixed, 20'000) << false;
     QTest::newRow("digits, then zero-width spaces, 20,000")

@@ -28,10 +28,11 @@ inline constexpr qsizetype kWholeTextLength = 4096;
 // part has at most about kWholeTextLength characters (and about four times the width where it is not plain), so its
 // cost stays bounded, and what it shows may differ from what the whole text would show: where it is not plain at the
 // edge it is aligned to; wherever it is centred, even where plain, as its middle is cut by characters, not by pixels;
-// where a right-to-left letter (or mark) beyond the part turns the whole text's line right to left; and where the
-// letter that gives the run at its edge its script lies further beyond the edge than the search for it reaches, some
-// 65,536 characters over ASCII digits, punctuation and spaces, and kWholeTextLength characters over any others (a
-// text that long may already show otherwise).
+// where a letter beyond the part that is not plain gives the run at its edge its script, or a right-to-left letter
+// (or mark) beyond it turns the whole text's line right to left; and where the letter that gives the run at its edge
+// its script lies further beyond the edge than the search for it reaches, some 65,536 characters over ASCII digits,
+// punctuation and spaces, and kWholeTextLength characters over any others (a text that long may already show
+// otherwise).
 // The text itself is returned, not copied, when it is laid out whole.
 QString shownPart(const QString& text, int width, Qt::Alignment alignment = Qt::AlignLeft, QStringView before = {},
     QStringView after = {});

@@ -252,28 +252,24 @@ QString shownPart(const QString& text, int width, Qt::Alignment alignment, QStri
 {
     const qsizetype size = text.size();
     const qsizetype keep = qsizetype(std::max(width, 0)) + kBeyondTheEdge;
-    const Qt::Alignment horizontal = horizontalOf(alignment);
-    const bool fromEnd = horizontal == Qt::AlignRight;
-    const bool fromStart = horizontal == Qt::AlignLeft || horizontal == 0;
-    if (!fromStart && !fromEnd) {
-        // A centred text shows its middle; past the whole length, a part of it by characters (see the header).
-        if (size <= std::max(keep, kWholeTextLength))
-            return text;
-        return boundedPart(text, alignment, std::min(kWholeTextLength, 4 * keep));
-    }
     if (size <= keep)
         return text;
-    // The edge the text is aligned to shows its first (or last) characters; where every character moves the pen on
-    // by a pixel at least, those that fill the width are all that can show. A text up to the whole length is cut so
-    // only when it is plain throughout: a single right-to-left letter anywhere can reorder its line.
-    const qsizetype from = fromEnd ? size - keep : 0;
-    if (size <= kWholeTextLength ? allPlain(text) : allPlain(QStringView(text).sliced(from, keep)))
-        return withItsScript(text, from, from + keep, before, after);
+    const Qt::Alignment horizontal = horizontalOf(alignment);
+    const bool fromEnd = horizontal == Qt::AlignRight;
+    if (fromEnd || horizontal == Qt::AlignLeft || horizontal == 0) {
+        // The edge the text is aligned to shows its first (or last) characters; where every character moves the pen
+        // on by a pixel at least, those that fill the width are all that can show. A text up to the whole length is
+        // cut so only when it is plain throughout: a single right-to-left letter anywhere can reorder its line.
+        const qsizetype from = fromEnd ? size - keep : 0;
+        if (size <= kWholeTextLength ? allPlain(text) : allPlain(QStringView(text).sliced(from, keep)))
+            return withItsScript(text, from, from + keep, before, after);
+    }
     if (size <= kWholeTextLength)
         return text;
-    // Past the whole length, a text that is not plain where it shows shows a part at its edge that could fill the
-    // width four times over at a pixel a character: what it shows may differ from the whole text, at the cost of a
-    // short text (a field of random bytes mixes scripts, each a costly layout of its own).
+    // Past the whole length, a text that is not plain where it shows (or is centred, see the header) shows a part at
+    // the edge it is aligned to (or its middle) that could fill the width four times over at a pixel a character:
+    // what it shows may differ from the whole text, at the cost of a short text (a field of random bytes mixes
+    // scripts, each a costly layout of its own).
     return boundedPart(text, alignment, std::min(kWholeTextLength, 4 * keep));
 }
 
